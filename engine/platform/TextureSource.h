@@ -1,0 +1,33 @@
+// Where pictures and rendered texts come from: SDL2_image/SDL2_ttf in the SDL backend, sizes
+// only in the null backend.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/resources/Texture.h"
+
+namespace eng {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextRequest {
+    std::string text;  // UTF-8; '\n' breaks lines
+    std::string fontName;
+    float fontSize = 20;
+    TextAlign align = TextAlign::Left;
+    Size dimensions;  // 0 × 0: as large as the text
+};
+
+class TextureSource {
+public:
+    virtual ~TextureSource() = default;
+    // Null when the file cannot be read or decoded.
+    virtual TexturePtr loadImage(const std::string& path, const std::string& name) = 0;
+    // A white text on transparent; the label tints it.
+    virtual TexturePtr renderText(const TextRequest& request) = 0;
+    // The small visible stand-in for a missing picture.
+    virtual TexturePtr makeMissingTexture(const std::string& name) = 0;
+};
+
+}  // namespace eng
