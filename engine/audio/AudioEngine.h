@@ -1,0 +1,45 @@
+// AudioEngine: the game's sound facade. Names are content names, resolved through FileUtils; a
+// name with no file is skipped (logged once per name), so missing content never stops the game.
+// The backend gets both the name and the full path (see AudioBackend.h). Without a backend every
+// call is skipped.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace eng {
+
+class AudioEngine {
+public:
+    static AudioEngine& instance();
+
+    // Not owned; must outlive its use. Null = silent.
+    void setBackend(AudioBackend* backend) { backend_ = backend; }
+    AudioBackend* getBackend() const { return backend_; }
+
+    void preloadEffect(const std::string& name);
+    // The backend's effect id; 0 when nothing plays (no backend, missing file).
+    int playEffect(const std::string& name);
+    void setEffectsVolume(float volume);
+    void preloadBackgroundMusic(const std::string& name);
+    void playBackgroundMusic(const std::string& name, bool loop);
+    void stopBackgroundMusic(bool releaseData = false);
+    void setBackgroundMusicVolume(float volume);
+    // Shuts the sound down (entering the background); the next call opens it again.
+    void end();
+
+    // Forgets which missing names were already logged (tests).
+    void resetMissingLog() { reportedMissing_.clear(); }
+
+private:
+    AudioEngine() = default;
+    // False (and logged once) when the name has no file.
+    bool resolve(const std::string& name, SoundFile& file);
+
+    AudioBackend* backend_ = nullptr;
+    std::set<std::string> reportedMissing_;
+};
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+// JniHelper: the process's Java VM and the lookups the game's bridge makes through it.
+// JNI's types are only declared here, exactly as jni.h declares them, so that both headers may
+// be included together. The JDK's jni.h and the NDK's name the VM and environment structs
+// differently, hence the two spellings. The engine is built with JNI only when KELPO_HAVE_JNI is
+// defined; without it every lookup fails cleanly.
+#pragma once
+
+#if defined(__ANDROID__)
+struct _JavaVM;
+struct _JNIEnv;
+typedef _JavaVM JavaVM;
+typedef _JNIEnv JNIEnv;
+#else
+struct JavaVM_;
+struct JNIEnv_;
+typedef JavaVM_ JavaVM;
+typedef JNIEnv_ JNIEnv;
+#endif
+class _jobject;
+class _jclass;
+struct _jmethodID;
+typedef _jclass* jclass;
+typedef struct _jmethodID* jmethodID;
+
+namespace eng {
+
+struct JniMethodInfo {
+    JNIEnv* env = nullptr;
+    jclass classID = nullptr;  // a local reference: the caller deletes it after the call
+    jmethodID methodID = nullptr;
+};
+
+class JniHelper {
+public:
+    // Stored from JNI_OnLoad or by the program that created the VM.
+    static void setJavaVM(JavaVM* vm);
+    static JavaVM* getJavaVM();
+
+    // The calling thread's environment; a thread the VM does not know yet is attached (as a
+    // daemon, so that it never holds the VM open). Null without a VM.
+    static JNIEnv* getEnv();
+
+    // Finds a static method. On failure no Java exception is left pending and no reference is
+    // left behind.
+    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature);
+
+    // Describes and clears a pending Java exception; true when there was one. Call it after
+    // every call into Java so that a throwing method never breaks the next call.
+    static bool clearException(JNIEnv* env);
+};
+
+}  // namespace eng
