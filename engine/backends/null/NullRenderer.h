@@ -1,0 +1,78 @@
+// A renderer without pixels: it counts what nodes draw so tests and benchmarks can see it, and can
+// record every call in order when a test asks for it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Renderer.h"
+
+namespace eng {
+
+class NullRenderer : public Renderer {
+public:
+    // One recorded call. Only the fields that matter for its kind are set.
+    struct Op {
+        enum class Kind {
+            BeginFrame, EndFrame, Draw, PushClip, PopClip, PushLayer, BeginStencil, EndStencil, PopLayer,
+            BeginTarget, EndTarget, SaveTarget
+        };
+        Kind kind;
+        std::string texture;             // Draw: the texture's name ("" for none)
+        BlendMode blend = BlendMode::Alpha;
+        std::vector<Vertex> vertices;    // Draw
+        Rect rect;                       // PushClip
+        float alphaThreshold = 0;        // EndStencil
+        bool inverted = false;           // EndStencil
+    };
+
+    explicit NullRenderer(Size windowPoints = {640, 1136}) : window_(windowPoints) {}
+    ~NullRenderer() override;
+
+    void setWindowSize(Size s) { window_ = s; }
+    // Recording keeps every call with its vertices; off by default so benchmarks stay cheap.
+    void setRecording(bool on) { recording_ = on; }
+    const std::vector<Op>& ops() const { return ops_; }
+    void clearOps() { ops_.clear(); }
+
+    // Totals since construction or resetCounters().
+    int frames() const { return frames_; }
+    int drawCalls() const { return drawCalls_; }
+    long vertices() const { return vertices_; }
+    int targetsBegun() const { return targetsBegun_; }
+    int liveTargets() const { return liveTargets_; }
+    int clipDepth() const { return clipDepth_; }
+    int layerDepth() const { return layerDepth_; }
+    void resetCounters();
+
+    Size windowSizePoints() const override { return window_; }
+    void beginFrame(Color4B clear) override;
+    void endFrame() override;
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int count, BlendMode blend) override;
+    void pushClipRect(Rect windowPoints) override;
+    void popClipRect() override;
+    void pushLayer() override;
+    void beginStencil() override;
+    void endStencil(float alphaThreshold, bool inverted) override;
+    void popLayer() override;
+    RenderTarget* createTarget(int widthPx, int heightPx) override;
+    void destroyTarget(RenderTarget* target) override;
+    void beginTarget(RenderTarget* target, Color4B clear) override;
+    void endTarget() override;
+    // No pixels to save: these report failure rather than write an empty file.
+    bool saveTargetJpeg(RenderTarget* target, const std::string& path) override;
+    bool readFrame(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx) override;
+    bool saveFramePng(const std::string& path) override;
+
+private:
+    void record(Op op);
+
+    Size window_;
+    bool recording_ = false;
+    std::vector<Op> ops_;
+    int frames_ = 0, drawCalls_ = 0, targetsBegun_ = 0, liveTargets_ = 0;
+    long vertices_ = 0;
+    int clipDepth_ = 0, layerDepth_ = 0;
+};
+
+}  // namespace eng

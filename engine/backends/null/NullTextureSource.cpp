@@ -1,0 +1,134 @@
+#include "engine/backends/null/NullTextureSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+constexpr float kNarrowAdvance = 0.6f;  // of the font size, for Latin and similar scripts
+constexpr float kWideAdvance = 1.0f;    // CJK, kana, hangul, full-width forms
+constexpr float kLineHeight = 1.25f;
+
+uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+int be16(const uint8_t* p) { return p[0] << 8 | p[1]; }
+
+bool pngSize(std::ifstream& in, int& w, int& h) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    uint8_t head[24];
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    if (!std::equal(kSignature, kSignature + 8, head)) return false;
+    if (!std::equal(head + 12, head + 16, "IHDR")) return false;
+    uint32_t pw = be32(head + 16), ph = be32(head + 20);
+    if (pw == 0 || ph == 0 || pw > 1u << 24 || ph > 1u << 24) return false;
+    w = int(pw);
+    h = int(ph);
+    return true;
+}
+
+// Walks the JPEG markers up to the first start-of-frame, which holds the size.
+bool jpegSize(std::ifstream& in, int& w, int& h) {
+    uint8_t b[2];
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(b), 2) || b[0] != 0xFF || b[1] != 0xD8) return false;
+    for (;;) {
+        int c = in.get();
+        if (c == EOF) return false;
+        if (c != 0xFF) return false;
+        int marker;
+        do marker = in.get();
+        while (marker == 0xFF);
+        if (marker == EOF || marker == 0xD9 || marker == 0xDA) return false;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+        uint8_t len[2];
+        if (!in.read(reinterpret_cast<char*>(len), 2)) return false;
+        int length = be16(len);
+        if (length < 2) return false;
+        bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+            uint8_t sof[5];
+            if (length < 7 || !in.read(reinterpret_cast<char*>(sof), 5)) return false;
+            h = be16(sof + 1);
+            w = be16(sof + 3);
+            return w > 0 && h > 0;
+        }
+        in.seekg(length - 2, std::ios::cur);
+    }
+}
+
+// Decodes one code point; a malformed or cut-off sequence counts its lead byte as one.
+uint32_t nextCodePoint(const std::string& s, size_t& i) {
+    uint8_t c = uint8_t(s[i]);
+    size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (i + extra >= s.size()) extra = 0;
+    uint32_t cp = extra ? c & (0x3F >> extra) : c;
+    for (size_t k = 1; k <= extra; ++k) {
+        uint8_t cc = uint8_t(s[i + k]);
+        if ((cc & 0xC0) != 0x80) {
+            ++i;
+            return c;
+        }
+        cp = cp << 6 | (cc & 0x3F);
+    }
+    i += extra + 1;
+    return cp;
+}
+
+bool isWide(uint32_t cp) {
+    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+           (cp >= 0xFFE0 && cp <= 0xFFE6) || cp >= 0x1F300;
+}
+
+}  // namespace
+
+bool readImageSize(const std::string& path, int& widthPx, int& heightPx) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    if (pngSize(in, widthPx, heightPx)) return true;
+    in.clear();
+    return jpegSize(in, widthPx, heightPx);
+}
+
+Size estimateTextSize(const TextRequest& request) {
+    float size = std::max(request.fontSize, 1.0f);
+    float widest = 0, line = 0;
+    int lines = 1;
+    for (size_t i = 0; i < request.text.size();) {
+        uint32_t cp = nextCodePoint(request.text, i);
+        if (cp == '\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            ++lines;
+            continue;
+        }
+        line += (isWide(cp) ? kWideAdvance : kNarrowAdvance) * size;
+    }
+    widest = std::max(widest, line);
+    Size out{std::ceil(widest), std::ceil(lines * kLineHeight * size)};
+    if (request.dimensions.width > 0) out.width = request.dimensions.width;
+    if (request.dimensions.height > 0) out.height = request.dimensions.height;
+    return out;
+}
+
+TexturePtr NullTextureSource::loadImage(const std::string& path, const std::string& name) {
+    int w = 0, h = 0;
+    if (!readImageSize(path, w, h)) return nullptr;
+    return std::make_shared<Texture>(name, w, h);
+}
+
+TexturePtr NullTextureSource::renderText(const TextRequest& request) {
+    Size s = estimateTextSize(request);
+    return std::make_shared<Texture>(std::string(), int(s.width), int(s.height));
+}
+
+TexturePtr NullTextureSource::makeMissingTexture(const std::string& name) {
+    return std::make_shared<Texture>(name, kMissingSize, kMissingSize, nullptr, true);
+}
+
+}  // namespace eng

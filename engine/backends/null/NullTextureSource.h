@@ -1,0 +1,25 @@
+// Textures without pixels: a picture's size is read from its PNG or JPEG header and a text's
+// size is estimated, so that layouts and hit areas behave as with real pictures.
+#pragma once
+
+#include "engine/platform/TextureSource.h"
+
+namespace eng {
+
+// Width and height in pixels from a PNG or JPEG header; false for anything else.
+bool readImageSize(const std::string& path, int& widthPx, int& heightPx);
+
+// The estimated pixel size of a rendered text: every code point advances by a fraction of the
+// font size (wide scripts by a whole em), every line is 1.25 em high.
+Size estimateTextSize(const TextRequest& request);
+
+class NullTextureSource : public TextureSource {
+public:
+    static constexpr int kMissingSize = 16;
+
+    TexturePtr loadImage(const std::string& path, const std::string& name) override;
+    TexturePtr renderText(const TextRequest& request) override;
+    TexturePtr makeMissingTexture(const std::string& name) override;
+};
+
+}  // namespace eng

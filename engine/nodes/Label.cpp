@@ -1,0 +1,59 @@
+#include "engine/nodes/Label.h"
+
+#include "engine/nodes/QuadVertices.h"
+#include "engine/resources/TextureCache.h"
+
+namespace eng {
+
+Label::Label(const std::string& text, const std::string& fontName, float fontSize)
+    : Label(text, fontName, fontSize, Size{}, TextAlign::Center) {}
+
+Label::Label(const std::string& text, const std::string& fontName, float fontSize, Size dimensions, TextAlign align) {
+    setAnchorPoint({0.5f, 0.5f});
+    request_.text = text;
+    request_.fontName = fontName;
+    request_.fontSize = fontSize;
+    request_.align = align;
+    request_.dimensions = dimensions;
+    render();
+}
+
+void Label::setString(const std::string& text) {
+    if (text == request_.text) return;
+    request_.text = text;
+    render();
+}
+
+void Label::setFontName(const std::string& fontName) {
+    request_.fontName = fontName;
+    render();
+}
+
+void Label::setFontSize(float size) {
+    request_.fontSize = size;
+    render();
+}
+
+void Label::setAlignment(TextAlign align) {
+    request_.align = align;
+    render();
+}
+
+void Label::setDimensions(Size dimensions) {
+    request_.dimensions = dimensions;
+    render();
+}
+
+// An empty text has nothing to render; it keeps the label's fixed dimensions, if any.
+void Label::render() {
+    texture_ = request_.text.empty() ? nullptr : TextureCache::instance().source().renderText(request_);
+    setContentSize(texture_ ? texture_->size() : request_.dimensions);
+}
+
+void Label::draw(Renderer& renderer, const Affine& transform) {
+    if (!texture_ || opacity_ == 0) return;
+    renderer.drawQuad(texture_.get(), wholeTexture(*texture_), transform, contentSize_, withOpacity(color_, opacity_),
+                      BlendMode::Alpha, flipX_);
+}
+
+}  // namespace eng

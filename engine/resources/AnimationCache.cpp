@@ -1,0 +1,23 @@
+#include "engine/resources/AnimationCache.h"
+
+namespace eng {
+
+AnimationCache& AnimationCache::instance() {
+    static AnimationCache cache;
+    return cache;
+}
+
+void AnimationCache::addAnimation(const Animation& animation, const std::string& name) {
+    animations_[name] = std::make_unique<Animation>(animation);
+}
+
+const Animation* AnimationCache::animationByName(const std::string& name) const {
+    auto found = animations_.find(name);
+    return found == animations_.end() ? nullptr : found->second.get();
+}
+
+void AnimationCache::removeAnimationByName(const std::string& name) { animations_.erase(name); }
+
+void AnimationCache::removeAll() { animations_.clear(); }
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+#include "engine/resources/TextureCache.h"
+
+#include "engine/backends/null/NullTextureSource.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/FileUtils.h"
+
+namespace eng {
+
+namespace {
+constexpr const char* kTag = "TextureCache";
+}
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::TextureCache() : builtIn_(std::make_unique<NullTextureSource>()), source_(builtIn_.get()) {}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::setSource(TextureSource* source) {
+    TextureSource* next = source ? source : builtIn_.get();
+    if (next != source_) textures_.clear();
+    source_ = next;
+}
+
+TextureSource& TextureCache::source() { return *source_; }
+
+TexturePtr TextureCache::addImage(const std::string& name) {
+    auto found = textures_.find(name);
+    if (found != textures_.end()) return found->second;
+
+    TexturePtr texture;
+    std::string path = FileUtils::instance().fullPathForFilename(name);
+    if (path.empty()) {
+        logWarn(kTag, "missing picture \"%s\": drawing a stand-in", name.c_str());
+    } else {
+        texture = source_->loadImage(path, name);
+        if (!texture) logWarn(kTag, "cannot read picture \"%s\" (%s): drawing a stand-in", name.c_str(), path.c_str());
+    }
+    if (!texture) texture = source_->makeMissingTexture(name);
+    if (!texture) texture = builtIn_->makeMissingTexture(name);  // a backend that could not make one
+    textures_.emplace(name, texture);
+    return texture;
+}
+
+TexturePtr TextureCache::textureForName(const std::string& name) const {
+    auto found = textures_.find(name);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+void TextureCache::removeTexture(const std::string& name) { textures_.erase(name); }
+
+void TextureCache::removeAll() { textures_.clear(); }
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+// TextureCache: every picture the game names, loaded once and shared.
+// A picture that is missing or unreadable is logged once and replaced by the source's visible
+// stand-in, so missing content never stops the game.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/platform/TextureSource.h"
+#include "engine/resources/Texture.h"
+
+namespace eng {
+
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    // The backend's picture source; null restores the built-in one that reads only sizes.
+    // Changing the source drops every cached texture (they belong to the old backend).
+    void setSource(TextureSource* source);
+    TextureSource& source();
+
+    // Never null. The name is looked up in the content directories.
+    TexturePtr addImage(const std::string& name);
+    // The cached texture of that name, or null when it was never added.
+    TexturePtr textureForName(const std::string& name) const;
+    void removeTexture(const std::string& name);
+    void removeAll();
+    size_t size() const { return textures_.size(); }
+
+private:
+    TextureCache();
+    ~TextureCache();
+
+    std::unique_ptr<TextureSource> builtIn_;
+    TextureSource* source_;
+    std::unordered_map<std::string, TexturePtr> textures_;
+};
+
+}  // namespace eng
