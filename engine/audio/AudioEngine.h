@@ -22,7 +22,7 @@ public:
     void preloadEffect(const std::string& name);
     // The backend's effect id; 0 when nothing plays (no backend, missing file).
     int playEffect(const std::string& name);
-    void setEffectsVolume(float volume);
+    void setEffectsVolume(float volume);  // clamped to 0..1
     void preloadBackgroundMusic(const std::string& name);
     void playBackgroundMusic(const std::string& name, bool loop);
     void stopBackgroundMusic(bool releaseData = false);
@@ -37,6 +37,7 @@ private:
     AudioEngine() = default;
     // False (and logged once) when the name has no file.
     bool resolve(const std::string& name, SoundFile& file);
+    static float clampVolume(float volume);
 
     AudioBackend* backend_ = nullptr;
     std::set<std::string> reportedMissing_;

@@ -36,8 +36,8 @@ public:
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();
 
-    // The calling thread's environment; a thread the VM does not know yet is attached (as a
-    // daemon, so that it never holds the VM open). Null without a VM.
+    // The calling thread's environment; a thread the VM does not know yet is attached, and
+    // detached again when it ends. Null without a VM.
     static JNIEnv* getEnv();
 
     // Finds a static method. On failure no Java exception is left pending and no reference is
@@ -45,8 +45,8 @@ public:
     static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                                     const char* signature);
 
-    // Describes and clears a pending Java exception; true when there was one. Call it after
-    // every call into Java so that a throwing method never breaks the next call.
+    // Logs (as a warning) and clears a pending Java exception; true when there was one. Call it
+    // after every call into Java so that a throwing method never breaks the next call.
     static bool clearException(JNIEnv* env);
 };
 

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace eng {
 
@@ -33,11 +34,12 @@ public:
     std::time_t now() const override;
     void set(std::time_t epoch);
     void advance(double seconds);
-    // Seconds since the epoch including the fraction not yet visible in now().
-    double exactNow() const { return seconds_; }
+    // The part of a second accumulated but not yet visible in now(), 0..1.
+    double fraction() const { return fraction_; }
 
 private:
-    double seconds_ = 0;
+    std::time_t whole_ = 0;
+    double fraction_ = 0;
 };
 
 // -- Random --------------------------------------------------------------------------------------

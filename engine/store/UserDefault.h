@@ -5,9 +5,11 @@
 // are kept in memory until flush(), which makes all of them durable in one transaction (WAL
 // journal), so a process killed at any moment leaves the store as it was after some flush.
 //
-// A file that cannot be opened, is not a database or fails its integrity check is renamed to
+// A file that is not a database, is not our store or fails its integrity check is renamed to
 // "<file>.corrupt-YYYYMMDD-HHMMSS" (with its -wal and -shm files), an error is logged and the
-// game starts on an empty store: nothing is silently destroyed. Keys are data, never SQL text.
+// game starts on an empty store: nothing is silently destroyed. A file that cannot be opened for
+// a passing reason (locked, no permission) is left alone and the run keeps its settings in memory.
+// Keys are data, never SQL text.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +57,7 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     void setFloatForKey(const std::string& key, float value);
     void setDoubleForKey(const std::string& key, double value);
+    // NaN is refused (logged; the key keeps its value): the file cannot hold it.
 
     // Writes everything changed since the last flush in one transaction. False (and logged) when
     // the transaction failed; the changes then stay pending for the next flush.
@@ -64,16 +67,18 @@ public:
     std::uint64_t commitCount() const { return commits_; }
 
     // Every key starting with `prefix`, in key order, with its latest value (flushed or not).
-    std::vector<StoreEntry> keys(const std::string& prefix = "") const;
+    std::vector<StoreEntry> keys(const std::string& prefix = "");
 
 private:
-    UserDefault() = default;
+    UserDefault();
+    enum class OpenResult { Ok, Damaged, Failed };
     struct Value {
         StoreType type;
         double value;
     };
     void ensureOpen();
-    bool openFile(const std::string& path);
+    OpenResult openFile(const std::string& path);
+    OpenResult failure(bool schemaError = false) const;
     bool prepareStatements();
     bool loadAll();
     void closeHandle();
