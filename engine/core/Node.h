@@ -121,11 +121,13 @@ public:
     virtual std::string textureName() const { return {}; }
     virtual std::string text() const { return {}; }
 
-    // Internal: the director calls this to destroy removed nodes at the end of a tick.
+    // Internal: the director calls this to destroy removed nodes at the end of a tick. A removed
+    // node that has been added to a parent again by then is kept.
     static void releasePendingNodes();
+    // Internal: queues a parentless node (a popped scene) for that same end-of-tick destruction.
+    static void releaseLater(Node* node);
 
 protected:
-    // Called when the node's action list or schedules change, so managers can index it.
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
@@ -146,6 +148,7 @@ private:
     int z_ = 0;
     uint64_t arrival_ = 0;
     bool running_ = false;
+    bool pendingRelease_ = false;
 };
 
 }  // namespace eng
