@@ -16,6 +16,7 @@ namespace {
 
 const char* kTag = "UserDefault";
 const char* kDefaultFile = "UserDefault.sqlite";
+const int kBusyMs = 500;  // another process (the host) may hold the file for a moment
 
 // Sections: names of types · statements · opening and moving aside · reads and writes · flush.
 
@@ -152,16 +153,33 @@ bool UserDefault::open(const std::string& path) {
     return false;
 }
 
+// The check runs on a read-only connection: a writable one may rewrite or drop the journal files
+// of a file it cannot read, and those belong with the damaged file when it is moved aside.
+UserDefault::OpenResult UserDefault::checkFile(const std::string& path) {
+    if (!pathExists(path)) return OpenResult::Ok;
+    sqlite3* db = nullptr;
+    OpenResult result = OpenResult::Ok;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        logError(kTag, "cannot open %s: %s", path.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
+        result = OpenResult::Failed;
+    } else {
+        sqlite3_busy_timeout(db, kBusyMs);
+        bool damaged = false;
+        if (!integrityOk(db, damaged)) result = damaged ? OpenResult::Damaged : OpenResult::Failed;
+    }
+    sqlite3_close_v2(db);
+    return result;
+}
+
 UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
+    if (OpenResult check = checkFile(path); check != OpenResult::Ok) return check;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         logError(kTag, "cannot open %s: %s", path.c_str(), db_ ? sqlite3_errmsg(db_) : "out of memory");
         return failure();
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);  // the host may read the same file
-    bool damaged = false;
-    if (!integrityOk(db_, damaged)) return damaged ? OpenResult::Damaged : OpenResult::Failed;
+    sqlite3_busy_timeout(db_, kBusyMs);
     // WAL: a commit is one append, and a process killed mid-write leaves the last commit intact.
     // FULL: a flushed value also survives a power cut, not only a killed process.
     if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=FULL")) return failure();

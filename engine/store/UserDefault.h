@@ -78,6 +78,7 @@ private:
     };
     void ensureOpen();
     OpenResult openFile(const std::string& path);
+    static OpenResult checkFile(const std::string& path);
     OpenResult failure(bool schemaError = false) const;
     bool prepareStatements();
     bool loadAll();
