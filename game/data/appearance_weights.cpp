@@ -1,0 +1,25 @@
+#include "game/data/appearance_weights.h"
+
+namespace kelpo {
+
+AppearanceWeights computeAppearanceWeights(const WeightDesign& design) {
+    AppearanceWeights out;
+    out.weight[0] = design.top;
+    out.sum = design.top;
+    int space = design.remainInt;
+    for (int i = 1; i <= kWeightWariNum; ++i) {
+        // Float steps exactly as the design states them; the truncation decides every weight.
+        const float spaceF = static_cast<float>(space);
+        const float divisor = (static_cast<float>(kWeightWariNum) - static_cast<float>(i)) + 1.0f;
+        const int share = static_cast<int>((spaceF + spaceF) / divisor);
+        out.weight[i] = share + design.basePoint;
+        space -= share;
+        out.sum += out.weight[i];
+    }
+    out.weight[kCreatureCount - 1] = design.last;
+    out.sum += design.last;
+    out.ok = out.sum == design.total;
+    return out;
+}
+
+}  // namespace kelpo
