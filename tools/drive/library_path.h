@@ -1,0 +1,11 @@
+// Where the game library this program is linked with lives, so that the Java host can load the
+// very same file (and so the same director and store) with System.load.
+#pragma once
+
+#include <string>
+
+namespace drive {
+
+std::string kelpoLibraryPath();
+
+}  // namespace drive

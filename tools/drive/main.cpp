@@ -1,0 +1,71 @@
+// kelpo-drive: plays the game headless from a script and prints what it observes, one JSON
+// object a line. Standard output carries nothing else: stray writes (the JVM, the libraries) are
+// sent to standard error.
+//
+// Exit codes: 0 the script ran; 1 a command failed or the run could not be set up; 2 a
+// malformed script line or command line.
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/drive/options.h"
+#include "tools/drive/script.h"
+#include "tools/drive/session.h"
+
+namespace {
+
+// Keeps the real standard output for the JSON lines and points descriptor 1 at standard error.
+std::FILE* claimStdout() {
+    std::fflush(stdout);
+    int jsonFd = dup(STDOUT_FILENO);
+    if (jsonFd < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) return stdout;
+    std::FILE* json = fdopen(jsonFd, "w");
+    return json ? json : stdout;
+}
+
+int runScript(std::istream& in, drive::Session& session) {
+    std::string text;
+    int lineNumber = 0;
+    while (std::getline(in, text)) {
+        ++lineNumber;
+        drive::ParsedLine line = drive::parseLine(text, lineNumber);
+        if (!line.ok()) {
+            std::fprintf(stderr, "kelpo-drive: %s\n", line.error.c_str());
+            return 2;
+        }
+        if (line.command && !session.run(*line.command)) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    drive::ParsedOptions parsed = drive::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.help) {
+        std::fputs(drive::usage(), stdout);
+        return 0;
+    }
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "kelpo-drive: %s\n%s", parsed.error.c_str(), drive::usage());
+        return 2;
+    }
+    std::ifstream file;
+    if (!parsed.options.script.empty()) {
+        file.open(parsed.options.script);
+        if (!file) {
+            std::fprintf(stderr, "kelpo-drive: cannot read script %s\n", parsed.options.script.c_str());
+            return 2;
+        }
+    }
+    std::FILE* json = claimStdout();
+    drive::Session session(parsed.options, json);
+    if (!session.setUp()) return 1;
+    const int code = runScript(file.is_open() ? static_cast<std::istream&>(file) : std::cin, session);
+    std::fflush(json);
+    return code;
+}

@@ -1,0 +1,35 @@
+// The driver's command line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace drive {
+
+enum class RenderMode { Offscreen, Software, None };
+
+struct Options {
+    int width = 640;
+    int height = 1136;
+    std::string lang = "en";
+    std::string store;    // empty: a fresh store in a temporary directory
+    std::string content;  // empty: the placeholder content of the build, when there is one
+    std::uint32_t seed = 1;
+    long long clock = 1767225600;  // 2026-01-01 00:00:00 UTC
+    RenderMode render = RenderMode::Offscreen;
+    bool noJvm = false;
+    std::string script;  // empty: standard input
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // non-empty: bad command line
+    bool help = false;
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+const char* usage();
+
+}  // namespace drive

@@ -1,0 +1,319 @@
+// The driver's commands. Input and lifecycle commands act at once, between ticks; host callbacks
+// wait in the host's queue for the start of the next tick.
+#include "tools/drive/session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/backends/null/RecordingAudioBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/KeypadDispatcher.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Renderer.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/store/UserDefault.h"
+#include "game/app/jni_exports.h"
+#include "game/app/routing.h"
+#include "tools/drive/json.h"
+#include "tools/drive/library_path.h"
+#include "tools/drive/render_backend.h"
+#include "tools/drive/tree_dump.h"
+
+namespace drive {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+enum TouchPhase { kDown, kMove, kUp };
+
+const char* topLayerName(kelpo::TopLayer top) {
+    switch (top) {
+    case kelpo::TopLayer::Title: return "Kelpo_Top";
+    case kelpo::TopLayer::Play: return "KelpoPlay";
+    case kelpo::TopLayer::Book: return "KelpoZukan";
+    case kelpo::TopLayer::None: break;
+    }
+    return "none";
+}
+
+std::string makeTempDir() {
+    std::string pattern = (fs::temp_directory_path() / "kelpo-drive-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+}  // namespace
+
+Session::Session(const Options& options, std::FILE* out) : options_(options), out_(out) {}
+
+Session::~Session() {
+    eng::Director::instance().setTickStartHook(nullptr);
+    eng::UserDefault::instance().close();
+    eng::AudioEngine::instance().setBackend(nullptr);
+    if (!tempDir_.empty()) {
+        std::error_code ec;
+        fs::remove_all(tempDir_, ec);
+    }
+}
+
+bool Session::setUp() {
+    tempDir_ = makeTempDir();
+    if (tempDir_.empty()) {
+        std::fprintf(stderr, "kelpo-drive: cannot make a temporary directory\n");
+        return false;
+    }
+    // The store sits apart from the writable directory so that `files` shows only the game's files.
+    writableDir_ = tempDir_ + "/writable";
+    eng::FileUtils::instance().setWritablePath(writableDir_);
+    const std::string store = options_.store.empty() ? tempDir_ + "/store/UserDefault.sqlite" : options_.store;
+    eng::FileUtils::createDirectories(fs::path(store).parent_path().string());
+    eng::UserDefault::instance().open(store);
+
+    if (!options_.content.empty()) {
+        eng::FileUtils::instance().setContentDirs({options_.content});
+    }
+#ifdef KELPO_PLACEHOLDER_CONTENT_DIR
+    else {
+        eng::FileUtils::instance().setContentDirs({KELPO_PLACEHOLDER_CONTENT_DIR});
+    }
+#endif
+
+    clock_ = std::make_unique<eng::ManualClock>(std::time_t(options_.clock));
+    random_ = std::make_unique<eng::SeededRandom>(options_.seed);
+    device_ = std::make_unique<eng::DeviceInfo>();
+    device_->setLanguageCode(options_.lang);
+    eng::platform().clock = clock_.get();
+    eng::platform().random = random_.get();
+    eng::platform().device = device_.get();
+
+    audio_ = std::make_unique<eng::RecordingAudioBackend>();
+    eng::AudioEngine::instance().setBackend(audio_.get());
+
+    const eng::Size window(float(options_.width), float(options_.height));
+    render_ = makeRenderBackend(options_.render, window);
+    eng::TextureCache::instance().setSource(&render_->textures());
+    eng::Director::instance().setRenderer(&render_->renderer());
+
+    host_ = options_.noJvm ? makeDirectHost() : makeJvmHost(kelpoLibraryPath());
+    eng::Director::instance().setTickStartHook([this] { host_->deliverQueued(); });
+    return true;
+}
+
+void Session::emit(const std::string& json) {
+    std::fputs(json.c_str(), out_);
+    std::fputc('\n', out_);
+    std::fflush(out_);
+}
+
+bool Session::fail(const Command& c, const std::string& message) {
+    std::fprintf(stderr, "kelpo-drive: line %d: %s\n", c.line, message.c_str());
+    return false;
+}
+
+// -- Time -------------------------------------------------------------------------------------------
+
+void Session::tick() {
+    clock_->advance(kFrame);
+    if (launched_ && !background_) eng::Director::instance().mainLoop(kFrame);
+}
+
+void Session::ticks(long long count) {
+    for (long long i = 0; i < count; ++i) tick();
+}
+
+// -- Input ------------------------------------------------------------------------------------------
+
+void Session::touch(int phase, float x, float y) {
+    eng::TouchDispatcher& touches = *eng::Director::instance().getTouchDispatcher();
+    switch (phase) {
+    case kDown: touches.touchBegan({x, y}); break;
+    case kMove: touches.touchMoved({x, y}); break;
+    default: touches.touchEnded({x, y}); break;
+    }
+}
+
+void Session::swipe(const Command& c) {
+    const double x1 = c.numbers[0], y1 = c.numbers[1], x2 = c.numbers[2], y2 = c.numbers[3];
+    const long long steps = std::max(1LL, std::llround(c.numbers[4] * 60));
+    touch(kDown, float(x1), float(y1));
+    for (long long i = 1; i <= steps; ++i) {
+        tick();
+        const double t = double(i) / double(steps);
+        touch(kMove, float(x1 + (x2 - x1) * t), float(y1 + (y2 - y1) * t));
+    }
+    touch(kUp, float(x2), float(y2));
+}
+
+bool Session::tapTag(const Command& c) {
+    const int tag = int(c.numbers[0]);
+    const eng::Scene* running = eng::Director::instance().getRunningScene();
+    const eng::Node* top = running && !running->getChildren().empty() ? running->getChildren().back() : nullptr;
+    const eng::Node* node = findByTag(top, tag);
+    if (!node) return fail(c, "no node with tag " + std::to_string(tag) + " under the top layer");
+    const eng::Size size = node->getContentSize();
+    const eng::Vec2 centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    touch(kDown, centre.x, centre.y);
+    touch(kUp, centre.x, centre.y);
+    return true;
+}
+
+// -- Game and store ---------------------------------------------------------------------------------
+
+bool Session::launch(const Command& c) {
+    if (launched_) return fail(c, "launch: the game is already running");
+    std::string error;
+    if (!host_->start(error)) return fail(c, "launch: " + error);
+    kelpo_native_init(options_.width, options_.height);
+    launched_ = true;
+    tick();
+    return true;
+}
+
+void Session::set(const Command& c) {
+    eng::UserDefault& store = eng::UserDefault::instance();
+    const std::string& key = c.words[0];
+    switch (c.valueType) {
+    case ValueType::Int: store.setIntegerForKey(key, int(c.numbers[0])); break;
+    case ValueType::Float: store.setFloatForKey(key, float(c.numbers[0])); break;
+    case ValueType::Double: store.setDoubleForKey(key, c.numbers[0]); break;
+    }
+    store.flush();
+}
+
+// -- Observations -----------------------------------------------------------------------------------
+
+void Session::dumpStore(const Command& c) {
+    JsonWriter w;
+    w.beginObject().key("store").beginObject();
+    for (const eng::StoreEntry& e : eng::UserDefault::instance().keys(c.words.empty() ? "" : c.words[0])) {
+        w.key(e.key).beginObject().key("type").value(eng::storeTypeName(e.type)).key("value");
+        switch (e.type) {
+        case eng::StoreType::Int: w.value((long long)e.value); break;
+        case eng::StoreType::Float: w.value(float(e.value)); break;
+        case eng::StoreType::Double: w.value(e.value); break;
+        }
+        w.endObject();
+    }
+    w.endObject().endObject();
+    emit(w.str());
+}
+
+void Session::dumpTree() {
+    JsonWriter w;
+    w.beginObject().key("tree");
+    writeNode(w, eng::Director::instance().getRunningScene());
+    w.endObject();
+    emit(w.str());
+}
+
+void Session::dumpCalls() {
+    JsonWriter w;
+    w.beginObject().key("calls").beginArray();
+    host_->writeCalls(w);
+    w.endArray().endObject();
+    emit(w.str());
+}
+
+void Session::dumpSounds() {
+    JsonWriter w;
+    w.beginObject().key("sounds").beginArray();
+    for (const eng::SoundCall& s : audio_->takeCalls()) {
+        w.beginObject().key("kind").value(s.kind);
+        if (!s.file.empty()) w.key("file").value(s.file);
+        if (s.kind == "music") w.key("loop").value(s.loop);
+        if (s.kind == "effects-volume" || s.kind == "music-volume") w.key("volume").value(s.volume);
+        w.endObject();
+    }
+    w.endArray().endObject();
+    emit(w.str());
+}
+
+void Session::scene() {
+    eng::Director& director = eng::Director::instance();
+    const char* name =
+        director.isInTransition() ? "transition" : topLayerName(kelpo::classifyTopLayer(director.getRunningScene()));
+    JsonWriter w;
+    w.beginObject().key("scene").value(name).endObject();
+    emit(w.str());
+}
+
+void Session::screenshot(const Command& c) {
+    const std::string& file = c.words[0];
+    const bool saved = render_->renderer().saveFramePng(file);
+    if (!saved) std::fprintf(stderr, "kelpo-drive: line %d: no screenshot: the %s renderer has no pixels\n", c.line, render_->name());
+    JsonWriter w;
+    w.beginObject().key("screenshot").value(file).key("saved").value(saved).endObject();
+    emit(w.str());
+}
+
+void Session::files() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(writableDir_, ec)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    JsonWriter w;
+    w.beginObject().key("files").beginArray();
+    for (const std::string& n : names) w.value(n);
+    w.endArray().endObject();
+    emit(w.str());
+}
+
+// -- Dispatch ---------------------------------------------------------------------------------------
+
+bool Session::run(const Command& c) {
+    eng::Director& director = eng::Director::instance();
+    switch (c.op) {
+    case Op::Set: set(c); break;
+    case Op::Launch: return launch(c);
+    case Op::Frames: ticks((long long)c.numbers[0]); break;
+    case Op::Wait: ticks(std::llround(c.numbers[0] * 60)); break;
+    case Op::Clock: clock_->set(std::time_t(c.numbers[0])); break;
+    case Op::Advance: clock_->advance(c.numbers[0]); break;
+    case Op::Down: touch(kDown, float(c.numbers[0]), float(c.numbers[1])); break;
+    case Op::Move: touch(kMove, float(c.numbers[0]), float(c.numbers[1])); break;
+    case Op::Up: touch(kUp, float(c.numbers[0]), float(c.numbers[1])); break;
+    case Op::Cancel: director.getTouchDispatcher()->touchCancelled(); break;
+    case Op::Tap:
+        touch(kDown, float(c.numbers[0]), float(c.numbers[1]));
+        touch(kUp, float(c.numbers[0]), float(c.numbers[1]));
+        break;
+    case Op::Swipe: swipe(c); break;
+    case Op::TapTag: return tapTag(c);
+    case Op::Back: director.getKeypadDispatcher()->dispatchBack(); break;
+    case Op::Background:
+        if (eng::Application* app = eng::Application::instance()) app->applicationDidEnterBackground();
+        background_ = true;
+        break;
+    case Op::Foreground:
+        background_ = false;
+        if (eng::Application* app = eng::Application::instance()) app->applicationWillEnterForeground();
+        break;
+    case Op::Host: {
+        std::vector<int> args;
+        for (double n : c.numbers) args.push_back(int(n));
+        host_->queueCallback(c.words[0], args);
+        break;
+    }
+    case Op::Answer: host_->setAnswer(c.words[0], int(c.numbers[0])); break;
+    case Op::DumpStore: dumpStore(c); break;
+    case Op::DumpTree: dumpTree(); break;
+    case Op::DumpCalls: dumpCalls(); break;
+    case Op::DumpSounds: dumpSounds(); break;
+    case Op::Scene: scene(); break;
+    case Op::Screenshot: screenshot(c); break;
+    case Op::Files: files(); break;
+    }
+    return true;
+}
+
+}  // namespace drive

@@ -1,0 +1,66 @@
+// One run of the driver: the game, its clock and host, and the commands that act on them.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "tools/drive/host_link.h"
+#include "tools/drive/options.h"
+#include "tools/drive/script.h"
+
+namespace eng {
+class ManualClock;
+class SeededRandom;
+class DeviceInfo;
+class RecordingAudioBackend;
+}  // namespace eng
+
+namespace drive {
+
+class RenderBackend;
+
+class Session {
+public:
+    // `out` receives the JSON lines; everything else goes to standard error.
+    Session(const Options& options, std::FILE* out);
+    ~Session();
+
+    // False, with the reason on standard error, when the run cannot even be set up.
+    bool setUp();
+    // Runs one command. False when it failed; the message (naming the line) is on standard error.
+    bool run(const Command& command);
+
+private:
+    void emit(const std::string& json);
+    void tick();
+    void ticks(long long count);
+    void touch(int phase, float x, float y);
+    bool launch(const Command& c);
+    void set(const Command& c);
+    void swipe(const Command& c);
+    bool tapTag(const Command& c);
+    void dumpStore(const Command& c);
+    void dumpTree();
+    void dumpCalls();
+    void dumpSounds();
+    void scene();
+    void screenshot(const Command& c);
+    void files();
+    bool fail(const Command& c, const std::string& message);
+
+    Options options_;
+    std::FILE* out_;
+    std::string tempDir_;
+    std::string writableDir_;
+    std::unique_ptr<eng::ManualClock> clock_;
+    std::unique_ptr<eng::SeededRandom> random_;
+    std::unique_ptr<eng::DeviceInfo> device_;
+    std::unique_ptr<eng::RecordingAudioBackend> audio_;
+    std::unique_ptr<RenderBackend> render_;
+    std::unique_ptr<HostLink> host_;
+    bool launched_ = false;
+    bool background_ = false;
+};
+
+}  // namespace drive

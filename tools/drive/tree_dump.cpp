@@ -1,0 +1,57 @@
+#include "tools/drive/tree_dump.h"
+
+#include <vector>
+
+#include "engine/core/Node.h"
+
+namespace drive {
+
+namespace {
+
+// The engine does not list a node's running actions yet; until it does the list stays empty.
+std::vector<int> actionTags(const eng::Node*) { return {}; }
+
+}  // namespace
+
+void writeNode(JsonWriter& out, const eng::Node* node) {
+    if (!node) {
+        out.null();
+        return;
+    }
+    const eng::Size size = node->getContentSize();
+    const eng::Vec2 anchor = node->getAnchorPoint();
+    const eng::Vec2 world = node->convertToWorldSpace({anchor.x * size.width, anchor.y * size.height});
+    out.beginObject();
+    out.key("type").value(node->typeName());
+    out.key("tag").value(node->getTag());
+    out.key("z").value(node->getZOrder());
+    out.key("x").value(node->getPosition().x);
+    out.key("y").value(node->getPosition().y);
+    out.key("wx").value(world.x);
+    out.key("wy").value(world.y);
+    out.key("sx").value(node->getScaleX());
+    out.key("sy").value(node->getScaleY());
+    out.key("rot").value(node->getRotation());
+    out.key("opacity").value(int(node->getOpacity()));
+    out.key("visible").value(node->isVisible());
+    out.key("texture").value(node->textureName());
+    out.key("text").value(node->text());
+    out.key("actions").beginArray();
+    for (int tag : actionTags(node)) out.value(tag);
+    out.endArray();
+    out.key("children").beginArray();
+    for (const eng::Node* child : node->getChildren()) writeNode(out, child);
+    out.endArray();
+    out.endObject();
+}
+
+const eng::Node* findByTag(const eng::Node* root, int tag) {
+    if (!root) return nullptr;
+    for (const eng::Node* child : root->getChildren()) {
+        if (child->getTag() == tag) return child;
+        if (const eng::Node* found = findByTag(child, tag)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace drive
