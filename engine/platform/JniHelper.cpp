@@ -1,6 +1,9 @@
 #include "engine/platform/JniHelper.h"
 
 #include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "engine/platform/Log.h"
 
@@ -44,6 +47,29 @@ std::string describe(JNIEnv* env, jthrowable error) {
     if (objectClass) env->DeleteLocalRef(objectClass);
     return text;
 }
+
+// Clears a pending exception and logs it at `level`; true when there was one.
+bool clearPending(JNIEnv* env, LogLevel level) {
+    if (!env || !env->ExceptionCheck()) return false;
+    jthrowable error = env->ExceptionOccurred();
+    env->ExceptionClear();
+    if (level >= logLevel()) {
+        std::string text = error ? describe(env, error) : std::string();
+        (level >= LogLevel::Warn ? logWarn : logDebug)(kTag, "Java exception cleared: %s",
+                                                        text.empty() ? "(no description)" : text.c_str());
+    }
+    if (error) env->DeleteLocalRef(error);
+    return true;
+}
+
+// A host without some method is normal (the game skips the call), and the game may ask every
+// frame: say so once per method.
+void reportMissingOnce(const std::string& what) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (reported.insert(what).second) logWarn(kTag, "%s not found; calls to it are skipped", what.c_str());
+}
 #endif
 
 }  // namespace
@@ -82,30 +108,22 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, 
     }
     jclass cls = env->FindClass(className);
     if (!cls) {
-        clearException(env);
-        logWarn(kTag, "class %s not found", className);
+        clearPending(env, LogLevel::Debug);
+        reportMissingOnce(std::string("class ") + className);
         return false;
     }
     jmethodID method = env->GetStaticMethodID(cls, methodName, signature);
     if (!method) {
-        clearException(env);
+        clearPending(env, LogLevel::Debug);
         env->DeleteLocalRef(cls);
-        logWarn(kTag, "static method %s.%s%s not found", className, methodName, signature);
+        reportMissingOnce(std::string("static method ") + className + "." + methodName + signature);
         return false;
     }
     info = JniMethodInfo{env, cls, method};
     return true;
 }
 
-bool JniHelper::clearException(JNIEnv* env) {
-    if (!env || !env->ExceptionCheck()) return false;
-    jthrowable error = env->ExceptionOccurred();
-    env->ExceptionClear();
-    std::string text = error ? describe(env, error) : std::string();
-    if (error) env->DeleteLocalRef(error);
-    logWarn(kTag, "Java exception cleared: %s", text.empty() ? "(no description)" : text.c_str());
-    return true;
-}
+bool JniHelper::clearException(JNIEnv* env) { return clearPending(env, LogLevel::Warn); }
 
 #else  // built without JNI: there is never a VM to call
 
