@@ -105,6 +105,7 @@ void ParticleSystem::emitOne() {
         p.deltaRadius = (endRadius - startRadius) / p.timeToLive;
         p.angle = direction;
         p.degreesPerSecond = (s.rotatePerSecond + s.rotatePerSecondVar * random11()) * kRadians;
+        p.pos = p.origin + Vec2{std::cos(p.angle) * p.radius, std::sin(p.angle) * p.radius};
     }
 }
 
