@@ -32,7 +32,7 @@ public:
         for (const Pending& p : now) callExport(p.method, p.args);
     }
     void setAnswer(const std::string&, int) override {}
-    void writeCalls(JsonWriter&) override {}
+    std::string takeCalls() override { return "[]"; }
 
 private:
     struct Pending {

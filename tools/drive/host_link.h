@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tools/drive/json.h"
-
 namespace drive {
 
 class HostLink {
@@ -20,8 +18,8 @@ public:
     virtual void deliverQueued() = 0;
     // The host's value for a method from now on.
     virtual void setAnswer(const std::string& method, int value) = 0;
-    // The calls recorded since the last time, as elements of a JSON array.
-    virtual void writeCalls(JsonWriter& out) = 0;
+    // The calls recorded since the last time, as a JSON array.
+    virtual std::string takeCalls() = 0;
 };
 
 // The embedded JVM with the Java host classes; `libraryPath` is libkelpo.so.

@@ -218,9 +218,7 @@ void Session::dumpTree() {
 
 void Session::dumpCalls() {
     JsonWriter w;
-    w.beginObject().key("calls").beginArray();
-    host_->writeCalls(w);
-    w.endArray().endObject();
+    w.beginObject().key("calls").raw(host_->takeCalls()).endObject();
     emit(w.str());
 }
 

@@ -1,0 +1,147 @@
+// Runs kelpo-drive on a scenario script and checks its output against the expectations next to it.
+//
+//   scenario_runner DRIVER SCRIPT EXPECTATIONS
+//
+// Expectation lines ('#' comments and blank lines skipped):
+//   args ARG...   extra arguments for the driver (split on spaces)
+//   exit N        the driver's exit code (default 0)
+//   out JSON      the next standard-output line; together the `out` lines are the whole output
+//   err TEXT      standard error contains TEXT
+//   no-err TEXT   standard error does not contain TEXT
+// The driver runs with KELPO_LOG=debug so that scenes' debug lines can be matched with `err`.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> splitWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+struct Expectations {
+    std::vector<std::string> args;
+    int exitCode = 0;
+    std::vector<std::string> out, err, noErr;
+};
+
+Expectations readExpectations(const std::string& path) {
+    Expectations e;
+    for (const std::string& line : splitLines(readFile(path))) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t space = line.find(' ');
+        const std::string word = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+        if (word == "args") {
+            for (const std::string& a : splitWords(rest)) e.args.push_back(a);
+        } else if (word == "exit") {
+            e.exitCode = std::atoi(rest.c_str());
+        } else if (word == "out") {
+            e.out.push_back(rest);
+        } else if (word == "err") {
+            e.err.push_back(rest);
+        } else if (word == "no-err") {
+            e.noErr.push_back(rest);
+        } else {
+            std::cerr << path << ": unknown expectation '" << line << "'\n";
+            std::exit(2);
+        }
+    }
+    return e;
+}
+
+// Runs the driver with stdout and stderr in temporary files; returns its exit code.
+int runDriver(const std::vector<std::string>& argv, std::string& out, std::string& err) {
+    char outPath[] = "/tmp/scenario-out-XXXXXX";
+    char errPath[] = "/tmp/scenario-err-XXXXXX";
+    int outFd = mkstemp(outPath), errFd = mkstemp(errPath);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    setenv("KELPO_LOG", "debug", 1);
+    pid_t pid = 0;
+    int status = 0;
+    const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    if (spawned == 0) waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(outFd);
+    close(errFd);
+    out = readFile(outPath);
+    err = readFile(errPath);
+    unlink(outPath);
+    unlink(errPath);
+    if (spawned != 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: scenario_runner DRIVER SCRIPT EXPECTATIONS\n";
+        return 2;
+    }
+    const Expectations e = readExpectations(argv[3]);
+    std::vector<std::string> driverArgs = {argv[1]};
+    driverArgs.insert(driverArgs.end(), e.args.begin(), e.args.end());
+    driverArgs.push_back(argv[2]);
+
+    std::string out, err;
+    const int code = runDriver(driverArgs, out, err);
+    bool ok = true;
+    auto failed = [&](const std::string& what) {
+        std::cerr << "FAILED: " << what << "\n";
+        ok = false;
+    };
+    if (code != e.exitCode) failed("exit code " + std::to_string(code) + ", expected " + std::to_string(e.exitCode));
+
+    const std::vector<std::string> lines = splitLines(out);
+    for (size_t i = 0; i < std::max(lines.size(), e.out.size()); ++i) {
+        const std::string got = i < lines.size() ? lines[i] : "(no line)";
+        const std::string want = i < e.out.size() ? e.out[i] : "(no line)";
+        if (got != want) {
+            failed("output line " + std::to_string(i + 1) + "\n  got:  " + got + "\n  want: " + want);
+            break;
+        }
+    }
+    for (const std::string& want : e.err) {
+        if (err.find(want) == std::string::npos) failed("standard error lacks: " + want);
+    }
+    for (const std::string& unwanted : e.noErr) {
+        if (err.find(unwanted) != std::string::npos) failed("standard error has: " + unwanted);
+    }
+    if (!ok) std::cerr << "--- stdout ---\n" << out << "--- stderr ---\n" << err;
+    return ok ? 0 : 1;
+}
