@@ -128,6 +128,8 @@ bool UserDefault::open(const std::string& path) {
     movedAside_.clear();
     values_.clear();
     dirty_.clear();
+    if (size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0)
+        FileUtils::createDirectories(path.substr(0, slash));
     OpenResult result = openFile(path);
     if (result == OpenResult::Ok) return true;
     closeHandle();

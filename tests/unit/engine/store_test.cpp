@@ -199,8 +199,28 @@ TEST_F(StoreTest, FailedFlushReportsFalseAndKeepsTheWrites) {
     EXPECT_EQ(store().getIntegerForKey("k", 0), 2);
 }
 
+TEST_F(StoreTest, JournalWithoutItsIndexFileStillOpens) {
+    // A copy taken while the game ran: the last flush is only in the -wal, and no -shm.
+    ASSERT_TRUE(store().open(path_));
+    store().setIntegerForKey("SYS_CTRL_SPEED_LVL", 4);
+    ASSERT_TRUE(store().flush());
+    std::filesystem::copy_file(path_, dir_.file("copy.sqlite"));
+    std::filesystem::copy_file(path_ + "-wal", dir_.file("copy.sqlite-wal"));
+    store().close();
+    ASSERT_TRUE(store().open(dir_.file("copy.sqlite")));
+    EXPECT_TRUE(store().movedAsidePath().empty());
+    EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_SPEED_LVL", 1), 4);
+}
+
+TEST_F(StoreTest, MissingDirectoriesAreCreated) {
+    ASSERT_TRUE(store().open(dir_.file("new/dir/UserDefault.sqlite")));
+    store().setIntegerForKey("k", 1);
+    EXPECT_TRUE(store().flush());
+}
+
 TEST_F(StoreTest, StoreThatCannotBeCreatedKeepsValuesForTheRun) {
-    EXPECT_FALSE(store().open(dir_.file("no/such/dir/UserDefault.sqlite")));
+    dir_.write("plain-file", "x");
+    EXPECT_FALSE(store().open(dir_.file("plain-file/UserDefault.sqlite")));
     store().setIntegerForKey("k", 3);
     EXPECT_EQ(store().getIntegerForKey("k", 0), 3);
     EXPECT_FALSE(store().flush());
