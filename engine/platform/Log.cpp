@@ -32,7 +32,7 @@ const char* levelName(LogLevel level) {
     return "?";
 }
 
-void write(LogLevel level, const char* tag, const char* fmt, va_list args) {
+void emit(LogLevel level, const char* tag, const char* fmt, va_list args) {
     LogState& s = state();
     if (level < s.level || s.level == LogLevel::Quiet) return;
     char buffer[1024];
@@ -88,28 +88,28 @@ void clearLogHook() { setLogHook(nullptr, true); }
 void logDebug(const char* tag, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    write(LogLevel::Debug, tag, fmt, args);
+    emit(LogLevel::Debug, tag, fmt, args);
     va_end(args);
 }
 
 void logInfo(const char* tag, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    write(LogLevel::Info, tag, fmt, args);
+    emit(LogLevel::Info, tag, fmt, args);
     va_end(args);
 }
 
 void logWarn(const char* tag, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    write(LogLevel::Warn, tag, fmt, args);
+    emit(LogLevel::Warn, tag, fmt, args);
     va_end(args);
 }
 
 void logError(const char* tag, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    write(LogLevel::Error, tag, fmt, args);
+    emit(LogLevel::Error, tag, fmt, args);
     va_end(args);
 }
 

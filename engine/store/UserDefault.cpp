@@ -328,11 +328,12 @@ std::vector<StoreEntry> UserDefault::keys(const std::string& prefix) {
 bool UserDefault::flush() {
     ensureOpen();
     if (dirty_.empty()) return true;
-    if (!db_) {
-        logError(kTag, "flush of %zu changes failed: no store file is open", dirty_.size());
+    auto failed = [this](const char* why) {
+        logError(kTag, "flush of %zu changes to %s failed (%s); they stay pending", dirty_.size(), path_.c_str(), why);
         return false;
-    }
-    if (!step(db_, begin_)) return false;
+    };
+    if (!db_) return failed("no store file is open");
+    if (!step(db_, begin_)) return failed(sqlite3_errmsg(db_));
     for (const std::string& key : dirty_) {
         const Value& v = values_.at(key);
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -342,15 +343,15 @@ bool UserDefault::flush() {
         else
             sqlite3_bind_double(upsert_, 3, v.value);
         if (!step(db_, upsert_)) {
+            std::string why = sqlite3_errmsg(db_);
             step(db_, rollback_);
-            logError(kTag, "flush of %zu changes to %s failed; they stay pending", dirty_.size(), path_.c_str());
-            return false;
+            return failed(why.c_str());
         }
     }
     if (!step(db_, commit_)) {
+        std::string why = sqlite3_errmsg(db_);
         if (!sqlite3_get_autocommit(db_)) step(db_, rollback_);
-        logError(kTag, "flush of %zu changes to %s failed; they stay pending", dirty_.size(), path_.c_str());
-        return false;
+        return failed(why.c_str());
     }
     ++commits_;
     dirty_.clear();
