@@ -21,7 +21,7 @@ void ActionInterval::startWithTarget(Node* target) {
 double ActionInterval::step(double dt) {
     if (done_) return dt;
     elapsed_ += dt;
-    bool reached = elapsed_ >= duration_ - kActionTimeEpsilon;
+    bool reached = timeReached(elapsed_, duration_);
     double progress = reached || duration_ <= 0 ? 1.0 : elapsed_ / duration_;
     done_ = reached;
     update(float(progress));

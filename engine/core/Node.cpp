@@ -96,7 +96,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (it == children_.end()) return;
     children_.erase(it);
     child->parent_ = nullptr;
-    releaseLater(child);
+    if (cleanup) releaseLater(child);
 }
 
 void Node::reorderChild(Node* child, int z) {

@@ -4,7 +4,9 @@
 // scenes. `new` a node, hand it to addChild (or to the director) and forget it. A node removed
 // with cleanup stops its actions and schedules at once and is destroyed at the end of the current
 // tick, so a call-back may remove its own node (or an ancestor) and keep using it until it returns.
-// A node that was never added is the creator's to delete.
+// A node removed without cleanup keeps its actions and schedules (standing still while it is not
+// running) and is the caller's again: add it somewhere or delete it. A node that was never added
+// is the creator's to delete.
 #pragma once
 
 #include <cstdint>

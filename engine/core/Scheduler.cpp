@@ -108,7 +108,7 @@ void Scheduler::update(double dt) {
                 timer->fn(float(dt));
                 continue;
             }
-            if (timer->elapsed < timer->interval - kActionTimeEpsilon) continue;
+            if (!timeReached(timer->elapsed, timer->interval)) continue;
             double elapsed = timer->elapsed;
             timer->elapsed = std::max(0.0, timer->elapsed - timer->interval);
             if (timer->once) timer->dead = true;

@@ -19,7 +19,7 @@ void TransitionFade::onEnter() {
 
 void TransitionFade::update(float dt) {
     elapsed_ += dt;
-    if (elapsed_ >= duration_ - kActionTimeEpsilon) Director::instance().finishTransition();
+    if (timeReached(elapsed_, duration_)) Director::instance().finishTransition();
 }
 
 uint8_t TransitionFade::fadeAlpha() const {

@@ -1,0 +1,242 @@
+#include "core_fixture.h"
+#include "engine/backends/null/NullRenderer.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/core/TransitionFade.h"
+
+namespace {
+
+using namespace eng;
+using coretest::CoreTest;
+using coretest::Probe;
+
+// A layer that counts what reaches it.
+class CountingLayer : public Layer {
+public:
+    CountingLayer() {
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+    }
+    bool onTouchBegan(Touch&) override {
+        ++touches;
+        return true;
+    }
+    void onKeyBack() override { ++backs; }
+    void onEnter() override {
+        Layer::onEnter();
+        ++enters;
+    }
+    void onExit() override {
+        ++exits;
+        Layer::onExit();
+    }
+    int touches = 0, backs = 0, enters = 0, exits = 0;
+};
+
+struct Screen {
+    Scene* scene;
+    CountingLayer* layer;
+    Node* mover;  // moves 60 points a second while its scene runs
+};
+
+class SceneStack : public CoreTest {
+protected:
+    Screen makeScreen(bool* destroyed = nullptr) {
+        auto* scene = new Scene;
+        auto* layer = new CountingLayer;
+        scene->addChild(layer);
+        auto* mover = new Probe(destroyed);
+        layer->addChild(mover);
+        mover->runAction(new MoveBy(100, {6000, 0}));
+        return {scene, layer, mover};
+    }
+    void tap() {
+        director().getTouchDispatcher()->touchBegan({10, 10});
+        director().getTouchDispatcher()->touchEnded({10, 10});
+    }
+};
+
+TEST_F(SceneStack, PushRunsTheFadeAsTheRunningScene) {
+    Screen below = makeScreen();
+    director().runWithScene(below.scene);
+    tick(1);
+    ASSERT_FLOAT_EQ(below.mover->getPosition().x, 60);
+
+    Screen above = makeScreen();
+    director().pushScene(above.scene);
+    ASSERT_TRUE(director().isInTransition());
+    auto* fade = dynamic_cast<TransitionFade*>(director().getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->getChildren().empty());  // none of the game's layers on top
+    EXPECT_EQ(fade->getIncomingScene(), above.scene);
+    EXPECT_EQ(above.layer->enters, 1);  // entered at once
+    EXPECT_EQ(below.layer->exits, 1);
+
+    tap();
+    director().getKeypadDispatcher()->dispatchBack();
+    ticks(17);
+    EXPECT_TRUE(director().isInTransition());
+    EXPECT_NEAR(above.mover->getPosition().x, 17, 1e-3);  // runs under the fade
+    EXPECT_FLOAT_EQ(below.mover->getPosition().x, 60);     // stands still
+    EXPECT_EQ(above.layer->touches + below.layer->touches, 0);
+    EXPECT_EQ(above.layer->backs + below.layer->backs, 0);
+
+    tick();  // 18 × 1/60 = 0.3 s
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(director().getRunningScene(), above.scene);
+    tap();
+    director().getKeypadDispatcher()->dispatchBack();
+    EXPECT_EQ(above.layer->touches, 1);
+    EXPECT_EQ(above.layer->backs, 1);
+    EXPECT_EQ(below.layer->touches + below.layer->backs, 0);
+}
+
+TEST_F(SceneStack, PopDestroysTheTopAndResumesTheSceneBelowWhereItStood) {
+    Screen below = makeScreen();
+    director().runWithScene(below.scene);
+    tick(1);
+    bool aboveDestroyed = false;
+    Screen above = makeScreen(&aboveDestroyed);
+    director().pushScene(above.scene, 0);
+    EXPECT_EQ(director().getRunningScene(), above.scene);
+    tick(1);
+    EXPECT_FLOAT_EQ(below.mover->getPosition().x, 60);
+
+    director().popScene();
+    EXPECT_EQ(director().getRunningScene(), below.scene);
+    EXPECT_EQ(above.layer->exits, 1);
+    EXPECT_FALSE(aboveDestroyed);  // until the end of the tick
+    EXPECT_EQ(below.layer->enters, 2);
+    tick(1);
+    EXPECT_TRUE(aboveDestroyed);
+    EXPECT_FLOAT_EQ(below.mover->getPosition().x, 120);
+    tap();
+    EXPECT_EQ(below.layer->touches, 1);
+}
+
+TEST_F(SceneStack, PopFromInsideTheTopLayersTouchHandler) {
+    Screen below = makeScreen();
+    director().runWithScene(below.scene);
+    struct PoppingLayer : Layer {
+        PoppingLayer() { setTouchEnabled(true); }
+        bool onTouchBegan(Touch&) override { return true; }
+        void onTouchEnded(Touch&) override { Director::instance().popScene(); }
+    };
+    auto* scene = new Scene;
+    scene->addChild(new PoppingLayer);
+    director().pushScene(scene, 0);
+    tap();
+    EXPECT_EQ(director().getRunningScene(), below.scene);
+    tick();
+}
+
+TEST_F(SceneStack, PopDuringTheFadeCompletesItFirst) {
+    Screen below = makeScreen();
+    director().runWithScene(below.scene);
+    Screen above = makeScreen();
+    director().pushScene(above.scene);
+    tick();
+    director().popScene();
+    EXPECT_FALSE(director().isInTransition());
+    EXPECT_EQ(director().getRunningScene(), below.scene);
+    ticks(30);
+    EXPECT_EQ(director().getRunningScene(), below.scene);
+}
+
+TEST_F(SceneStack, FadeDrawsTheOutgoingThenTheIncomingSceneUnderBlack) {
+    NullRenderer renderer;
+    renderer.setRecording(true);
+    director().setRenderer(&renderer);
+    Screen below = makeScreen();
+    director().runWithScene(below.scene);
+    director().pushScene(makeScreen().scene);
+    std::vector<int> alphas;
+    for (int i = 0; i < 18; ++i) {
+        renderer.clearOps();
+        tick();
+        for (const auto& op : renderer.ops())
+            if (op.kind == NullRenderer::Op::Kind::Draw) alphas.push_back(op.vertices[0].color.a);
+    }
+    director().setRenderer(nullptr);
+    ASSERT_EQ(alphas.size(), 17u);  // the last tick ends the fade and draws the scene alone
+    EXPECT_LT(alphas.front(), alphas[7]);  // darkening
+    EXPECT_GT(alphas[9], alphas.back());   // lightening
+}
+
+TEST_F(SceneStack, TickRunsItsStepsInOrder) {
+    std::vector<std::string> log;
+    struct Updating : Node {
+        std::vector<std::string>* log;
+        void update(float) override { log->push_back("update"); }
+        void draw(Renderer&, const Affine&) override { log->push_back("draw"); }
+    };
+    auto* node = new Updating;
+    node->log = &log;
+    addNode(node);
+    node->scheduleUpdate();
+    node->schedule("timer", [&](float) { log.push_back("timer"); });
+    node->runAction(new CallFunc([&] { log.push_back("action"); }));
+    director().setTickStartHook([&] { log.push_back("hook"); });
+    director().queueTask([&] {
+        log.push_back("task");
+        director().queueTask([&] { log.push_back("task queued by a task"); });
+    });
+    NullRenderer renderer;
+    director().setRenderer(&renderer);
+    tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"hook", "task", "action", "update", "timer", "draw"}));
+    log.clear();
+    tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"hook", "task queued by a task", "update", "timer", "draw"}));
+    director().setRenderer(nullptr);
+}
+
+TEST_F(SceneStack, StoppedAnimationNeitherTicksNorDraws) {
+    NullRenderer renderer;
+    director().setRenderer(&renderer);
+    Node* node = addNode();
+    node->runAction(new MoveBy(1, {100, 0}));
+    int tasks = 0;
+    director().stopAnimation();
+    director().queueTask([&] { ++tasks; });
+    ticks(10, 0.1);
+    EXPECT_FALSE(director().isAnimating());
+    EXPECT_EQ(renderer.frames(), 0);
+    EXPECT_EQ(tasks, 0);
+    EXPECT_FLOAT_EQ(node->getPosition().x, 0);
+
+    director().startAnimation();
+    tick(0.1);
+    EXPECT_EQ(renderer.frames(), 1);
+    EXPECT_EQ(tasks, 1);
+    EXPECT_FLOAT_EQ(node->getPosition().x, 10);
+    director().setRenderer(nullptr);
+}
+
+TEST_F(SceneStack, SettingsAreStored) {
+    director().setWinSize({320, 480});
+    director().setAnimationInterval(1.0 / 30);
+    director().setDepthTest(true);
+    EXPECT_EQ(director().getWinSize(), Size(320, 480));
+    EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 30);
+    EXPECT_TRUE(director().isDepthTest());
+    Scene scene;
+    Layer layer;
+    EXPECT_EQ(scene.getContentSize(), Size(320, 480));
+    EXPECT_EQ(layer.getContentSize(), Size(320, 480));
+    EXPECT_EQ(layer.getAnchorPoint(), Vec2(0, 0));
+}
+
+TEST_F(SceneStack, ResetEndsAndFreesEveryScene) {
+    bool a = false, b = false;
+    Screen below = makeScreen(&a);
+    director().runWithScene(below.scene);
+    director().pushScene(makeScreen(&b).scene);
+    director().reset();
+    EXPECT_TRUE(a);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    EXPECT_EQ(director().getActionManager()->targetCount(), 0u);
+    scene_ = nullptr;
+}
+
+}  // namespace
