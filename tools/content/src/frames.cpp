@@ -60,8 +60,7 @@ void ringFrame(const PictureSpec& s, Canvas& c) {
 void newArrowFrame(const PictureSpec& s, Canvas& c) {
     float w = float(c.width()), h = float(c.height());
     int f = s.draw.getInt("frame");
-    const float bounce[] = {0.0f, 0.06f, 0.12f, 0.06f};
-    float dy = h * bounce[f % 4];
+    float dy = h * 0.045f * (f % 4);  // sinks a little further each frame, then jumps back
     Color col = f % 2 ? Color::hex("ff6030") : Color::hex("ff2050");
     c.fillRoundRect(w * 0.1f, h * 0.05f + dy, w * 0.8f, h * 0.38f, h * 0.12f, col);
     c.fillPolygon({{w * 0.3f, h * 0.42f + dy}, {w * 0.7f, h * 0.42f + dy}, {w * 0.5f, h * 0.78f + dy}}, col);

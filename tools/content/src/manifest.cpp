@@ -87,7 +87,7 @@ std::vector<std::string> forEachRow(const std::string& path, const std::string& 
 
 }  // namespace
 
-Params::Params(const std::string& text) {
+Params::Params(const std::string& text) : source_(text) {
     if (text == "-") return;
     std::istringstream in(text);
     std::string item;

@@ -15,8 +15,10 @@ public:
     std::string get(const std::string& key, const std::string& fallback = "") const;
     int getInt(const std::string& key, int fallback = 0) const;
     bool has(const std::string& key) const { return values_.count(key) != 0; }
+    const std::string& source() const { return source_; }
 
 private:
+    std::string source_;
     std::map<std::string, std::string> values_;
 };
 

@@ -1,5 +1,6 @@
 // Buttons, labels, panels, bars, stars, digits, icons: the pictures that carry the interface.
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <vector>
 
@@ -93,8 +94,10 @@ void paintPanel(const PictureSpec& s, Canvas& c) {
                       border.withAlpha(0.5f));
     if (s.draw.has("confetti")) {
         const char* colors[] = {"ff5060", "40b0ff", "ffd030", "60d060", "c070ff"};
+        uint32_t seed = 7;
+        auto next = [&seed] { return ((seed = seed * 1664525u + 1013904223u) >> 8) / 16777216.0f; };
         for (int i = 0; i < 40; ++i) {
-            float x = m + 30 + std::fmod(i * 137.5f, w - 2 * m - 60), y = m + 30 + std::fmod(i * 71.3f, h - 2 * m - 60);
+            float x = m + 30 + next() * (w - 2 * m - 60), y = m + 30 + next() * (h - 2 * m - 60);
             c.fillStar(x, y, 9, 4, 5, float(i * 23), Color::hex(colors[i % 5], 0.8f));
         }
     }
@@ -196,6 +199,10 @@ void paintLogo(const PictureSpec& s, Canvas& c) {
         c.fillRoundRect(w * 0.02f, h * 0.06f, w * 0.96f, h * 0.88f, h * 0.3f, col);
         for (int i = 0; i < 3; ++i)
             c.strokeArc(w * (0.2f + i * 0.3f), h * 0.95f, w * 0.14f, 5, -70, 70, col.lighter(0.4f));
+        TextStyle t;
+        t.color = col.lighter(0.3f);
+        t.lang = s.lang;
+        drawText(c, s.text, w * 0.1f, h * 0.62f, w * 0.8f, h * 0.26f, t);  // the shadow of the front's words
         return;
     }
     drawText(c, "Kelpo", w * 0.08f, h * 0.08f, w * 0.84f, h * 0.5f, outlined(s, col, Color::hex("0a2a60")));

@@ -1,0 +1,242 @@
+// The placeholder set: every listed file is written, decodes, has its listed size, and the
+// pictures that must differ (languages, animation frames) do; the generator skips what is
+// up to date and rejects bad manifests with the line at fault.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "generate.h"
+#include "manifest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path freshDir(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("kelpo-content-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeText(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+const char* kPictureHeader = "file\tpattern\twidth\theight\tkind\tlang\tdraw\ttext\n";
+const char* kSoundHeader = "file\tkind\tseconds\twave\tnotes\tuse\n";
+
+content::Report generate(const fs::path& pictures, const fs::path& sounds, const fs::path& out, bool force = false) {
+    content::Options o;
+    o.pictureManifest = pictures.string();
+    o.soundManifest = sounds.string();
+    o.outDir = out.string();
+    o.generatorId = "test";
+    o.force = force;
+    return content::generateContent(o);
+}
+
+// The real manifests, generated once for the whole suite.
+class FullSet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        out_ = new fs::path(freshDir("full"));
+        report_ = new content::Report(generate(KELPO_CONTENT_PICTURES, KELPO_CONTENT_SOUNDS, *out_));
+        pictures_ = new content::Parsed<content::PictureSpec>(content::readPictureManifest(KELPO_CONTENT_PICTURES));
+        sounds_ = new content::Parsed<content::SoundSpec>(content::readSoundManifest(KELPO_CONTENT_SOUNDS));
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*out_);
+        delete out_, delete report_, delete pictures_, delete sounds_;
+    }
+
+    // Every pair of pictures in each group must differ, pixel for pixel (the encoder is
+    // deterministic, so identical pixels would give identical files).
+    static void expectGroupsDiffer(const std::map<std::string, std::vector<std::string>>& groups) {
+        for (const auto& [group, files] : groups)
+            for (size_t i = 0; i < files.size(); ++i)
+                for (size_t j = i + 1; j < files.size(); ++j)
+                    EXPECT_NE(readBytes(*out_ / files[i]), readBytes(*out_ / files[j]))
+                        << group << ": " << files[i] << " and " << files[j] << " look the same";
+    }
+
+    static fs::path* out_;
+    static content::Report* report_;
+    static content::Parsed<content::PictureSpec>* pictures_;
+    static content::Parsed<content::SoundSpec>* sounds_;
+};
+
+fs::path* FullSet::out_ = nullptr;
+content::Report* FullSet::report_ = nullptr;
+content::Parsed<content::PictureSpec>* FullSet::pictures_ = nullptr;
+content::Parsed<content::SoundSpec>* FullSet::sounds_ = nullptr;
+
+TEST_F(FullSet, WritesEveryRowWithoutErrors) {
+    ASSERT_TRUE(pictures_->errors.empty()) << pictures_->errors.front();
+    ASSERT_TRUE(sounds_->errors.empty()) << sounds_->errors.front();
+    for (const std::string& e : report_->errors) ADD_FAILURE() << e;
+    EXPECT_EQ(report_->written, report_->pictures + report_->sounds);
+    EXPECT_FALSE(pictures_->items.empty());
+    EXPECT_FALSE(sounds_->items.empty());
+}
+
+TEST_F(FullSet, EveryPictureIsAPngOfItsListedSize) {
+    for (const content::PictureSpec& p : pictures_->items) {
+        fs::path file = *out_ / p.file;
+        ASSERT_EQ(readBytes(file).substr(0, 8), "\x89PNG\r\n\x1a\n") << p.file;
+        SDL_Surface* s = IMG_Load(file.c_str());
+        ASSERT_NE(s, nullptr) << p.file << ": " << IMG_GetError();
+        EXPECT_EQ(s->w, p.width) << p.file;
+        EXPECT_EQ(s->h, p.height) << p.file;
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST_F(FullSet, PicturesThatCarryWordsOrShapesAreNotBlank) {
+    for (const content::PictureSpec& p : pictures_->items) {
+        if (p.draw.get("style") == "transparent") continue;  // an invisible hit area by design
+        SDL_Surface* s = IMG_Load((*out_ / p.file).c_str());
+        ASSERT_NE(s, nullptr) << p.file;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+        bool opaqueSomewhere = false;
+        for (int y = 0; y < rgba->h && !opaqueSomewhere; ++y)
+            for (int x = 0; x < rgba->w && !opaqueSomewhere; ++x) opaqueSomewhere = px[y * rgba->pitch + x * 4 + 3] > 128;
+        EXPECT_TRUE(opaqueSomewhere) << p.file << " is empty";
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST_F(FullSet, LanguageVariantsDiffer) {
+    // The variants of one picture share its pattern and drawing parameters.
+    std::map<std::string, std::vector<std::string>> byPattern;
+    for (const content::PictureSpec& p : pictures_->items)
+        if (p.lang > 0) byPattern[p.pattern + " " + p.draw.source()].push_back(p.file);
+    for (const auto& [pattern, files] : byPattern) EXPECT_EQ(files.size(), 4u) << pattern << " lacks a language";
+    expectGroupsDiffer(byPattern);
+}
+
+TEST_F(FullSet, AnimationFramesDiffer) {
+    std::map<std::string, std::vector<std::string>> byAnimation;
+    for (const content::PictureSpec& p : pictures_->items)
+        if (p.kind == "frame") byAnimation[p.pattern].push_back(p.file);
+    ASSERT_FALSE(byAnimation.empty());
+    expectGroupsDiffer(byAnimation);
+}
+
+TEST_F(FullSet, EverySoundIsWavDataOfItsLength) {
+    for (const content::SoundSpec& s : sounds_->items) {
+        SDL_AudioSpec spec;
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        ASSERT_NE(SDL_LoadWAV((*out_ / s.file).c_str(), &spec, &buffer, &length), nullptr) << s.file << ": " << SDL_GetError();
+        double seconds = double(length) / (spec.freq * spec.channels * 2);
+        EXPECT_NEAR(seconds, s.seconds, 0.01) << s.file;
+        SDL_FreeWAV(buffer);
+    }
+}
+
+class SmallSet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        writeText(dir_ / "sounds.tsv", std::string(kSoundHeader) + "beep.mp3\teffect\t0.1\tsine\t440\ta beep\n");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    content::Report run(const std::string& rows, bool force = false) {
+        writeText(dir_ / "pictures.tsv", std::string("# comment\n") + kPictureHeader + rows);
+        return generate(dir_ / "pictures.tsv", dir_ / "sounds.tsv", dir_ / "out", force);
+    }
+
+    fs::path dir_;
+};
+
+const std::string kThreeRows =
+    "a.png\ta.png\t40\t30\tbutton\t2\tcolor=3080d0\tOK\n"
+    "b.png\tb.png\t20\t20\tstars\t0\tn=2;of=5\t-\n"
+    "c.png\tc.png\t64\t64\tparticle\t0\tstyle=bubble\t-\n";
+
+TEST_F(SmallSet, SkipsWhatIsUpToDateAndRedrawsOnlyChangedRows) {
+    content::Report first = run(kThreeRows);
+    ASSERT_TRUE(first.errors.empty()) << first.errors.front();
+    EXPECT_EQ(first.written, 4);
+
+    content::Report again = run(kThreeRows);
+    EXPECT_EQ(again.written, 0);
+    EXPECT_EQ(again.skipped, 4);
+
+    std::string changed = kThreeRows;
+    changed.replace(changed.find("OK"), 2, "Go");
+    EXPECT_EQ(run(changed).written, 1);
+
+    fs::remove(dir_ / "out" / "b.png");  // a deleted picture comes back
+    EXPECT_EQ(run(changed).written, 1);
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "b.png"));
+
+    EXPECT_EQ(run(changed, /*force=*/true).written, 4);
+}
+
+TEST_F(SmallSet, RejectsBadManifestLinesNamingTheLine) {
+    struct Case {
+        const char* what;
+        std::string row;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"too few fields", "a.png\ta.png\t40\t30\tbutton\t2\tOK\n", "expected 8"},
+        {"size not a number", "a.png\ta.png\tforty\t30\tbutton\t2\t-\tOK\n", "width and height"},
+        {"size zero", "a.png\ta.png\t0\t30\tbutton\t2\t-\tOK\n", "width and height"},
+        {"no such language", "a.png\ta.png\t40\t30\tbutton\t7\t-\tOK\n", "lang"},
+        {"escapes the output directory", "../a.png\ta.png\t40\t30\tbutton\t2\t-\tOK\n", "bad file name"},
+        {"hidden file", ".content-stamp\ta.png\t40\t30\tbutton\t2\t-\tOK\n", "bad file name"},
+        {"listed twice", "a.png\ta.png\t40\t30\tbutton\t2\t-\tOK\na.png\ta.png\t40\t30\tbutton\t2\t-\tOK\n", "listed twice"},
+    };
+    for (const Case& c : cases) {
+        content::Report r = run(c.row);
+        ASSERT_FALSE(r.errors.empty()) << c.what;
+        EXPECT_NE(r.errors.front().find("pictures.tsv:"), std::string::npos) << c.what << ": " << r.errors.front();
+        EXPECT_NE(r.errors.front().find(c.message), std::string::npos) << c.what << ": " << r.errors.front();
+        EXPECT_EQ(r.written, 0) << c.what;
+        EXPECT_FALSE(fs::exists(dir_ / "a.png")) << c.what;
+    }
+}
+
+TEST_F(SmallSet, AnUnknownKindFailsThatPictureOnly) {
+    content::Report r = run(kThreeRows + "d.png\td.png\t10\t10\thologram\t0\t-\t-\n");
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_NE(r.errors.front().find("d.png"), std::string::npos);
+    EXPECT_EQ(r.written, 4);
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "d.png"));
+    // The failed picture is not recorded as done, so the next run tries it again.
+    EXPECT_EQ(run(kThreeRows + "d.png\td.png\t10\t10\thologram\t0\t-\t-\n").errors.size(), 1u);
+}
+
+TEST(SoundManifest, RejectsToneWithoutNotesAndUnknownWave) {
+    fs::path dir = freshDir("sounds");
+    writeText(dir / "s.tsv", std::string(kSoundHeader) + "a.mp3\teffect\t0.1\tsine\t-\tx\nb.mp3\teffect\t0.1\tbuzz\t440\tx\n");
+    content::Parsed<content::SoundSpec> parsed = content::readSoundManifest((dir / "s.tsv").string());
+    ASSERT_EQ(parsed.errors.size(), 2u);
+    EXPECT_NE(parsed.errors[0].find(":2:"), std::string::npos) << parsed.errors[0];
+    EXPECT_NE(parsed.errors[1].find("wave"), std::string::npos) << parsed.errors[1];
+    fs::remove_all(dir);
+}
+
+TEST(PictureManifest, MissingFileIsAnError) {
+    content::Parsed<content::PictureSpec> parsed = content::readPictureManifest("/nonexistent/manifest.tsv");
+    ASSERT_EQ(parsed.errors.size(), 1u);
+    EXPECT_NE(parsed.errors[0].find("cannot open"), std::string::npos);
+}
+
+}  // namespace
