@@ -1,0 +1,69 @@
+package com.vantorel.tombravel;
+
+import java.awt.GraphicsEnvironment;
+import java.util.ArrayList;
+import java.util.List;
+import javax.swing.JOptionPane;
+import javax.swing.SwingUtilities;
+
+/**
+ * The desktop's stand-in for the phone's screens. Off by default (tests and the driver answer
+ * for the player themselves); switched on with -Dkelpo.host.desktop=true or
+ * tombravel.setDesktopMode(true). Dialogs open on Swing's thread and never block the game; their
+ * answers go through the native queue like any other callback.
+ */
+final class DesktopHost {
+    private static volatile boolean enabled = Boolean.getBoolean("kelpo.host.desktop");
+
+    private DesktopHost() {}
+
+    static void setEnabled(boolean on) {
+        enabled = on;
+    }
+
+    static boolean isEnabled() {
+        return enabled;
+    }
+
+    /** Prints what a phone would open or post, so a desktop player sees it. */
+    static void report(String what) {
+        if (enabled) System.out.println("[host] " + what);
+    }
+
+    /** Shows the alert; a button press queues AndAlertClosed(tag, 1..3 by position). */
+    static void showAlert(String tag, String title, String message, String... buttons) {
+        if (!enabled) return;
+        final int tagValue;
+        try {
+            tagValue = Integer.parseInt(tag.trim());
+        } catch (RuntimeException e) {
+            System.err.println("[host] alert with a tag that is not a number: " + tag);
+            return;
+        }
+        List<String> labels = new ArrayList<>();
+        List<Integer> positions = new ArrayList<>();
+        for (int i = 0; i < buttons.length; i++) {
+            if (buttons[i] != null && !buttons[i].equals("NONE")) {
+                labels.add(buttons[i]);
+                positions.add(i + 1);
+            }
+        }
+        if (GraphicsEnvironment.isHeadless() || labels.isEmpty()) {
+            report("alert " + tag + ": " + title + " / " + message + " " + labels);
+            return;
+        }
+        SwingUtilities.invokeLater(() -> {
+            int chosen = JOptionPane.showOptionDialog(null, message, title, JOptionPane.DEFAULT_OPTION,
+                    JOptionPane.PLAIN_MESSAGE, null, labels.toArray(), labels.get(0));
+            // Closing the window without a button gives no answer, as on a phone.
+            if (chosen >= 0 && chosen < positions.size()) NativeQueue.add("AndAlertClosed", tagValue, positions.get(chosen));
+        });
+    }
+
+    /** The composer took the tweet: report it handed over. */
+    static void tweet(String text, String imagePath) {
+        if (!enabled) return;
+        report("tweet: " + text + " [" + imagePath + "]");
+        NativeQueue.add("AndTwitterNotInstall", 0);
+    }
+}
