@@ -1,0 +1,27 @@
+// Entry points that the Java side (and the programs that embed the game) call. The native-init
+// entry exists twice: with the JNI name for the engine's Java renderer and as a plain C function
+// for programs that drive the engine themselves.
+#pragma once
+
+#include <jni.h>
+
+extern "C" {
+
+// First call: sets the window size, creates the GameApp and launches it. Later calls (the GL
+// surface was re-created): rebuild what the engine caches for drawing, post
+// "event_come_to_foreground", keep the same GameApp and scenes.
+void kelpo_native_init(int widthPx, int heightPx);
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
+JNIEXPORT void JNICALL Java_com_vantorel_tombravel_KelpoRenderer_nativeInit(JNIEnv*, jclass, jint w, jint h);
+
+// The activity's native methods; the environment and class are ignored, so programs without a
+// JVM may pass null.
+JNIEXPORT void JNICALL Java_com_vantorel_tombravel_tombravel_AndAlertClosed(JNIEnv*, jclass, jint tag, jint btnId);
+JNIEXPORT void JNICALL Java_com_vantorel_tombravel_tombravel_AndTwitterNotInstall(JNIEnv*, jclass, jint flag);
+JNIEXPORT void JNICALL Java_com_vantorel_tombravel_tombravel_AdfuriPopClosed(JNIEnv*, jclass);
+JNIEXPORT void JNICALL Java_com_vantorel_tombravel_tombravel_AdfuriPopClosedEXITCancel(JNIEnv*, jclass);
+JNIEXPORT void JNICALL Java_com_vantorel_tombravel_tombravel_AndroidSystemExitSoundStop(JNIEnv*, jclass);
+JNIEXPORT void JNICALL Java_com_vantorel_tombravel_tombravel_AndroidAidOnPush(JNIEnv*, jclass);
+
+}

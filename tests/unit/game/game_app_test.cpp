@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Scene.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/platform/Log.h"
+#include "game/app/GameApp.h"
+#include "game/app/jni_exports.h"
+#include "game/app/routing.h"
+#include "game/book/KelpoZukan.h"
+#include "game/play/KelpoPlay.h"
+#include "game/title/Kelpo_Top.h"
+
+namespace {
+
+using kelpo::TopLayer;
+
+// Collects the debug lines of the three scenes so tests can see which handler ran.
+class SceneTrace {
+public:
+    SceneTrace() {
+        eng::setLogLevel(eng::LogLevel::Debug);
+        eng::setLogHook([this](eng::LogLevel, const char* tag, const std::string& message) {
+            const std::string t = tag;
+            if (t == "Kelpo_Top" || t == "KelpoPlay" || t == "KelpoZukan") lines.push_back(t + " " + message);
+        });
+    }
+    ~SceneTrace() {
+        eng::clearLogHook();
+        eng::setLogLevel(eng::LogLevel::Warn);
+    }
+    std::vector<std::string> lines;
+};
+
+class GameAppTest : public ::testing::Test {
+protected:
+    void TearDown() override { eng::Director::instance().reset(); }
+    // Makes sure the one GameApp exists, with the title running.
+    static void ensureLaunched() {
+        if (!pGameApp) kelpo_native_init(640, 1136);
+    }
+};
+
+TEST_F(GameAppTest, TopLayerIsTheRunningScenesLastChildByType) {
+    struct Case {
+        const char* name;
+        eng::Scene* (*make)();
+        TopLayer expected;
+    };
+    const Case cases[] = {
+        {"title", [] { return Kelpo_Top::scene(); }, TopLayer::Title},
+        {"play", [] { return KelpoPlay::scene(); }, TopLayer::Play},
+        {"book", [] { return KelpoZukan::scene(); }, TopLayer::Book},
+        {"empty", [] { return new eng::Scene(); }, TopLayer::None},
+        {"other layer on top",
+         [] {
+             eng::Scene* s = KelpoPlay::scene();
+             s->addChild(new eng::LayerColor({0, 0, 0, 255}));
+             return s;
+         },
+         TopLayer::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Scene* scene = c.make();
+        EXPECT_EQ(kelpo::classifyTopLayer(scene), c.expected);
+        eng::Director::instance().runWithScene(scene);
+        eng::Director::instance().mainLoop(1.0 / 60);
+        eng::Director::instance().reset();
+    }
+    EXPECT_EQ(kelpo::classifyTopLayer(nullptr), TopLayer::None);
+}
+
+TEST_F(GameAppTest, NoSceneOfOursIsOnTopDuringATransition) {
+    eng::Director& director = eng::Director::instance();
+    director.runWithScene(Kelpo_Top::scene());
+    director.mainLoop(1.0 / 60);
+    director.pushScene(KelpoPlay::scene());
+    ASSERT_TRUE(director.isInTransition());
+    EXPECT_EQ(kelpo::classifyTopLayer(director.getRunningScene()), TopLayer::None);
+    for (int i = 0; i < 30 && director.isInTransition(); ++i) director.mainLoop(1.0 / 60);
+    EXPECT_FALSE(director.isInTransition());
+    EXPECT_EQ(kelpo::classifyTopLayer(director.getRunningScene()), TopLayer::Play);
+}
+
+TEST_F(GameAppTest, SecondNativeInitKeepsTheAppAndScenesAndPostsForeground) {
+    ensureLaunched();
+    GameApp* app = pGameApp;
+    ASSERT_NE(app, nullptr);
+    eng::Director::instance().runWithScene(Kelpo_Top::scene());
+    eng::Scene* running = eng::Director::instance().getRunningScene();
+    int posted = 0;
+    eng::NotificationCenter::instance().addObserver(this, "event_come_to_foreground", [&] { ++posted; });
+    kelpo_native_init(640, 1136);
+    eng::NotificationCenter::instance().removeAllObservers(this);
+    EXPECT_EQ(pGameApp, app);
+    EXPECT_EQ(eng::Director::instance().getRunningScene(), running);
+    EXPECT_EQ(posted, 1);
+}
+
+TEST_F(GameAppTest, LaunchRunsTheTitleAtSixtyFramesASecond) {
+    eng::Director::instance().reset();
+    ensureLaunched();
+    pGameApp->applicationDidFinishLaunching();
+    EXPECT_EQ(kelpo::classifyTopLayer(eng::Director::instance().getRunningScene()), TopLayer::Title);
+    EXPECT_DOUBLE_EQ(eng::Director::instance().getAnimationInterval(), 1.0 / 60);
+}
+
+// Each export reaches the handler of the scene on top, and only that one.
+TEST_F(GameAppTest, CallbacksReachTheHandlerOfTheSceneOnTop) {
+    ensureLaunched();
+    struct Case {
+        const char* name;
+        eng::Scene* (*make)();
+        void (*callback)();
+        std::vector<std::string> expected;
+    };
+    auto alert11 = [] { Java_com_vantorel_tombravel_tombravel_AndAlertClosed(nullptr, nullptr, 11, 1); };
+    auto alert9 = [] { Java_com_vantorel_tombravel_tombravel_AndAlertClosed(nullptr, nullptr, 9, 2); };
+    auto tweet1 = [] { Java_com_vantorel_tombravel_tombravel_AndTwitterNotInstall(nullptr, nullptr, 1); };
+    auto tweet0 = [] { Java_com_vantorel_tombravel_tombravel_AndTwitterNotInstall(nullptr, nullptr, 0); };
+    auto adClosed = [] { Java_com_vantorel_tombravel_tombravel_AdfuriPopClosed(nullptr, nullptr); };
+    auto exitCancel = [] { Java_com_vantorel_tombravel_tombravel_AdfuriPopClosedEXITCancel(nullptr, nullptr); };
+    auto systemExit = [] { Java_com_vantorel_tombravel_tombravel_AndroidSystemExitSoundStop(nullptr, nullptr); };
+    auto aid = [] { Java_com_vantorel_tombravel_tombravel_AndroidAidOnPush(nullptr, nullptr); };
+    auto title = [] { return Kelpo_Top::scene(); };
+    auto play = [] { return KelpoPlay::scene(); };
+    auto book = [] { return KelpoZukan::scene(); };
+    const Case cases[] = {
+        {"tag 11, title", title, alert11, {"Kelpo_Top RCV_Alert_BTN_TOP tag=11 btn=1"}},
+        {"tag 11, play", play, alert11, {}},
+        {"tag 9, play", play, alert9, {"KelpoPlay RCV_Alert_BTN tag=9 btn=2"}},
+        {"tag 9, book", book, alert9, {"KelpoZukan RCV_Alert_BTN tag=9 btn=2"}},
+        {"tag 9, title", title, alert9, {}},
+        {"tweet app missing", play, tweet1, {"KelpoPlay Android_Twitter_Not_Alert"}},
+        {"tweet handed over", play, tweet0, {"KelpoPlay Android_After_tweet"}},
+        {"tweet answer, book", book, tweet0, {}},
+        {"ad closed, title", title, adClosed, {"Kelpo_Top Adfpop_close"}},
+        {"ad closed, play", play, adClosed, {"KelpoPlay Adfpop_close2"}},
+        {"ad closed, book", book, adClosed, {"KelpoZukan Adfpop_close3"}},
+        {"exit cancelled", play, exitCancel, {}},
+        {"system exit, play", play, systemExit, {"KelpoPlay DeleteAllCharactor", "KelpoPlay STOP_TOTAL_TIMER"}},
+        {"system exit, book", book, systemExit, {}},
+        {"aid exit, play", play, aid, {"KelpoPlay DeleteAllCharactor", "KelpoPlay STOP_TOTAL_TIMER"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Director::instance().runWithScene(c.make());
+        SceneTrace trace;
+        c.callback();
+        EXPECT_EQ(trace.lines, c.expected);
+        eng::Director::instance().reset();
+    }
+}
+
+TEST_F(GameAppTest, LifecycleStepsFollowTheSceneOnTop) {
+    ensureLaunched();
+    eng::Director::instance().runWithScene(KelpoPlay::scene());
+    {
+        SceneTrace trace;
+        pGameApp->applicationDidEnterBackground();
+        EXPECT_FALSE(eng::Director::instance().isAnimating());
+        EXPECT_EQ(trace.lines, (std::vector<std::string>{"KelpoPlay DeleteAllCharactor", "KelpoPlay STOP_TOTAL_TIMER",
+                                                         "KelpoPlay Android_LEVELUP_OR_CONG_SCENE_TOP_CHG"}));
+    }
+    {
+        SceneTrace trace;
+        pGameApp->applicationWillEnterForeground();
+        EXPECT_TRUE(eng::Director::instance().isAnimating());
+        EXPECT_EQ(trace.lines,
+                  (std::vector<std::string>{"KelpoPlay KelpoEnterForeground", "KelpoPlay START_TOTAL_TIMER",
+                                            "KelpoPlay TWITTER_PRESENT_RENEW_FORM_BG",
+                                            "KelpoPlay Android_Check_Already_Review", "KelpoPlay BGMStart"}));
+    }
+    eng::Director::instance().reset();
+    eng::Director::instance().runWithScene(KelpoZukan::scene());
+    SceneTrace trace;
+    pGameApp->applicationWillEnterForeground();
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"KelpoZukan BGMStartZukanForeGroundAndroid"}));
+}
+
+}  // namespace
