@@ -17,7 +17,8 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 }
 
 void ActionManager::addAction(Action* action, Node* target) {
-    if (!action || !target) return;
+    // An action already running belongs to its node; running it twice would own it twice.
+    if (!action || !target || action->getTarget()) return;
     Element* element = find(target);
     if (!element) {
         elements_.push_back(std::make_unique<Element>(Element{target, {}}));

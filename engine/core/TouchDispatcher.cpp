@@ -67,6 +67,7 @@ void TouchDispatcher::touchBegan(Vec2 location) {
     // A copy: handlers may add or remove delegates while the touch is offered.
     std::vector<HandlerPtr> offer = handlers_;
     for (const HandlerPtr& h : offer) {
+        if (!down_ || !dispatching_) return;  // a handler cancelled it (a scene was pushed)
         if (h->removed) continue;
         if (!h->delegate->onTouchBegan(touch_)) continue;
         if (h->removed) continue;  // removed itself while claiming

@@ -129,6 +129,32 @@ TEST_F(SceneStack, PopFromInsideTheTopLayersTouchHandler) {
     tick();
 }
 
+TEST_F(SceneStack, PushFromATouchBeganHandlerEndsTheOfferAndTheTouch) {
+    struct PushingLayer : Layer {
+        Scene* next;
+        int began = 0;
+        explicit PushingLayer(Scene* s) : next(s) { setTouchEnabled(true); }
+        bool onTouchBegan(Touch&) override {
+            ++began;
+            Director::instance().pushScene(next);
+            return true;
+        }
+    };
+    Screen below = makeScreen();  // its layer, at the same priority, registered first: offered second
+    Screen above = makeScreen();
+    auto* pusher = new PushingLayer(above.scene);
+    below.scene->addChild(pusher);
+    director().runWithScene(below.scene);
+    tap();
+    EXPECT_EQ(pusher->began, 1);
+    EXPECT_EQ(below.layer->touches, 0);
+    ticks(18);
+    EXPECT_EQ(director().getRunningScene(), above.scene);
+    tap();
+    EXPECT_EQ(above.layer->touches, 1);
+    EXPECT_EQ(pusher->began, 1);
+}
+
 TEST_F(SceneStack, PopDuringTheFadeCompletesItFirst) {
     Screen below = makeScreen();
     director().runWithScene(below.scene);
