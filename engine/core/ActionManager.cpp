@@ -97,6 +97,14 @@ int ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
     return int(std::count_if(element->actions.begin(), element->actions.end(), [](Action* a) { return a; }));
 }
 
+std::vector<int> ActionManager::tagsOfTarget(const Node* target) const {
+    std::vector<int> tags;
+    if (const Element* element = find(target))
+        for (const Action* a : element->actions)
+            if (a) tags.push_back(a->getTag());
+    return tags;
+}
+
 void ActionManager::update(double dt) {
     ++pass_;
     updating_ = true;

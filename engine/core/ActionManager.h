@@ -28,6 +28,7 @@ public:
     void removeAllActionsFromTarget(Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     int numberOfRunningActionsInTarget(const Node* target) const;
+    std::vector<int> tagsOfTarget(const Node* target) const;  // in running order (tree dumps)
     size_t targetCount() const { return index_.size(); }
 
     void update(double dt);

@@ -200,6 +200,7 @@ void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
 void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
 Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
 int Node::numberOfRunningActions() const { return actions().numberOfRunningActionsInTarget(this); }
+std::vector<int> Node::runningActionTags() const { return actions().tagsOfTarget(this); }
 
 // -- Schedules -----------------------------------------------------------------------------------
 

@@ -100,6 +100,7 @@ public:
     void stopAllActions();
     Action* getActionByTag(int tag) const;
     int numberOfRunningActions() const;
+    std::vector<int> runningActionTags() const;  // in the order they were run
 
     // -- Schedules (keyed by name; scheduling a key again replaces it) ---------------------------
     using TimerFn = std::function<void(float dt)>;

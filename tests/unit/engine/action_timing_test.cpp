@@ -122,6 +122,7 @@ TEST_F(ActionTiming, StopByTagStopsOnlyTheFirstWithThatTag) {
     first->setTag(7);
     second->setTag(7);
     EXPECT_EQ(node->getActionByTag(7), first);
+    EXPECT_EQ(node->runningActionTags(), (std::vector<int>{7, 7}));
 
     node->stopActionByTag(7);
     EXPECT_EQ(node->getActionByTag(7), second);
