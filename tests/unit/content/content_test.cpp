@@ -200,11 +200,13 @@ TEST_F(SmallSet, RejectsBadManifestLinesNamingTheLine) {
         {"size zero", "a.png\ta.png\t0\t30\tbutton\t2\t-\tOK\n", "width and height"},
         {"no such language", "a.png\ta.png\t40\t30\tbutton\t7\t-\tOK\n", "lang"},
         {"escapes the output directory", "../a.png\ta.png\t40\t30\tbutton\t2\t-\tOK\n", "bad file name"},
-        {"hidden file", ".content-stamp\ta.png\t40\t30\tbutton\t2\t-\tOK\n", "bad file name"},
+        {"hidden file", ".content-records\ta.png\t40\t30\tbutton\t2\t-\tOK\n", "bad file name"},
         {"listed twice", "a.png\ta.png\t40\t30\tbutton\t2\t-\tOK\na.png\ta.png\t40\t30\tbutton\t2\t-\tOK\n", "listed twice"},
     };
+    ASSERT_TRUE(run(kThreeRows).errors.empty());
     for (const Case& c : cases) {
         content::Report r = run(c.row);
+        EXPECT_FALSE(fs::exists(dir_ / "out" / content::kStampName)) << c.what;
         ASSERT_FALSE(r.errors.empty()) << c.what;
         EXPECT_NE(r.errors.front().find("pictures.tsv:"), std::string::npos) << c.what << ": " << r.errors.front();
         EXPECT_NE(r.errors.front().find(c.message), std::string::npos) << c.what << ": " << r.errors.front();
@@ -219,8 +221,12 @@ TEST_F(SmallSet, AnUnknownKindFailsThatPictureOnly) {
     EXPECT_NE(r.errors.front().find("d.png"), std::string::npos);
     EXPECT_EQ(r.written, 4);
     EXPECT_FALSE(fs::exists(dir_ / "out" / "d.png"));
-    // The failed picture is not recorded as done, so the next run tries it again.
+    // No build stamp after a failed run, so the build runs the generator again; the failed
+    // picture is not recorded as done, so that run tries it again.
+    EXPECT_FALSE(fs::exists(dir_ / "out" / content::kStampName));
     EXPECT_EQ(run(kThreeRows + "d.png\td.png\t10\t10\thologram\t0\t-\t-\n").errors.size(), 1u);
+    EXPECT_TRUE(run(kThreeRows).errors.empty());
+    EXPECT_TRUE(fs::exists(dir_ / "out" / content::kStampName));
 }
 
 TEST(SoundManifest, RejectsToneWithoutNotesAndUnknownWave) {

@@ -30,12 +30,12 @@ std::string fnv1a(const std::string& s) {
     return buf;
 }
 
-std::map<std::string, std::string> readStamp(const fs::path& path) {
-    std::map<std::string, std::string> stamp;
+std::map<std::string, std::string> readRecords(const fs::path& path) {
+    std::map<std::string, std::string> records;
     std::ifstream in(path);
     std::string hash, file;
-    while (in >> hash && std::getline(in >> std::ws, file)) stamp[file] = hash;
-    return stamp;
+    while (in >> hash && std::getline(in >> std::ws, file)) records[file] = hash;
+    return records;
 }
 
 // Written beside the target and renamed, so an interrupted run never leaves half a file.
@@ -92,23 +92,27 @@ Report generateContent(const Options& options) {
     report.sounds = int(sounds.items.size());
     report.errors = pictures.errors;
     report.errors.insert(report.errors.end(), sounds.errors.begin(), sounds.errors.end());
-    if (!report.errors.empty()) return report;
-
     const fs::path out(options.outDir);
     std::error_code ec;
+    if (!report.errors.empty()) {
+        fs::remove(out / kStampName, ec);
+        return report;
+    }
+
     fs::create_directories(out, ec);
     if (ec) {
         report.errors.push_back(options.outDir + ": " + ec.message());
         return report;
     }
 
-    std::map<std::string, std::string> stamp = options.force ? std::map<std::string, std::string>{} : readStamp(out / kStampName);
+    std::map<std::string, std::string> records =
+        options.force ? std::map<std::string, std::string>{} : readRecords(out / kRecordName);
     std::vector<Job> jobs;
     std::map<std::string, std::string> done;  // file → hash of everything that is up to date
     auto plan = [&](const std::string& file, const std::string& line, Job job) {
         std::string hash = fnv1a(line + "\n" + options.generatorId);
-        auto it = stamp.find(file);
-        if (it != stamp.end() && it->second == hash && fs::exists(out / file)) {
+        auto it = records.find(file);
+        if (it != records.end() && it->second == hash && fs::exists(out / file)) {
             ++report.skipped;
             done[file] = hash;
             return;
@@ -153,14 +157,16 @@ Report generateContent(const Options& options) {
         quitText();
     }
 
-    // Always rewritten, so the build sees the run as newer than the manifests it read.
-    fs::path tmp = out / (std::string(kStampName) + ".tmp");
+    fs::path tmp = out / (std::string(kRecordName) + ".tmp");
     {
-        std::ofstream stampOut(tmp);
-        for (const auto& [file, hash] : done) stampOut << hash << ' ' << file << '\n';
+        std::ofstream records(tmp);
+        for (const auto& [file, hash] : done) records << hash << ' ' << file << '\n';
     }
     std::string error;
-    if (!replaceFile(out / kStampName, tmp, error)) report.errors.push_back(error);
+    if (!replaceFile(out / kRecordName, tmp, error)) report.errors.push_back(error);
+    // Rewritten on every good run, so the build sees it as newer than the manifests it read.
+    if (report.errors.empty()) std::ofstream(out / kStampName, std::ios::trunc) << report.written << " written\n";
+    else fs::remove(out / kStampName, ec);
     return report;
 }
 

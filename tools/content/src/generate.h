@@ -22,7 +22,9 @@ struct Report {
     std::vector<std::string> warnings;
 };
 
-// Name of the file in outDir that records what was written from which manifest row.
+// Files in outDir: what was written from which manifest row, and the build's stamp, which
+// exists only after a run without errors (so a failed run is retried by the next build).
+constexpr const char* kRecordName = ".content-records";
 constexpr const char* kStampName = ".content-stamp";
 
 Report generateContent(const Options& options);
