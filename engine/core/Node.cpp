@@ -56,6 +56,11 @@ void Node::addChild(Node* child, int z) {
 
 void Node::addChild(Node* child, int z, int tag) {
     if (!child || child == this || child->parent_) return;
+    if (child->pendingRelease_) {  // removed earlier in this tick: it lives on in its new parent
+        auto& pending = pendingNodes();
+        std::replace(pending.begin(), pending.end(), child, static_cast<Node*>(nullptr));
+        child->pendingRelease_ = false;
+    }
     child->tag_ = tag;
     insertChild(child, z);
     if (running_) child->onEnter();
@@ -126,13 +131,13 @@ void Node::releaseLater(Node* node) {
 void Node::releasePendingNodes() {
     auto& pending = pendingNodes();
     // By index: destructors may remove more nodes (appended) or destroy pending descendants
-    // (their entries turn null).
+    // (their entries turn null, as do those of nodes added again).
     for (size_t i = 0; i < pending.size(); ++i) {
         Node* node = pending[i];
         if (!node) continue;
         pending[i] = nullptr;
         node->pendingRelease_ = false;
-        if (!node->parent_) delete node;  // one added again lives on
+        if (!node->parent_) delete node;
     }
     pending.clear();
 }

@@ -183,6 +183,18 @@ TEST_F(NodeTest, NodeRemovedWithoutCleanupAndAddedAgainLivesOnWithItsActions) {
     EXPECT_FLOAT_EQ(node->getPosition().x, 50);
 }
 
+TEST_F(NodeTest, NodeRemovedWithCleanupThenAddedAgainIsKeptEvenIfRemovedOnceMoreWithoutCleanup) {
+    bool destroyed = false;
+    Node* node = addNode(new Probe(&destroyed));
+    node->removeFromParent();
+    scene_->addChild(node);
+    node->removeFromParent(false);  // the caller's again
+    tick();
+    EXPECT_FALSE(destroyed);
+    delete node;
+    EXPECT_TRUE(destroyed);
+}
+
 TEST_F(NodeTest, EnterAndExitFollowTheRunningScene) {
     auto* parent = new Node;
     auto* child = new Node;
