@@ -26,7 +26,9 @@ bool lookupActivityMethod(const char* method, const char* signature, eng::JniMet
     JNIEnv* env = nullptr;
     const jint rc = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4);
     if (rc != JNI_OK) {
-        eng::logError(kTag, "GetEnv failed (%d)", static_cast<int>(rc));
+        // A thread the VM does not know yet is the ordinary case; anything else is an error.
+        if (rc == JNI_EDETACHED) eng::logDebug(kTag, "GetEnv: thread not attached");
+        else eng::logError(kTag, "GetEnv failed (%d)", static_cast<int>(rc));
         // The engine attaches the thread and detaches it again when the thread ends.
         env = eng::JniHelper::getEnv();
         if (!env) eng::logError(kTag, "AttachCurrentThread failed");
