@@ -8,8 +8,6 @@ namespace content {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 std::vector<Point> mapped(const Frame2D& f, std::initializer_list<Point> unit) {
     std::vector<Point> pts;
     for (const Point& p : unit) pts.push_back(f.at(p.x, p.y));
