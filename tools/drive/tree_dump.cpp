@@ -6,13 +6,6 @@
 
 namespace drive {
 
-namespace {
-
-// The engine does not list a node's running actions yet; until it does the list stays empty.
-std::vector<int> actionTags(const eng::Node*) { return {}; }
-
-}  // namespace
-
 void writeNode(JsonWriter& out, const eng::Node* node) {
     if (!node) {
         out.null();
@@ -37,7 +30,7 @@ void writeNode(JsonWriter& out, const eng::Node* node) {
     out.key("texture").value(node->textureName());
     out.key("text").value(node->text());
     out.key("actions").beginArray();
-    for (int tag : actionTags(node)) out.value(tag);
+    for (int tag : node->runningActionTags()) out.value(tag);
     out.endArray();
     out.key("children").beginArray();
     for (const eng::Node* child : node->getChildren()) writeNode(out, child);
