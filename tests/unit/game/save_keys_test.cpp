@@ -1,0 +1,89 @@
+// Save keys on a real store: a fresh store reads as the first-start game, indexed keys format
+// with two digits, and each key keeps its own type.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/store/UserDefault.h"
+#include "game/data/save_keys.h"
+
+namespace {
+
+using namespace kelpo;
+
+class SaveKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("kelpo_save_keys_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        ASSERT_TRUE(store().open((dir_ / "store.sqlite").string()));
+    }
+    void TearDown() override {
+        store().close();
+        std::filesystem::remove_all(dir_);
+    }
+    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
+
+private:
+    std::filesystem::path dir_;
+};
+
+TEST_F(SaveKeysTest, AFreshStoreReadsAsTheFirstStart) {
+    const struct {
+        IntKey key;
+        int expected;
+    } ints[] = {
+        {kSoundOnFlg, 1},        {kBgmOnFlg, 1},          {kSettingLangType, 2},   {kPushLocalTime, 30},
+        {kCheckBoxOnFlg, 0},     {kLocalNotiOnOffFlg, 1}, {kAplJudgeModeAtTitle, 0}, {kSysCtrlSpeedLvl, 1},
+        {kSysCtrlRareLvl, 1},    {kTutorialModeFlg, 1},   {kLastYYYY, 1990},       {kLastMM, 1},
+        {kLastDD, 1},            {kSysCtrlNowMyPoint, 0},
+    };
+    for (const auto& c : ints) EXPECT_EQ(readKey(store(), c.key), c.expected) << c.key.name;
+
+    // Every slot of a fresh game is empty: -1, -2, -2, -1, with the window centre as position.
+    const eng::Size window{640, 1136};
+    for (int slot = 0; slot < kSaveSlotCount; ++slot) {
+        EXPECT_EQ(readKey(store(), kBornNoKey, slot), -1);
+        EXPECT_EQ(readKey(store(), kPaperNoKey, slot), -2);
+        EXPECT_EQ(readKey(store(), kArrowFlgKey, slot), -2);
+        EXPECT_EQ(readKey(store(), kUraomoteFlgKey, slot), -1);
+        EXPECT_FLOAT_EQ(readKey(store(), kUdefSaveX, slot, window), 320.0f);
+        EXPECT_FLOAT_EQ(readKey(store(), kUdefSaveY, slot, window), 568.0f);
+        EXPECT_FLOAT_EQ(readKey(store(), kCountDownTimer, slot), -2.0f);
+    }
+    EXPECT_EQ(readKey(store(), kSysGetCharaDspNewFlg, kCreatureCount - 1), 0);
+    EXPECT_EQ(readKey(store(), kKeyCreaturePoint, 5), kBalanceTableDefault);
+    EXPECT_DOUBLE_EQ(readKey(store(), kTotalgameTime), 0.0);
+    EXPECT_TRUE(store().keys().empty()) << "reading writes nothing";
+}
+
+TEST_F(SaveKeysTest, IndexedKeysUseTwoDigits) {
+    EXPECT_EQ(saveKey(kBornNoKey, 0), "BORN_NO_KEY_00");
+    EXPECT_EQ(saveKey(kSysGetCharaGetFlg, 7), "SYS_GET_CHARA_GET_07_FLG");
+    EXPECT_EQ(saveKey(kSysGetCharaDspNewFlg, 30), "SYS_GET_CHARA_DSP_NEW_30_FLG");
+    EXPECT_EQ(saveKey(kOmoteUraFlg, 12), "OmoteUra_flg_12");
+    EXPECT_EQ(saveKey(kKeyNextLevelNeedPoint, 7), "NEX_LEVEL_NEED_POINT_TBL_07");
+}
+
+TEST_F(SaveKeysTest, WritesLandUnderTheKeyWithTheKeysType) {
+    writeKey(store(), kCountDownSettime, 3, 12.5f);
+    writeKey(store(), kTotalgameTime, 1234.25);
+    writeKey(store(), kTopTimeIN, 1767225600);
+    writeKey(store(), kOmoteUraFlg, 30, 0);
+    writeKey(store(), kNowAndroiPopAdFlg, 0);
+    EXPECT_FLOAT_EQ(store().getFloatForKey("COUNT_DOWN_SETTIME_03", -1), 12.5f);
+    EXPECT_DOUBLE_EQ(store().getDoubleForKey("totalgameTime", -1), 1234.25);
+    EXPECT_EQ(store().getIntegerForKey("TopTimeIN", -1), 1767225600);
+    EXPECT_EQ(store().getIntegerForKey("OmoteUra_flg_30", -1), 0);
+    EXPECT_EQ(store().getIntegerForKey("NOW_ANDROI_POP_AD_FLG", -1), 0);
+    // Read back through the keys themselves, with the types the game reads them with.
+    EXPECT_FLOAT_EQ(readKey(store(), kCountDownSettime, 3), 12.5f);
+    EXPECT_DOUBLE_EQ(readKey(store(), kTotalgameTime), 1234.25);
+}
+
+}  // namespace
