@@ -1,0 +1,42 @@
+#include "game/title/menu_hit_areas.h"
+
+namespace kelpo {
+
+int panelNumberOf(MenuButton button) {
+    switch (button) {
+        case kMenuSettings: return 1;
+        case kMenuHelp: return 2;
+        default: return 3;
+    }
+}
+
+MenuGeometry menuGeometry(float width, float height) {
+    MenuGeometry g;
+    g.size = 0.17f * width;
+    g.y = 0.12f * height;
+    const float mid = 0.5f * width;
+    g.centre[kMenuHelp] = {mid, g.y};
+    g.centre[kMenuSettings] = {mid - g.size, g.y};
+    g.centre[kMenuCredits] = {mid + g.size, g.y};
+    g.band = {mid - 1.5f * g.size, g.y + 0.5f * g.size, mid + 1.5f * g.size, g.y - 0.5f * g.size};
+    g.pictureScale = 0.15f * width / 84.0f;
+    return g;
+}
+
+bool strictlyInsideBand(const MenuBand& band, eng::Vec2 p) {
+    return p.x > band.left && p.x < band.right && p.y > band.bottom && p.y < band.top;
+}
+
+int hitButton(const std::array<eng::Rect, kMenuButtonCount>& rects, eng::Vec2 p) {
+    for (int i = kMenuButtonCount - 1; i >= 0; --i)
+        if (rects[i].containsPoint(p)) return i;
+    return -1;
+}
+
+MenuRelease menuRelease(int button, bool insideBand, bool panelShown) {
+    if (button >= 0) return MenuRelease::OpenPanel;
+    if (insideBand || panelShown) return MenuRelease::Nothing;
+    return MenuRelease::StartGame;
+}
+
+}  // namespace kelpo

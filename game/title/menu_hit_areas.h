@@ -1,0 +1,40 @@
+// The title menu: where its three buttons and their band lie, and what a touch means for it.
+#pragma once
+
+#include <array>
+
+#include "engine/core/Geometry.h"
+
+namespace kelpo {
+
+// Hit areas in creation order. Panel numbers are another order: 1 Settings, 2 Help, 3 Credits.
+enum MenuButton { kMenuHelp = 0, kMenuSettings = 1, kMenuCredits = 2, kMenuButtonCount = 3 };
+
+int panelNumberOf(MenuButton button);  // Help 2, Settings 1, Credits 3
+
+struct MenuBand {
+    float left, top, right, bottom;
+};
+
+struct MenuGeometry {
+    float size;                                  // a: hit area side
+    float y;                                     // centre line of the menu
+    std::array<eng::Vec2, kMenuButtonCount> centre;  // by MenuButton
+    MenuBand band;
+    float pictureScale;                          // base scale of the three pictures
+};
+
+MenuGeometry menuGeometry(float width, float height);
+
+// Strictly inside: a point on the band's edge counts as outside.
+bool strictlyInsideBand(const MenuBand& band, eng::Vec2 p);
+
+// The button whose hit area holds `p`, testing the last-created first; -1 for none. `rects` are
+// the touch rectangles in creation order.
+int hitButton(const std::array<eng::Rect, kMenuButtonCount>& rects, eng::Vec2 p);
+
+// What lifting the finger does.
+enum class MenuRelease { OpenPanel, Nothing, StartGame };
+MenuRelease menuRelease(int button, bool insideBand, bool panelShown);
+
+}  // namespace kelpo

@@ -1,0 +1,24 @@
+#include "game/title/title_links.h"
+
+namespace kelpo {
+
+// Placeholders until the product's content supplies its credits; the shape is fixed: a party
+// with its social page, a reference work, two people without an address, four web sites.
+const std::array<CreditLine, kCreditLineCount>& creditLineTable() {
+    static const std::array<CreditLine, kCreditLineCount> lines = {{
+        {"Artwork: Coral Studio", "https://example.org/coral-studio"},
+        {"Reference: Open Sea Encyclopedia", "https://example.org/sea-encyclopedia"},
+        {"Special thanks: our two testers", nullptr},
+        {"Sound effects: Example Sounds", "https://example.org/sounds"},
+        {"Music: Example Music Room", "https://example.org/music"},
+        {"Pictures: Example Photo Library", "https://example.org/photos"},
+        {"Fonts: Example Type Foundry", "https://example.org/fonts"},
+    }};
+    return lines;
+}
+
+const char* const kMakerPageUrl = "https://play.google.com/store/apps/developer?id=Vantorel";
+const char* const kGameStorePageUrl =
+    "https://play.google.com/store/apps/details?id=com.vantorel.tombravel";
+
+}  // namespace kelpo
