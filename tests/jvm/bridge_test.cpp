@@ -390,6 +390,19 @@ TEST_F(CallbackTest, UnknownCallbacksAreRefused) {
     expectNoPendingException();
 }
 
+TEST_F(CallbackTest, InDesktopModeATweetIsReportedAsHandedOver) {
+    g_host->setDesktopMode(true);
+    NetLauncher::tweetUrlPic("text", "/tmp/screenshot.jpg");
+    g_host->setDesktopMode(false);
+    EXPECT_TRUE(g_delivered.empty()) << "never inside the call";
+    EXPECT_EQ(g_host->deliverQueued(), 1);
+    EXPECT_THAT(g_delivered,
+                ::testing::ElementsAre(Delivered{"AndTwitterNotInstall", {0}, std::this_thread::get_id()}));
+    // Without desktop mode the test answers for the player.
+    NetLauncher::tweetUrlPic("text", "/tmp/screenshot.jpg");
+    EXPECT_EQ(g_host->queuedCount(), 0);
+}
+
 // == A host without some methods (run with the partial host's class path) ====================
 
 class OlderHost : public BridgeTest {
