@@ -1,0 +1,125 @@
+#include "engine/backends/sdl/SdlAudioBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+
+namespace eng::sdl {
+
+namespace {
+constexpr const char* kTag = "SdlAudio";
+constexpr int kChannels = 16;
+
+int mixerVolume(float v) { return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+}  // namespace
+
+SdlAudioBackend::~SdlAudioBackend() { shutdown(); }
+
+bool SdlAudioBackend::ensureOpen() {
+    if (open_) return true;
+    if (unavailable_) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logInfo(kTag, "no audio: %s", SDL_GetError());
+        unavailable_ = true;
+        return false;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        logInfo(kTag, "no audio device: %s", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        unavailable_ = true;
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_Volume(-1, mixerVolume(effectsVolume_));
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    open_ = true;
+    return true;
+}
+
+void SdlAudioBackend::loadFailed(const std::string& path, const char* what) {
+    if (failed_.insert(path).second) logWarn(kTag, "cannot load %s %s: %s", what, path.c_str(), Mix_GetError());
+}
+
+Mix_Chunk* SdlAudioBackend::effect(const SoundFile& file) {
+    if (file.path.empty() || !ensureOpen()) return nullptr;
+    auto found = effects_.find(file.path);
+    if (found != effects_.end()) return found->second;
+    if (failed_.count(file.path) != 0) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.path.c_str());
+    if (chunk == nullptr) {
+        loadFailed(file.path, "effect");
+        return nullptr;
+    }
+    effects_.emplace(file.path, chunk);
+    return chunk;
+}
+
+Mix_Music* SdlAudioBackend::music(const SoundFile& file) {
+    if (file.path.empty() || !ensureOpen()) return nullptr;
+    auto found = music_.find(file.path);
+    if (found != music_.end()) return found->second;
+    if (failed_.count(file.path) != 0) return nullptr;
+    Mix_Music* m = Mix_LoadMUS(file.path.c_str());
+    if (m == nullptr) {
+        loadFailed(file.path, "music");
+        return nullptr;
+    }
+    music_.emplace(file.path, m);
+    return m;
+}
+
+void SdlAudioBackend::preloadEffect(const SoundFile& file) { effect(file); }
+
+int SdlAudioBackend::playEffect(const SoundFile& file) {
+    Mix_Chunk* chunk = effect(file);
+    if (chunk == nullptr) return 0;
+    int channel = Mix_PlayChannel(-1, chunk, 0);
+    return channel < 0 ? 0 : channel + 1;
+}
+
+void SdlAudioBackend::setEffectsVolume(float volume) {
+    effectsVolume_ = volume;
+    if (open_) Mix_Volume(-1, mixerVolume(volume));
+}
+
+void SdlAudioBackend::preloadMusic(const SoundFile& file) { music(file); }
+
+void SdlAudioBackend::playMusic(const SoundFile& file, bool loop) {
+    Mix_Music* m = music(file);
+    if (m == nullptr) return;
+    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) logWarn(kTag, "cannot play %s: %s", file.path.c_str(), Mix_GetError());
+}
+
+void SdlAudioBackend::stopMusic(bool release) {
+    if (!open_) return;
+    Mix_HaltMusic();
+    if (!release) return;
+    for (auto& [path, m] : music_) Mix_FreeMusic(m);
+    music_.clear();
+}
+
+void SdlAudioBackend::setMusicVolume(float volume) {
+    musicVolume_ = volume;
+    if (open_) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+void SdlAudioBackend::shutdown() {
+    unavailable_ = false;  // the next call tries the device again
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [path, chunk] : effects_) Mix_FreeChunk(chunk);
+    for (auto& [path, m] : music_) Mix_FreeMusic(m);
+    effects_.clear();
+    music_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+}  // namespace eng::sdl

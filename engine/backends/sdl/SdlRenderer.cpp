@@ -1,0 +1,458 @@
+#include "engine/backends/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/Log.h"
+
+namespace eng::sdl {
+
+// Index
+//   construction and frames
+//   triangles and clipping
+//   stencil layers
+//   render targets and read-back
+//   texture pool
+
+namespace {
+constexpr const char* kTag = "SdlRenderer";
+
+SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &out)) out = {a.x, a.y, 0, 0};
+    return out;
+}
+
+struct Target : RenderTarget {
+    SDL_Texture* texture;
+    int w, h;
+    Target(SDL_Texture* t, int w_, int h_) : texture(t), w(w_), h(h_) {}
+    int widthPx() const override { return w; }
+    int heightPx() const override { return h; }
+};
+
+bool saveRgba(const std::vector<uint8_t>& rgba, int w, int h, const std::string& path, bool jpeg) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) return false;
+    int rc = jpeg ? IMG_SaveJPG(s, path.c_str(), 90) : IMG_SavePNG(s, path.c_str());
+    if (rc != 0) logWarn(kTag, "cannot write %s: %s", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(s);
+    return rc == 0;
+}
+}  // namespace
+
+// -- Construction and frames ----------------------------------------------------------------------
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size windowPoints, bool presents)
+    : renderer_(renderer), context_(std::make_shared<RenderContext>()), window_(windowPoints), presents_(presents) {
+    context_->renderer = renderer;
+    // The software renderer knows only SDL's fixed blend modes; layers then fall back to the CPU.
+    SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 4, 4);
+    if (probe != nullptr) {
+        customBlend_ = SDL_SetTextureBlendMode(probe, premultipliedBlend()) == 0 &&
+                       SDL_SetTextureBlendMode(probe, cutWhereMaskBlend()) == 0;
+        SDL_DestroyTexture(probe);
+    }
+    if (!customBlend_) logInfo(kTag, "no custom blend modes: stencil layers are cut on the CPU");
+    dests_.push_back(windowDestination());
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& p : pool_) SDL_DestroyTexture(p.texture);
+    context_->renderer = nullptr;  // textures still alive must not touch the renderer any more
+}
+
+float SdlRenderer::scale() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return window_.width > 0 ? float(w) / window_.width : 1.0f;
+}
+
+SdlRenderer::Destination SdlRenderer::windowDestination() const {
+    Destination d;
+    SDL_GetRendererOutputSize(renderer_, &d.widthPx, &d.heightPx);
+    d.scale = window_.width > 0 ? float(d.widthPx) / window_.width : 1.0f;
+    d.heightPoints = window_.height;
+    return d;
+}
+
+void SdlRenderer::beginFrame(Color4B clear) {
+    if (dests_.size() != 1) logWarn(kTag, "a frame began with %zu targets or layers still open", dests_.size() - 1);
+    for (auto& p : pool_) p.inUse = false;
+    dests_.clear();
+    dests_.push_back(windowDestination());
+    top().clearPending = true;
+    top().clear = clear;
+    recording_ = false;
+    ignoredLayers_ = 0;
+    stencilDraws_.clear();
+    stencilVertices_.clear();
+}
+
+void SdlRenderer::endFrame() {
+    while (dests_.size() > 1) dests_.pop_back();
+    bind();
+    if (!presents_) {
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    if (captureNext_) {
+        captureNext_ = false;
+        readTop(captured_, capturedW_, capturedH_);
+    }
+    SDL_RenderPresent(renderer_);
+    boundValid_ = false;
+}
+
+void SdlRenderer::finish() {
+    SDL_RenderFlush(renderer_);
+    // Reading one pixel waits for every queued draw, on every driver.
+    uint8_t px[4];
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, px, 4);
+}
+
+void SdlRenderer::bind() {
+    Destination& d = top();
+    if (!boundValid_ || bound_ != d.texture) {
+        SDL_SetRenderTarget(renderer_, d.texture);
+        bound_ = d.texture;
+        boundValid_ = true;
+        applyClip(d);
+    }
+    if (d.clearPending) {
+        d.clearPending = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, d.clear.r, d.clear.g, d.clear.b, d.clear.a);
+        SDL_RenderClear(renderer_);
+        applyClip(d);
+    }
+}
+
+// -- Triangles and clipping -----------------------------------------------------------------------
+
+void SdlRenderer::toSdlVertices(const Vertex* vertices, int count) {
+    const Destination& d = top();
+    sdlVertices_.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        sdlVertices_[size_t(i)] = SDL_Vertex{{v.pos.x * d.scale, (d.heightPoints - v.pos.y) * d.scale},
+                                             {v.color.r, v.color.g, v.color.b, v.color.a},
+                                             {v.uv.x, v.uv.y}};
+    }
+}
+
+bool SdlRenderer::clippedAway() const {
+    const Destination& d = dests_.back();
+    return !d.clips.empty() && (d.clips.back().w <= 0 || d.clips.back().h <= 0);
+}
+
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int count, BlendMode blend) {
+    if (count < 3 || vertices == nullptr) return;
+    count -= count % 3;
+    if (recording_) {
+        toSdlVertices(vertices, count);
+        stencilDraws_.push_back({texture, int(stencilVertices_.size()), count});
+        stencilVertices_.insert(stencilVertices_.end(), sdlVertices_.begin(), sdlVertices_.end());
+        return;
+    }
+    if (clippedAway()) return;
+    bind();
+    top().drawn = true;
+    toSdlVertices(vertices, count);
+    SDL_Texture* tex = sdlTextureOf(texture);
+    if (tex != nullptr) SDL_SetTextureBlendMode(tex, sdlBlend(blend));
+    else SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+    SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), count, nullptr, 0);
+}
+
+void SdlRenderer::applyClip(const Destination& d) {
+    if (d.clips.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
+    else if (d.clips.back().w > 0 && d.clips.back().h > 0) SDL_RenderSetClipRect(renderer_, &d.clips.back());
+}
+
+void SdlRenderer::pushClipRect(Rect r) {
+    Destination& d = top();
+    int x0 = int(std::floor(r.minX() * d.scale)), x1 = int(std::ceil(r.maxX() * d.scale));
+    int y0 = int(std::floor((d.heightPoints - r.maxY()) * d.scale));
+    int y1 = int(std::ceil((d.heightPoints - r.minY()) * d.scale));
+    SDL_Rect px{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_Rect whole{0, 0, d.widthPx, d.heightPx};
+    d.clips.push_back(intersect(px, d.clips.empty() ? whole : d.clips.back()));
+    if (boundValid_ && bound_ == d.texture) applyClip(d);
+}
+
+void SdlRenderer::popClipRect() {
+    Destination& d = top();
+    if (d.clips.empty()) {
+        logWarn(kTag, "popClipRect without a matching push");
+        return;
+    }
+    d.clips.pop_back();
+    if (boundValid_ && bound_ == d.texture) applyClip(d);
+}
+
+// -- Stencil layers -------------------------------------------------------------------------------
+
+void SdlRenderer::pushLayer() {
+    if (recording_) {
+        ++ignoredLayers_;
+        return;
+    }
+    const Destination& below = top();
+    Destination layer;
+    layer.kind = Kind::Layer;
+    layer.widthPx = below.widthPx;
+    layer.heightPx = below.heightPx;
+    layer.scale = below.scale;
+    layer.heightPoints = below.heightPoints;
+    layer.clips = below.clips;
+    layer.clearPending = true;
+    layer.clear = {0, 0, 0, 0};
+    layer.texture = acquire(layer.widthPx, layer.heightPx);
+    if (layer.texture == nullptr) {
+        ++ignoredLayers_;  // no layer to be had: the content is drawn unmasked
+        return;
+    }
+    dests_.push_back(layer);
+}
+
+void SdlRenderer::beginStencil() {
+    if (recording_ || ignoredLayers_ > 0 || top().kind != Kind::Layer) return;  // inside a stencil, or no layer
+    recording_ = true;
+    stencilDraws_.clear();
+    stencilVertices_.clear();
+}
+
+void SdlRenderer::endStencil(float alphaThreshold, bool inverted) {
+    if (!recording_ || ignoredLayers_ > 0) return;
+    recording_ = false;
+    Destination& layer = top();
+    if (layer.kind != Kind::Layer || layer.texture == nullptr) return;
+    // An untouched layer stays transparent whatever the mask; skip the work.
+    if (!layer.drawn) return;
+
+    SDL_Texture* mask = acquire(layer.widthPx, layer.heightPx);
+    if (mask == nullptr) return;
+    SDL_SetRenderTarget(renderer_, mask);
+    boundValid_ = false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    const float threshold = std::clamp(alphaThreshold, 0.0f, 1.0f) * 255.0f;
+    for (const StencilDraw& draw : stencilDraws_) {
+        SDL_Vertex* v = stencilVertices_.data() + draw.first;
+        // A texel counts when texel alpha × vertex alpha is above the threshold.
+        const float vertexAlpha = v[0].color.a;
+        if (vertexAlpha <= 0 || (draw.texture == nullptr && vertexAlpha <= threshold)) continue;
+        for (int i = 0; i < draw.count; ++i) v[i].color = {255, 255, 255, 255};
+        SDL_Texture* tex = nullptr;
+        if (const auto* t = dynamic_cast<const SdlTexture*>(draw.texture)) {
+            int texelThreshold = int(std::min(255.0f, threshold * 255.0f / vertexAlpha));
+            tex = t->maskFor(texelThreshold);
+            if (texelThreshold >= 255) continue;  // nothing can pass
+        }
+        if (tex != nullptr) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, tex, v, draw.count, nullptr, 0);
+    }
+    stencilDraws_.clear();
+    stencilVertices_.clear();
+
+    if (customBlend_) {
+        SDL_SetRenderTarget(renderer_, layer.texture);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetTextureBlendMode(mask, inverted ? cutWhereMaskBlend() : keepWhereMaskBlend());
+        SDL_SetTextureColorMod(mask, 255, 255, 255);
+        SDL_SetTextureAlphaMod(mask, 255);
+        SDL_RenderCopy(renderer_, mask, nullptr, nullptr);
+    } else {
+        cutLayerOnCpu(layer.texture, mask, layer.widthPx, layer.heightPx, inverted);
+    }
+    boundValid_ = false;
+    release(mask);
+}
+
+void SdlRenderer::cutLayerOnCpu(SDL_Texture* layer, SDL_Texture* mask, int w, int h, bool inverted) {
+    std::vector<uint8_t> maskPx(size_t(w) * h * 4), layerPx(size_t(w) * h * 4);
+    SDL_SetRenderTarget(renderer_, mask);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, maskPx.data(), w * 4);
+    SDL_SetRenderTarget(renderer_, layer);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, layerPx.data(), w * 4);
+    for (size_t i = 0; i < layerPx.size(); i += 4) {
+        int m = maskPx[i + 3];
+        int keep = inverted ? 255 - m : m;
+        for (int c = 0; c < 4; ++c) layerPx[i + c] = uint8_t(layerPx[i + c] * keep / 255);
+    }
+    SDL_UpdateTexture(layer, nullptr, layerPx.data(), w * 4);
+}
+
+void SdlRenderer::popLayer() {
+    if (ignoredLayers_ > 0) {
+        --ignoredLayers_;
+        return;
+    }
+    if (top().kind != Kind::Layer) {
+        logWarn(kTag, "popLayer without a matching push");
+        return;
+    }
+    recording_ = false;
+    Destination layer = top();
+    dests_.pop_back();
+    if (layer.texture == nullptr) return;
+    if (layer.drawn) {
+        bind();
+        top().drawn = true;
+        SDL_SetTextureBlendMode(layer.texture, customBlend_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(layer.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(layer.texture, 255);
+        SDL_RenderCopy(renderer_, layer.texture, nullptr, nullptr);
+    }
+    release(layer.texture);
+}
+
+// -- Render targets and read-back -----------------------------------------------------------------
+
+RenderTarget* SdlRenderer::createTarget(int widthPx, int heightPx) {
+    if (widthPx <= 0 || heightPx <= 0) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
+    if (t == nullptr) {
+        logError(kTag, "cannot create a %d x %d target: %s", widthPx, heightPx, SDL_GetError());
+        return nullptr;
+    }
+    return new Target(t, widthPx, heightPx);
+}
+
+void SdlRenderer::destroyTarget(RenderTarget* target) {
+    auto* t = static_cast<Target*>(target);
+    if (t == nullptr) return;
+    for (const auto& d : dests_)
+        if (d.texture == t->texture) logWarn(kTag, "a target was destroyed while drawing into it");
+    pendingClears_.erase(t->texture);
+    std::erase_if(dests_, [&](const Destination& d) { return d.kind == Kind::Target && d.texture == t->texture; });
+    if (bound_ == t->texture) boundValid_ = false;
+    SDL_DestroyTexture(t->texture);
+    delete t;
+}
+
+void SdlRenderer::beginTarget(RenderTarget* target, Color4B clear) {
+    auto* t = static_cast<Target*>(target);
+    if (t == nullptr) return;
+    Destination d;
+    d.kind = Kind::Target;
+    d.texture = t->texture;
+    d.widthPx = t->w;
+    d.heightPx = t->h;
+    d.scale = 1;
+    d.heightPoints = float(t->h);
+    d.clearPending = true;
+    d.clear = clear;
+    dests_.push_back(d);
+}
+
+void SdlRenderer::endTarget() {
+    if (top().kind != Kind::Target) {
+        logWarn(kTag, "endTarget without a matching begin");
+        return;
+    }
+    Destination d = top();
+    dests_.pop_back();
+    // An untouched target still owes its clear; pay it now only if it is the one to be saved.
+    if (d.clearPending) pendingClears_[d.texture] = d.clear;
+    else pendingClears_.erase(d.texture);
+}
+
+bool SdlRenderer::readTop(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx) {
+    bind();
+    const Destination& d = top();
+    widthPx = d.widthPx;
+    heightPx = d.heightPx;
+    rgba.resize(size_t(widthPx) * heightPx * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), widthPx * 4);
+    applyClip(d);
+    if (rc != 0) logWarn(kTag, "cannot read pixels: %s", SDL_GetError());
+    return rc == 0;
+}
+
+bool SdlRenderer::saveTargetJpeg(RenderTarget* target, const std::string& path) {
+    auto* t = static_cast<Target*>(target);
+    if (t == nullptr) return false;
+    beginTarget(target, {0, 0, 0, 0});
+    auto pending = pendingClears_.find(t->texture);
+    if (pending != pendingClears_.end()) {
+        top().clear = pending->second;
+        pendingClears_.erase(pending);
+    } else {
+        top().clearPending = false;  // keep what was drawn
+    }
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    bool ok = readTop(rgba, w, h);
+    dests_.pop_back();
+    return ok && saveRgba(rgba, w, h, path, true);
+}
+
+bool SdlRenderer::readFrame(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx) {
+    if (presents_) {
+        // After a present the back buffer is undefined: only a captured frame can be given.
+        if (captured_.empty()) return false;
+        rgba = captured_;
+        widthPx = capturedW_;
+        heightPx = capturedH_;
+        return true;
+    }
+    std::vector<Destination> saved;
+    while (dests_.size() > 1) {
+        saved.push_back(dests_.back());
+        dests_.pop_back();
+    }
+    bool ok = readTop(rgba, widthPx, heightPx);
+    while (!saved.empty()) {
+        dests_.push_back(saved.back());
+        saved.pop_back();
+    }
+    // The window is opaque whatever alpha the drawing left in the buffer.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return ok;
+}
+
+bool SdlRenderer::saveFramePng(const std::string& path) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!readFrame(rgba, w, h)) {
+        logWarn(kTag, "no finished frame to save as %s", path.c_str());
+        return false;
+    }
+    return saveRgba(rgba, w, h, path, false);
+}
+
+// -- Texture pool (layers and masks, reused every frame) ------------------------------------------
+
+SDL_Texture* SdlRenderer::acquire(int widthPx, int heightPx) {
+    for (auto& p : pool_)
+        if (!p.inUse && p.widthPx == widthPx && p.heightPx == heightPx) {
+            p.inUse = true;
+            return p.texture;
+        }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
+    if (t == nullptr) {
+        logError(kTag, "cannot create a %d x %d layer: %s", widthPx, heightPx, SDL_GetError());
+        return nullptr;
+    }
+    pool_.push_back({t, widthPx, heightPx, true});
+    return t;
+}
+
+void SdlRenderer::release(SDL_Texture* texture) {
+    for (auto& p : pool_)
+        if (p.texture == texture) p.inUse = false;
+}
+
+}  // namespace eng::sdl

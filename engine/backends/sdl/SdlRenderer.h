@@ -1,0 +1,121 @@
+// SdlRenderer: the engine's Renderer on an SDL_Renderer (OpenGL ES 2 / OpenGL, software as a last
+// resort).
+//
+// Destinations. Every draw goes to the top of a stack of destinations: the window, a render
+// target (RenderTexture) or a stencil layer. Switching the SDL target and clearing are deferred
+// until something is drawn, so an empty begin/end of a target costs nothing.
+//
+// Colour. Pictures are straight (non-premultiplied) alpha and are blended with SDL's alpha and
+// additive modes. A layer starts transparent black, so what is drawn into it ends up
+// premultiplied; it is therefore composited with (1, 1 − src alpha).
+//
+// Stencil. The stencil's draws are recorded, then replayed into a mask target with each picture
+// replaced by its binarised copy (alpha above the threshold); the mask then multiplies the
+// layer's colour and alpha by its alpha (kept inside) or by one minus its alpha (inverted).
+#pragma once
+
+#include <SDL.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backends/sdl/SdlTexture.h"
+#include "engine/platform/Renderer.h"
+
+namespace eng::sdl {
+
+class SdlRenderer : public Renderer {
+public:
+    // Does not own `renderer`. `presents` is false offscreen: the back buffer is then kept after
+    // each frame so that it can be read back.
+    SdlRenderer(SDL_Renderer* renderer, Size windowPoints, bool presents);
+    ~SdlRenderer() override;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    const RenderContextPtr& context() const { return context_; }
+    // Window pixels per point.
+    float scale() const;
+    void setWindowSize(Size points) { window_ = points; }
+    // True when layers are cut and composited on the GPU (custom blend modes work).
+    bool hasCustomBlending() const { return customBlend_; }
+    // Blocks until every queued draw has reached the pixels (benchmarks).
+    void finish();
+    // Windowed only: keep the pixels of the next finished frame for readFrame.
+    void requestFrameCapture() { captureNext_ = true; }
+
+    Size windowSizePoints() const override { return window_; }
+    void beginFrame(Color4B clear) override;
+    void endFrame() override;
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int count, BlendMode blend) override;
+    void pushClipRect(Rect windowPoints) override;
+    void popClipRect() override;
+    void pushLayer() override;
+    void beginStencil() override;
+    void endStencil(float alphaThreshold, bool inverted) override;
+    void popLayer() override;
+    RenderTarget* createTarget(int widthPx, int heightPx) override;
+    void destroyTarget(RenderTarget* target) override;
+    void beginTarget(RenderTarget* target, Color4B clear) override;
+    void endTarget() override;
+    bool saveTargetJpeg(RenderTarget* target, const std::string& path) override;
+    bool readFrame(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx) override;
+    bool saveFramePng(const std::string& path) override;
+
+private:
+    enum class Kind { Window, Target, Layer };
+    struct Destination {
+        Kind kind = Kind::Window;
+        SDL_Texture* texture = nullptr;  // null: the window
+        int widthPx = 0, heightPx = 0;
+        float scale = 1;         // pixels per point
+        float heightPoints = 0;  // for the y flip
+        std::vector<SDL_Rect> clips;  // each already intersected with the one below
+        bool clearPending = false;
+        Color4B clear;
+        bool drawn = false;
+    };
+    struct StencilDraw {
+        const Texture* texture;
+        int first, count;
+    };
+    struct PooledTexture {
+        SDL_Texture* texture;
+        int widthPx, heightPx;
+        bool inUse;
+    };
+
+    Destination& top() { return dests_.back(); }
+    Destination windowDestination() const;
+    void bind();  // makes the top destination SDL's target, with its clip and pending clear
+    void applyClip(const Destination& d);
+    bool clippedAway() const;
+    void toSdlVertices(const Vertex* vertices, int count);
+    SDL_Texture* acquire(int widthPx, int heightPx);
+    void release(SDL_Texture* texture);
+    void cutLayerOnCpu(SDL_Texture* layer, SDL_Texture* mask, int widthPx, int heightPx, bool inverted);
+    bool readTop(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx);
+
+    SDL_Renderer* renderer_;
+    RenderContextPtr context_;
+    Size window_;
+    bool presents_;
+    bool customBlend_ = false;
+    bool captureNext_ = false;
+    std::vector<uint8_t> captured_;
+    int capturedW_ = 0, capturedH_ = 0;
+
+    std::vector<Destination> dests_;
+    SDL_Texture* bound_ = nullptr;
+    bool boundValid_ = false;
+    std::vector<SDL_Vertex> sdlVertices_;
+
+    bool recording_ = false;  // between beginStencil and endStencil
+    int ignoredLayers_ = 0;   // layers opened inside a stencil are flattened into it
+    std::vector<SDL_Vertex> stencilVertices_;
+    std::vector<StencilDraw> stencilDraws_;
+
+    std::vector<PooledTexture> pool_;
+    std::unordered_map<SDL_Texture*, Color4B> pendingClears_;  // targets ended before their first draw
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,307 @@
+#include "engine/backends/sdl/SdlText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unistd.h>
+
+#include "engine/platform/Log.h"
+#include "engine/resources/FileUtils.h"
+
+namespace eng::sdl {
+
+// Index
+//   script detection and UTF-8
+//   font chain
+//   layout: runs, lines, wrapping
+//   drawing
+
+namespace {
+constexpr const char* kTag = "SdlText";
+
+const char* const kLatinRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kLatinBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const char* const kCjkRegular = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+const char* const kCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+// Face order inside the CJK collections.
+constexpr long kFaceJapanese = 0, kFaceSimplified = 2, kFaceTraditional = 3;
+
+// Frequent characters that exist in only one of the two Chinese scripts.
+const std::u32string kSimplifiedOnly =
+    U"这个们来为说会对发过时种长鱼类见门东样还进书图鲸贝虾龟鲨鳗鲷鲑鳕鲍乌产头体国学动实现点"
+    U"么气电开关无给经将从问间听该边连远运华语亚岛湾热带鳍觉达层变壳虽离";
+const std::u32string kTraditionalOnly =
+    U"這個們來為說會對發過時種長魚類見門東樣還進書圖鯨貝蝦龜鯊鰻鯛鮭鱈鮑烏產頭體國學動實現點"
+    U"麼氣電開關無給經將從問間聽該邊連遠運華語亞島灣熱帶鰭覺達層變殼雖離";
+
+bool isKana(char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+
+bool fileExists(const std::string& path) { return !path.empty() && access(path.c_str(), R_OK) == 0; }
+
+bool wantsBold(const std::string& fontName) {
+    std::string lower = fontName;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return lower.find("bold") != std::string::npos;
+}
+
+std::string encodeUtf8(const std::u32string& text) {
+    std::string out;
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Letters of one font side by side.
+struct Run {
+    TTF_Font* font;
+    std::u32string text;
+};
+struct Line {
+    std::vector<Run> runs;
+    int width = 0;
+};
+
+int advanceOf(TTF_Font* font, char32_t c) {
+    int minx, maxx, miny, maxy, advance = 0;
+    if (TTF_GlyphMetrics32(font, Uint32(c), &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+    return advance;
+}
+
+int runWidth(const Run& run) {
+    int w = 0, h = 0;
+    if (run.text.empty() || TTF_SizeUTF8(run.font, encodeUtf8(run.text).c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+// Takes the maximum alpha of `src` into `dst` at (x, y): glyph boxes of neighbouring runs may
+// overlap, and the text stays white wherever it is drawn.
+void mergeAlpha(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
+    for (int sy = 0; sy < src->h; ++sy) {
+        int dy = y + sy;
+        if (dy < 0 || dy >= dst->h) continue;
+        auto* srow = static_cast<const uint8_t*>(src->pixels) + sy * src->pitch;
+        auto* drow = static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch;
+        for (int sx = 0; sx < src->w; ++sx) {
+            int dx = x + sx;
+            if (dx < 0 || dx >= dst->w) continue;
+            uint8_t a = srow[4 * sx + 3];
+            if (a > drow[4 * dx + 3]) drow[4 * dx + 3] = a;
+        }
+    }
+}
+}  // namespace
+
+// -- Script detection and UTF-8 -------------------------------------------------------------------
+
+CjkScript cjkScriptOf(const std::u32string& text) {
+    int simplified = 0, traditional = 0;
+    for (char32_t c : text) {
+        if (isKana(c)) return CjkScript::Japanese;
+        if (kSimplifiedOnly.find(c) != std::u32string::npos) ++simplified;
+        if (kTraditionalOnly.find(c) != std::u32string::npos) ++traditional;
+    }
+    if (traditional > simplified) return CjkScript::TraditionalChinese;
+    if (simplified > 0) return CjkScript::SimplifiedChinese;
+    return CjkScript::Japanese;  // kanji alone: the Japanese face draws both Chinese sets as well
+}
+
+std::u32string decodeUtf8(const std::string& text) {
+    std::u32string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + size_t(extra) >= text.size()) {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? c : char32_t(c & (0x3F >> extra));
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char cc = static_cast<unsigned char>(text[i + size_t(k)]);
+            if ((cc >> 6) != 2) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        out += cp;
+        i += size_t(extra) + 1;
+    }
+    return out;
+}
+
+// -- Font chain -------------------------------------------------------------------------------------
+
+TextRenderer::TextRenderer() {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) logError(kTag, "SDL_ttf cannot start: %s; texts are not drawn", TTF_GetError());
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, font] : fonts_)
+        if (font != nullptr) TTF_CloseFont(font);
+    if (ttfReady_) TTF_Quit();
+}
+
+std::vector<FontFace> TextRenderer::chainFor(const std::string& fontName, const std::u32string& text) const {
+    std::vector<FontFace> chain;
+    // A font file delivered with the content wins.
+    for (const std::string& candidate : {fontName, fontName + ".ttf", fontName + ".otf"}) {
+        std::string path = fontName.empty() ? std::string() : FileUtils::instance().fullPathForFilename(candidate);
+        if (!path.empty()) {
+            chain.push_back({path, 0});
+            break;
+        }
+    }
+    bool bold = wantsBold(fontName);
+    chain.push_back({bold ? kLatinBold : kLatinRegular, 0});
+    long face = kFaceJapanese;
+    switch (cjkScriptOf(text)) {
+    case CjkScript::Japanese: face = kFaceJapanese; break;
+    case CjkScript::SimplifiedChinese: face = kFaceSimplified; break;
+    case CjkScript::TraditionalChinese: face = kFaceTraditional; break;
+    }
+    chain.push_back({bold ? kCjkBold : kCjkRegular, face});
+    if (bold) chain.push_back({kCjkRegular, face});  // in case the bold collection is not installed
+    std::erase_if(chain, [](const FontFace& f) { return !fileExists(f.path); });
+    return chain;
+}
+
+TTF_Font* TextRenderer::open(const FontFace& face, int sizePx) {
+    auto key = std::make_tuple(face.path, face.index, sizePx);
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second;
+    TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), sizePx, face.index);
+    if (font == nullptr) logWarn(kTag, "cannot open font %s (face %ld): %s", face.path.c_str(), face.index, TTF_GetError());
+    fonts_.emplace(key, font);
+    return font;
+}
+
+// -- Layout and drawing -----------------------------------------------------------------------------
+
+SDL_Surface* TextRenderer::render(const TextRequest& request) {
+    if (!ttfReady_ || request.text.empty()) return nullptr;
+    const std::u32string text = decodeUtf8(request.text);
+    const int sizePx = std::max(1, int(std::lround(request.fontSize)));
+    std::vector<TTF_Font*> fonts;
+    for (const FontFace& face : chainFor(request.fontName, text))
+        if (TTF_Font* f = open(face, sizePx)) fonts.push_back(f);
+    if (fonts.empty()) {
+        logError(kTag, "no font can be opened for \"%s\"", request.fontName.c_str());
+        return nullptr;
+    }
+    auto fontFor = [&](char32_t c) {
+        for (TTF_Font* f : fonts)
+            if (TTF_GlyphIsProvided32(f, Uint32(c))) return f;
+        return fonts.front();
+    };
+
+    // Lines at '\n'; with a fixed width, also wherever the next letter would not fit (at the last
+    // space when there is one, else between letters, as CJK text breaks).
+    const int maxWidth = request.dimensions.width > 0 ? int(request.dimensions.width) : 0;
+    std::vector<std::u32string> lines(1);
+    for (char32_t c : text) {
+        if (c == U'\n') lines.emplace_back();
+        else if (c != U'\r') lines.back() += c;
+    }
+    if (maxWidth > 0) {
+        std::vector<std::u32string> wrapped;
+        for (const std::u32string& line : lines) {
+            std::u32string current;
+            int width = 0;
+            for (char32_t c : line) {
+                int adv = advanceOf(fontFor(c), c);
+                if (width + adv > maxWidth && !current.empty()) {
+                    size_t space = current.find_last_of(U' ');
+                    std::u32string rest;
+                    if (space != std::u32string::npos && c != U' ') {
+                        rest = current.substr(space + 1);
+                        current.resize(space);
+                    }
+                    wrapped.push_back(current);
+                    current = rest;
+                    width = 0;
+                    for (char32_t r : current) width += advanceOf(fontFor(r), r);
+                    if (c == U' ') continue;
+                }
+                current += c;
+                width += adv;
+            }
+            wrapped.push_back(current);
+        }
+        lines = std::move(wrapped);
+    }
+
+    std::vector<Line> laidOut;
+    int textWidth = 0;
+    for (const std::u32string& s : lines) {
+        Line line;
+        for (char32_t c : s) {
+            TTF_Font* f = fontFor(c);
+            if (line.runs.empty() || line.runs.back().font != f) line.runs.push_back({f, {}});
+            line.runs.back().text += c;
+        }
+        for (const Run& r : line.runs) line.width += runWidth(r);
+        textWidth = std::max(textWidth, line.width);
+        laidOut.push_back(std::move(line));
+    }
+    // Every line is as high as the tallest font of the chain, so that lines in different scripts
+    // keep one pitch and one baseline.
+    int lineSkip = 0, ascent = 0;
+    for (TTF_Font* f : fonts) {
+        lineSkip = std::max(lineSkip, TTF_FontLineSkip(f));
+        ascent = std::max(ascent, TTF_FontAscent(f));
+    }
+    const int width = maxWidth > 0 ? maxWidth : std::max(1, textWidth);
+    const int height = request.dimensions.height > 0 ? int(request.dimensions.height)
+                                                     : std::max(1, lineSkip * int(laidOut.size()));
+
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (out == nullptr) return nullptr;
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    SDL_LockSurface(out);
+    int y = 0;
+    for (const Line& line : laidOut) {
+        int x = request.align == TextAlign::Left ? 0
+              : request.align == TextAlign::Right ? width - line.width
+                                                  : (width - line.width) / 2;
+        for (const Run& run : line.runs) {
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(run.font, encodeUtf8(run.text).c_str(), SDL_Color{255, 255, 255, 255});
+            if (glyphs != nullptr) {
+                SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+                if (rgba != nullptr) {
+                    mergeAlpha(out, rgba, x, y + ascent - TTF_FontAscent(run.font));
+                    SDL_FreeSurface(rgba);
+                }
+                x += glyphs->w;
+                SDL_FreeSurface(glyphs);
+            }
+        }
+        y += lineSkip;
+    }
+    SDL_UnlockSurface(out);
+    return out;
+}
+
+}  // namespace eng::sdl

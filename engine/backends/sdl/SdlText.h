@@ -1,0 +1,52 @@
+// Text through SDL2_ttf with a chain of fonts: the content's own font file when there is one, a
+// Latin font, then the CJK collection with the face that suits the text's script (Japanese when
+// it has kana, simplified or traditional Chinese by the characters only one of them uses). Every
+// code point is drawn with the first font of the chain that has a glyph for it.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/platform/TextureSource.h"
+
+namespace eng::sdl {
+
+enum class CjkScript { Japanese, SimplifiedChinese, TraditionalChinese };
+
+// The script whose CJK face should draw the text's Han characters.
+CjkScript cjkScriptOf(const std::u32string& text);
+// UTF-8 to code points; a malformed byte becomes U+FFFD.
+std::u32string decodeUtf8(const std::string& text);
+
+struct FontFace {
+    std::string path;
+    long index = 0;
+};
+
+class TextRenderer {
+public:
+    TextRenderer();
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    bool available() const { return ttfReady_; }
+    // White text on transparent as an RGBA32 surface (the caller frees it); null when there is
+    // nothing to draw or no font could be opened.
+    SDL_Surface* render(const TextRequest& request);
+    // The faces used for this request, in order of preference (tests and diagnostics).
+    std::vector<FontFace> chainFor(const std::string& fontName, const std::u32string& text) const;
+
+private:
+    TTF_Font* open(const FontFace& face, int sizePx);
+
+    bool ttfReady_ = false;
+    std::map<std::tuple<std::string, long, int>, TTF_Font*> fonts_;  // null: could not be opened
+};
+
+}  // namespace eng::sdl

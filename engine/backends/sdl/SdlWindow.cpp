@@ -1,0 +1,112 @@
+#include "engine/backends/sdl/SdlWindow.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/Director.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/TextureCache.h"
+
+namespace eng::sdl {
+
+namespace {
+constexpr const char* kTag = "SdlWindow";
+const char* const kDriverOrder[] = {"opengles2", "opengl", "software"};
+
+int driverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+bool envIs(const char* name, const char* value) {
+    const char* v = std::getenv(name);
+    return v != nullptr && std::strcmp(v, value) == 0;
+}
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        logError(kTag, "%s", why.c_str());
+        if (error != nullptr) *error = why;
+        return std::unique_ptr<SdlWindow>();
+    };
+    if (options.points.width <= 0 || options.points.height <= 0 || !(options.scale > 0))
+        return fail("window size and scale must be positive");
+
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->offscreen_ = options.offscreen || envIs("SDL_VIDEODRIVER", "offscreen");
+    if (w->offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Our draws go only through SDL's API, so its command batching is safe and much cheaper.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail(std::string("cannot start SDL video: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    int pxW = int(std::lround(options.points.width * options.scale));
+    int pxH = int(std::lround(options.points.height * options.scale));
+    Uint32 flags = w->offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pxW, pxH, flags);
+    if (w->window_ == nullptr) return fail(std::string("cannot open a window: ") + SDL_GetError());
+
+    std::string tried;
+    for (const char* name : kDriverOrder) {
+        int index = driverIndex(name);
+        if (index < 0) continue;
+        Uint32 rflags = SDL_RENDERER_TARGETTEXTURE;
+        rflags |= std::strcmp(name, "software") == 0 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+        if (options.vsync && !w->offscreen_) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        w->sdlRenderer_ = SDL_CreateRenderer(w->window_, index, rflags);
+        if (w->sdlRenderer_ != nullptr) {
+            w->driver_ = name;
+            break;
+        }
+        tried += std::string(" ") + name + ": " + SDL_GetError() + ";";
+    }
+    if (w->sdlRenderer_ == nullptr) return fail("no SDL renderer could be made:" + tried);
+    if (w->driver_ == "software") logWarn(kTag, "drawing with the software renderer (no OpenGL):%s", tried.c_str());
+    logInfo(kTag, "%s renderer, %s video, %d x %d pixels for %.0f x %.0f points", w->driver_.c_str(),
+            SDL_GetCurrentVideoDriver(), pxW, pxH, options.points.width, options.points.height);
+
+    w->points_ = options.points;
+    w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_, options.points, !w->offscreen_);
+    w->textures_ = std::make_unique<SdlTextureSource>(*w->renderer_);
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    if (installed_) {
+        // The cached textures are this renderer's; drop them while it still exists.
+        if (&TextureCache::instance().source() == textures_.get()) TextureCache::instance().setSource(nullptr);
+        if (Director::instance().getRenderer() == renderer_.get()) Director::instance().setRenderer(nullptr);
+    }
+    textures_.reset();
+    renderer_.reset();
+    if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::install() {
+    Director::instance().setWinSize(points_);
+    Director::instance().setRenderer(renderer_.get());
+    TextureCache::instance().setSource(textures_.get());
+    installed_ = true;
+}
+
+bool saveScreenshot(const std::string& path) {
+    auto* renderer = dynamic_cast<SdlRenderer*>(Director::instance().getRenderer());
+    if (renderer == nullptr) {
+        logWarn(kTag, "no SDL renderer to take a screenshot with");
+        return false;
+    }
+    return renderer->saveFramePng(path);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,62 @@
+// SdlWindow: SDL's video, the window (or, offscreen, a window nobody sees, drawn by Mesa through
+// EGL), the SDL_Renderer and the engine's renderer and picture source on top of it.
+//
+// The renderer is chosen in this order: OpenGL ES 2, OpenGL, software; the one in use is logged
+// and given by driverName().
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/backends/sdl/SdlTextureSource.h"
+
+namespace eng::sdl {
+
+struct WindowOptions {
+    Size points{640, 1136};  // the window in points, as the game sees it
+    float scale = 1;         // window pixels per point
+    bool offscreen = false;  // also on when SDL_VIDEODRIVER=offscreen
+    bool vsync = true;       // windowed only
+    std::string title = "Kelpo";
+};
+
+class SdlWindow {
+public:
+    // Null, with the reason in `error`, when no window or renderer can be made.
+    static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string* error = nullptr);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* sdl() const { return window_; }
+    SdlRenderer& renderer() { return *renderer_; }
+    SdlTextureSource& textures() { return *textures_; }
+    const std::string& driverName() const { return driver_; }
+    bool isOffscreen() const { return offscreen_; }
+    Size pointsSize() const { return points_; }
+
+    // Makes this window the director's renderer (with its window size) and the texture cache's
+    // picture source. The destructor undoes it.
+    void install();
+
+private:
+    SdlWindow() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlTextureSource> textures_;
+    std::string driver_;
+    bool offscreen_ = false;
+    bool installed_ = false;
+    Size points_;
+};
+
+// Writes the director's last finished frame as a PNG. False when there is no SDL renderer or
+// the frame cannot be read or written.
+bool saveScreenshot(const std::string& path);
+
+}  // namespace eng::sdl
