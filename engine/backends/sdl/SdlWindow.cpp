@@ -57,6 +57,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
 
     std::string tried;
     for (const char* name : kDriverOrder) {
+        if (!options.driver.empty() && options.driver != name) continue;
         int index = driverIndex(name);
         if (index < 0) continue;
         Uint32 rflags = SDL_RENDERER_TARGETTEXTURE;

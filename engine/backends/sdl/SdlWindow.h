@@ -20,6 +20,7 @@ struct WindowOptions {
     float scale = 1;         // window pixels per point
     bool offscreen = false;  // also on when SDL_VIDEODRIVER=offscreen
     bool vsync = true;       // windowed only
+    std::string driver;      // one SDL render driver to use ("software"); empty: the usual order
     std::string title = "Kelpo";
 };
 
