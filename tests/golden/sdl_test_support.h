@@ -1,0 +1,57 @@
+// Shared by the SDL pixel tests: one offscreen window for the whole program, a scratch directory
+// that holds the pictures the tests draw for themselves, and images read back from the renderer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/SdlWindow.h"
+#include "engine/core/Geometry.h"
+
+namespace eng {
+class Scene;
+}
+
+namespace sdltest {
+
+constexpr int kWidth = 640, kHeight = 1136;
+
+// The offscreen window, installed as the director's renderer and the texture cache's source;
+// opened on first use with SDL_VIDEODRIVER=offscreen unless the environment chose a driver.
+eng::sdl::SdlWindow& window();
+// A scratch directory (ends with '/'), also the content and the writable directory.
+const std::string& scratchDir();
+
+// Writes a PNG of w × h pixels into the scratch directory; `pixel(x, y)` has its origin top-left.
+void writePicture(const std::string& name, int w, int h, const std::function<eng::Color4B(int x, int y)>& pixel);
+// The test pictures: card.png, dot.png, button.png, heart.png, tile.png.
+void writeTestPictures();
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // top row first
+    eng::Color4B at(int x, int yFromTop) const;
+    // In window points, origin bottom-left (scale 1).
+    eng::Color4B atPoint(float x, float y) const { return at(int(x), height - 1 - int(y)); }
+};
+
+// Runs the director with `scene` for `ticks` ticks of 1/60 s and reads the last frame.
+Image renderScene(eng::Scene* scene, int ticks);
+Image readFrame();
+Image loadImage(const std::string& path);
+bool savePng(const Image& image, const std::string& path);
+
+struct Difference {
+    int differingPixels = 0;  // pixels with a channel beyond the tolerance
+    int maxChannelDelta = 0;
+    double meanAbsDelta = 0;  // over every channel
+};
+Difference compare(const Image& a, const Image& b, int channelTolerance);
+
+// Near in every channel.
+::testing::AssertionResult colourNear(eng::Color4B actual, eng::Color4B expected, int tolerance);
+
+}  // namespace sdltest
