@@ -1,0 +1,31 @@
+// The phone's Java part on the desktop: the Java host in an embedded JVM, in desktop mode. Alerts
+// open as dialogs whose answers come back as callbacks; links and notifications are printed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// What the game asked of the host since the last look that the desktop program acts on itself.
+struct HostRequests {
+    std::vector<std::string> urls;  // addresses to open
+    bool endApp = false;            // the game asked the app to end
+};
+
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+    // Hands the callbacks queued so far (dialog answers, the tweet report) to the game. Call it
+    // at the start of every tick.
+    virtual void deliverQueued() = 0;
+    virtual HostRequests takeRequests() = 0;
+};
+
+// Starts the JVM with the host classes and loads the game library through it, as an activity
+// does. `headless`: no dialogs (they are printed instead). Null, with the reason, on failure or
+// in a build without the Java host.
+std::unique_ptr<GameHost> startJvmHost(bool headless, std::string* error);
+
+}  // namespace desktop

@@ -1,0 +1,56 @@
+# Runs the desktop program offscreen for 30 frames and checks the PNG it wrote: it exists, is a
+# PNG, and is the window's size. Variables: PROGRAM, OUT (a scratch directory), ARGS (extra
+# arguments; --width/--height change the expected size).
+set(width 640)
+set(height 1136)
+set(args ${ARGS})
+list(LENGTH args count)
+math(EXPR last "${count} - 2")
+if(count GREATER 1)
+  foreach(i RANGE 0 ${last})
+    list(GET args ${i} option)
+    math(EXPR next "${i} + 1")
+    list(GET args ${next} value)
+    if(option STREQUAL "--width")
+      set(width ${value})
+    elseif(option STREQUAL "--height")
+      set(height ${value})
+    endif()
+  endforeach()
+endif()
+
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+set(shot ${OUT}/shot.png)
+# No display and a writable directory of its own: the run is headless and leaves the user's
+# game alone.
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+set(ENV{XDG_DATA_HOME} ${OUT}/data)
+execute_process(
+  COMMAND ${PROGRAM} --offscreen --frames 30 --screenshot ${shot} ${args}
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "kelpo exited with ${code}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(err MATCHES "no Java host")
+  message(FATAL_ERROR "the Java host did not start:\n${err}")
+endif()
+if(NOT EXISTS ${shot})
+  message(FATAL_ERROR "no screenshot at ${shot}\nstderr:\n${err}")
+endif()
+
+file(READ ${shot} header LIMIT 24 HEX)
+string(SUBSTRING "${header}" 0 16 signature)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${shot} is not a PNG (starts with ${signature})")
+endif()
+# IHDR: width and height as big-endian 32-bit numbers at bytes 16 and 20.
+string(SUBSTRING "${header}" 32 8 w_hex)
+string(SUBSTRING "${header}" 40 8 h_hex)
+math(EXPR got_w "0x${w_hex}")
+math(EXPR got_h "0x${h_hex}")
+if(NOT got_w EQUAL width OR NOT got_h EQUAL height)
+  message(FATAL_ERROR "screenshot is ${got_w} x ${got_h}, the window is ${width} x ${height}")
+endif()
+message(STATUS "screenshot ${got_w} x ${got_h}: ${shot}")
