@@ -238,13 +238,20 @@ void SdlRenderer::endStencil(float alphaThreshold, bool inverted) {
     // An untouched layer stays transparent whatever the mask; skip the work.
     if (!layer.drawn) return;
 
-    SDL_Texture* mask = acquire(layer.widthPx, layer.heightPx);
+    // Inverted, the binarised stencil can cut the layer directly; otherwise it is gathered into
+    // a mask first, since what lies outside every stencil draw must go too.
+    const bool direct = inverted && customBlend_;
+    SDL_Texture* mask = direct ? layer.texture : acquire(layer.widthPx, layer.heightPx);
     if (mask == nullptr) return;
     SDL_SetRenderTarget(renderer_, mask);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     boundValid_ = false;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    if (!direct) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+    }
+    const SDL_BlendMode stencilBlend = direct ? cutWhereMaskBlend() : SDL_BLENDMODE_BLEND;
     const float threshold = std::clamp(alphaThreshold, 0.0f, 1.0f) * 255.0f;
     for (const StencilDraw& draw : stencilDraws_) {
         SDL_Vertex* v = stencilVertices_.data() + draw.first;
@@ -255,20 +262,21 @@ void SdlRenderer::endStencil(float alphaThreshold, bool inverted) {
         SDL_Texture* tex = nullptr;
         if (const auto* t = dynamic_cast<const SdlTexture*>(draw.texture)) {
             int texelThreshold = int(std::min(255.0f, threshold * 255.0f / vertexAlpha));
-            tex = t->maskFor(texelThreshold);
             if (texelThreshold >= 255) continue;  // nothing can pass
+            tex = t->maskFor(texelThreshold);
         }
-        if (tex != nullptr) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        if (tex != nullptr) SDL_SetTextureBlendMode(tex, stencilBlend);
+        else SDL_SetRenderDrawBlendMode(renderer_, stencilBlend);
         SDL_RenderGeometry(renderer_, tex, v, draw.count, nullptr, 0);
     }
     stencilDraws_.clear();
     stencilVertices_.clear();
+    if (direct) return;
 
     if (customBlend_) {
         SDL_SetRenderTarget(renderer_, layer.texture);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetTextureBlendMode(mask, inverted ? cutWhereMaskBlend() : keepWhereMaskBlend());
+        SDL_SetTextureBlendMode(mask, keepWhereMaskBlend());
         SDL_SetTextureColorMod(mask, 255, 255, 255);
         SDL_SetTextureAlphaMod(mask, 255);
         SDL_RenderCopy(renderer_, mask, nullptr, nullptr);

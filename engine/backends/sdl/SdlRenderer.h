@@ -9,9 +9,11 @@
 // additive modes. A layer starts transparent black, so what is drawn into it ends up
 // premultiplied; it is therefore composited with (1, 1 − src alpha).
 //
-// Stencil. The stencil's draws are recorded, then replayed into a mask target with each picture
-// replaced by its binarised copy (alpha above the threshold); the mask then multiplies the
-// layer's colour and alpha by its alpha (kept inside) or by one minus its alpha (inverted).
+// Stencil. The stencil's draws are recorded until endStencil names the threshold, then replayed
+// with each picture replaced by its binarised copy (white where alpha is above the threshold).
+// Inverted, they go straight onto the layer with a blend that multiplies it by one minus their
+// alpha; otherwise into a mask target that then multiplies the layer by its alpha. Without
+// custom blend modes (software renderer) the cut is done on the CPU.
 #pragma once
 
 #include <SDL.h>

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
@@ -55,8 +57,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pxW, pxH, flags);
     if (w->window_ == nullptr) return fail(std::string("cannot open a window: ") + SDL_GetError());
 
+    // SDL_RENDER_DRIVER, when set, is tried first.
+    std::vector<const char*> order;
+    if (const char* wanted = std::getenv("SDL_RENDER_DRIVER")) order.push_back(wanted);
+    order.insert(order.end(), std::begin(kDriverOrder), std::end(kDriverOrder));
     std::string tried;
-    for (const char* name : kDriverOrder) {
+    for (const char* name : order) {
         if (!options.driver.empty() && options.driver != name) continue;
         int index = driverIndex(name);
         if (index < 0) continue;

@@ -1,7 +1,8 @@
 // SdlWindow: SDL's video, the window (or, offscreen, a window nobody sees, drawn by Mesa through
 // EGL), the SDL_Renderer and the engine's renderer and picture source on top of it.
 //
-// The renderer is chosen in this order: OpenGL ES 2, OpenGL, software; the one in use is logged
+// The renderer is chosen in this order: SDL_RENDER_DRIVER when set, OpenGL ES 2, OpenGL, software;
+// the one in use is logged
 // and given by driverName().
 #pragma once
 
