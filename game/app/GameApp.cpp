@@ -3,8 +3,6 @@
 // layer of a known type.
 #include "game/app/GameApp.h"
 
-#include <algorithm>
-#include <climits>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
@@ -12,7 +10,7 @@
 #include "engine/nodes/RenderTexture.h"
 #include "engine/platform/Log.h"
 #include "engine/store/UserDefault.h"
-#include "game/app/reminder_text.h"
+#include "game/app/reminder.h"
 #include "game/app/routing.h"
 #include "game/app/top_layer.h"
 #include "game/book/KelpoZukan.h"
@@ -135,22 +133,14 @@ void GameApp::AndroidAidExit() {
 
 void GameApp::SET_LOCAL_NOTIFICATION() {
     eng::UserDefault& store = store_ ? *store_ : eng::UserDefault::instance();
-    const int minutes = store.getIntegerForKey("push_local_time", 30);
-    const int language = store.getIntegerForKey("setting_lang_type", 2);
-    const int allClear = store.getIntegerForKey("SYS_GAME_ALL_CLEAR_FLG", 0);
-    const int silent = store.getIntegerForKey("check_box_on_flg", 0);
-    eng::logDebug(kTag, "SET_LOCAL_NOTIFICATION minutes=%d lang=%d clear=%d silent=%d", minutes, language, allClear,
-                  silent);
-    if (allClear == 1 || minutes == -1) {
-        LocalNotification::cancel(kReminderId);
-        return;
-    }
-    // A stored delay is not validated; keep an absurd one from overflowing the seconds.
-    const int seconds = int(std::clamp<long long>(minutes * 60LL, INT_MIN, INT_MAX));
+    const kelpo::ReminderInputs in = kelpo::readReminderInputs(store);
+    eng::logDebug(kTag, "SET_LOCAL_NOTIFICATION minutes=%d lang=%d clear=%d silent=%d", in.minutes, in.languageType,
+                  in.allClear, in.silent);
+    const kelpo::ReminderCall call = kelpo::reminderOnLeave(in);
     LocalNotification::cancel(kReminderId);
-    const char* text = kelpo::reminderText(language);
+    if (!call.enabled) return;
     LocalNotification::cancel(kReminderId);
-    LocalNotification::show(text, seconds, 1, silent == 1 ? 0 : 1);
+    LocalNotification::show(call.text, call.seconds, 1, call.sound);
 }
 
 // -- Screenshots ------------------------------------------------------------------------------------

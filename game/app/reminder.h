@@ -8,6 +8,9 @@ class UserDefault;
 
 namespace kelpo {
 
+// Types 1..3 pick their own text; any other value the simplified-Chinese one.
+const char* reminderText(int languageType);
+
 struct ReminderInputs {
     int minutes = 30;     // push_local_time; -1 = off
     int languageType = 2; // setting_lang_type

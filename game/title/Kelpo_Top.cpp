@@ -6,7 +6,7 @@
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/data/balance_tables.h"
 #include "game/title/device_language.h"
-#include "game/title/reminder_report.h"
+#include "game/app/reminder.h"
 
 namespace {
 constexpr const char* kTag = "Kelpo_Top";
