@@ -17,6 +17,12 @@ bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+bool takesValue(const std::string& option) {
+    for (const char* known : {"--width", "--height", "--scale", "--frames", "--lang", "--store", "--content", "--screenshot"})
+        if (option == known) return true;
+    return false;
+}
+
 }  // namespace
 
 const char* usage() {
@@ -43,6 +49,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (a == "--open-urls") { o.openUrls = true; continue; }
         if (a == "--no-jvm") { o.noJvm = true; continue; }
         if (a.rfind("--", 0) != 0) return fail("unexpected argument '" + a + "'");
+        if (!takesValue(a)) return fail("unknown option " + a);
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
         bool good = !v.empty();
@@ -62,8 +69,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.content = v;
         } else if (a == "--screenshot") {
             o.screenshot = v;
-        } else {
-            return fail("unknown option " + a);
         }
         if (!good) return fail("bad value for " + a + ": '" + v + "'");
     }

@@ -57,6 +57,7 @@ TEST(DesktopOptions, BadCommandLinesAreRefused) {
         ParsedOptions parsed = parseOptions(args);
         EXPECT_NE(parsed.error, "") << args[0] << (args.size() > 1 ? " " + args[1] : "");
     }
+    EXPECT_EQ(parseOptions({"--fullscreen"}).error, "unknown option --fullscreen");
     EXPECT_TRUE(parseOptions({"--help"}).help);
 }
 
