@@ -287,16 +287,28 @@ void SdlRenderer::endStencil(float alphaThreshold, bool inverted) {
     release(mask);
 }
 
+// The software renderer's way: cut on the CPU, and hand the layer back with straight alpha,
+// since it can only composite with the plain alpha blend.
 void SdlRenderer::cutLayerOnCpu(SDL_Texture* layer, SDL_Texture* mask, int w, int h, bool inverted) {
-    std::vector<uint8_t> maskPx(size_t(w) * h * 4), layerPx(size_t(w) * h * 4);
+    // ARGB8888 words: alpha is the highest byte whatever the byte order.
+    std::vector<uint32_t> maskPx(size_t(w) * h), layerPx(size_t(w) * h);
     SDL_SetRenderTarget(renderer_, mask);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, maskPx.data(), w * 4);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, maskPx.data(), w * 4);
     SDL_SetRenderTarget(renderer_, layer);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, layerPx.data(), w * 4);
-    for (size_t i = 0; i < layerPx.size(); i += 4) {
-        int m = maskPx[i + 3];
-        int keep = inverted ? 255 - m : m;
-        for (int c = 0; c < 4; ++c) layerPx[i + c] = uint8_t(layerPx[i + c] * keep / 255);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, layerPx.data(), w * 4);
+    for (size_t i = 0; i < layerPx.size(); ++i) {
+        uint32_t m = maskPx[i] >> 24;
+        uint32_t keep = inverted ? 255 - m : m;
+        uint32_t p = layerPx[i];
+        uint32_t a = ((p >> 24) * keep) / 255;
+        if (a == 0) {
+            layerPx[i] = 0;
+            continue;
+        }
+        // Premultiplied by the old alpha; straight afterwards.
+        uint32_t oldA = p >> 24;
+        auto channel = [&](int shift) { return std::min<uint32_t>(255, ((p >> shift) & 0xFF) * 255 / oldA); };
+        layerPx[i] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
     }
     SDL_UpdateTexture(layer, nullptr, layerPx.data(), w * 4);
 }

@@ -1,0 +1,203 @@
+// Sound through SDL2_mixer on SDL's dummy device, and SDL events turned into touches, the back
+// key and lifecycle calls.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/backends/sdl/SdlAudioBackend.h"
+#include "engine/backends/sdl/SdlInput.h"
+#include "engine/core/Director.h"
+#include "engine/core/KeypadDispatcher.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TouchDispatcher.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using namespace eng;
+
+// A tenth of a second of 16-bit mono silence as a WAV file.
+std::string writeWav(const std::string& name) {
+    const std::string path = sdltest::scratchDir() + name;
+    const uint32_t rate = 22050, samples = rate / 10, bytes = samples * 2;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
+    auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
+    std::fwrite("RIFF", 1, 4, f);
+    u32(36 + bytes);
+    std::fwrite("WAVEfmt ", 1, 8, f);
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    std::fwrite("data", 1, 4, f);
+    u32(bytes);
+    std::vector<uint8_t> zero(bytes, 0);
+    std::fwrite(zero.data(), 1, bytes, f);
+    std::fclose(f);
+    return path;
+}
+
+class SdlAudio : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+};
+
+TEST_F(SdlAudio, PlaysFilesAndSkipsMissingOnes) {
+    sdl::SdlAudioBackend audio;
+    SoundFile good{"tone.wav", writeWav("tone.wav")};
+    SoundFile missing{"gone.mp3", sdltest::scratchDir() + "gone.mp3"};
+    SoundFile unnamed{"nothing.mp3", ""};
+
+    EXPECT_GT(audio.playEffect(good), 0);
+    EXPECT_TRUE(audio.isOpen());
+    EXPECT_EQ(audio.playEffect(missing), 0);
+    EXPECT_EQ(audio.playEffect(unnamed), 0);
+    audio.playMusic(missing, true);  // skipped, no crash
+    audio.playMusic(good, false);
+    audio.setMusicVolume(0.5f);
+    audio.setEffectsVolume(0.2f);
+    audio.stopMusic(true);
+
+    // After shutdown the next sound opens the device again.
+    audio.shutdown();
+    EXPECT_FALSE(audio.isOpen());
+    EXPECT_GT(audio.playEffect(good), 0);
+    EXPECT_TRUE(audio.isOpen());
+}
+
+// Records what the dispatcher hands on.
+struct Finger : TouchDelegate {
+    std::vector<std::pair<char, Vec2>> events;
+    bool onTouchBegan(Touch& t) override {
+        events.push_back({'b', t.location});
+        return true;
+    }
+    void onTouchMoved(Touch& t) override { events.push_back({'m', t.location}); }
+    void onTouchEnded(Touch& t) override { events.push_back({'e', t.location}); }
+    void onTouchCancelled(Touch& t) override { events.push_back({'c', t.location}); }
+};
+
+struct BackKey : KeypadDelegate {
+    Node* scene = nullptr;
+    int presses = 0;
+    void onKeyBack() override { ++presses; }
+    Node* keypadNode() override { return scene; }
+};
+
+SDL_Event mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x, e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x, e.button.y = y;
+    }
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x, e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+class SdlInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sdltest::window();
+        Director::instance().getTouchDispatcher()->addTargetedDelegate(&finger_, 0, true);
+    }
+    void TearDown() override { Director::instance().getTouchDispatcher()->removeDelegate(&finger_); }
+    Finger finger_;
+};
+
+// The window is 640 × 1136 pixels for as many points: window y 0 is the top, points y 0 the bottom.
+TEST_F(SdlInputTest, MouseBecomesOneTouchInPointsWithYUp) {
+    sdl::SdlInput input(sdltest::window().sdl(), {640, 1136}, {});
+    input.handle(mouse(SDL_MOUSEBUTTONDOWN, 100, 36));
+    input.handle(mouse(SDL_MOUSEMOTION, 120, 136));
+    input.handle(mouse(SDL_MOUSEBUTTONUP, 130, 1136));
+    input.handle(mouse(SDL_MOUSEMOTION, 10, 10));  // no button held: nothing
+    ASSERT_EQ(finger_.events.size(), 3u);
+    EXPECT_EQ(finger_.events[0], std::make_pair('b', Vec2(100, 1100)));
+    EXPECT_EQ(finger_.events[1], std::make_pair('m', Vec2(120, 1000)));
+    EXPECT_EQ(finger_.events[2], std::make_pair('e', Vec2(130, 0)));
+}
+
+TEST_F(SdlInputTest, OnlyTheFirstFingerTouches) {
+    sdl::SdlInput input(sdltest::window().sdl(), {640, 1136}, {});
+    input.handle(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+    input.handle(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));  // a second finger
+    input.handle(finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f));
+    input.handle(finger(SDL_FINGERUP, 8, 0.2f, 0.2f));
+    input.handle(finger(SDL_FINGERUP, 7, 0.75f, 0.5f));
+    ASSERT_EQ(finger_.events.size(), 2u);
+    EXPECT_EQ(finger_.events[0], std::make_pair('b', Vec2(320, 852)));
+    EXPECT_EQ(finger_.events[1], std::make_pair('e', Vec2(480, 568)));
+}
+
+// Minimising and the mobile events may both arrive: the game hears each change once, and a touch
+// held at that moment is cancelled.
+TEST_F(SdlInputTest, LifecycleChangesReachTheCallbacksOnce) {
+    int background = 0, foreground = 0;
+    sdl::SdlInput input(sdltest::window().sdl(), {640, 1136},
+                        {[&] { ++background; }, [&] { ++foreground; }, nullptr});
+    input.handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    input.handle(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    SDL_Event willBackground{};
+    willBackground.type = SDL_APP_WILLENTERBACKGROUND;
+    input.handle(willBackground);
+    EXPECT_EQ(background, 1);
+    EXPECT_TRUE(input.inBackground());
+    ASSERT_EQ(finger_.events.size(), 2u);
+    EXPECT_EQ(finger_.events[1].first, 'c');
+    input.handle(mouse(SDL_MOUSEBUTTONUP, 10, 10));  // the cancelled touch has no end
+    EXPECT_EQ(finger_.events.size(), 2u);
+
+    input.handle(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    SDL_Event didForeground{};
+    didForeground.type = SDL_APP_DIDENTERFOREGROUND;
+    input.handle(didForeground);
+    EXPECT_EQ(foreground, 1);
+    EXPECT_FALSE(input.inBackground());
+}
+
+TEST_F(SdlInputTest, EscapeAndAndroidBackAreTheBackKey) {
+    auto* scene = new Scene();
+    Director::instance().runWithScene(scene);
+    BackKey key;
+    key.scene = scene;
+    Director::instance().getKeypadDispatcher()->addDelegate(&key);
+    sdl::SdlInput input(sdltest::window().sdl(), {640, 1136}, {});
+    for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_a}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        input.handle(e);
+    }
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = SDLK_ESCAPE;
+    repeat.key.repeat = 1;
+    input.handle(repeat);
+    EXPECT_EQ(key.presses, 2);
+    Director::instance().getKeypadDispatcher()->removeDelegate(&key);
+    Director::instance().reset();
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    input.handle(quit);
+    EXPECT_TRUE(input.quitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Pixel probes of the SDL renderer: blending and premultiplication through layers, stencil cuts,
+// nested clipping, deferred target clears and the missing-picture stand-in.
+#include <gtest/gtest.h>
+
+#include "engine/backends/sdl/SdlTexture.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/QuadVertices.h"
+#include "engine/resources/TextureCache.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using namespace eng;
+using sdltest::colourNear;
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sdltest::window();
+        // An opaque disc of radius 20 in a 64 × 64 picture; the rest is transparent.
+        sdltest::writePicture("disc.png", 64, 64, [](int x, int y) -> Color4B {
+            float dx = x + 0.5f - 32, dy = y + 0.5f - 32;
+            return dx * dx + dy * dy <= 400 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 0, 0};
+        });
+    }
+    void TearDown() override { TextureCache::instance().removeAll(); }
+
+    Renderer& r() { return sdltest::window().renderer(); }
+    void fill(Rect rect, Color4B c, BlendMode blend = BlendMode::Alpha) {
+        r().drawQuad(nullptr, Rect{}, Affine::translate(rect.minX(), rect.minY()), rect.size, c, blend);
+    }
+    void picture(const TexturePtr& t, Vec2 lowerLeft) {
+        r().drawQuad(t.get(), wholeTexture(*t), Affine::translate(lowerLeft.x, lowerLeft.y), t->size(),
+                     {255, 255, 255, 255}, BlendMode::Alpha);
+    }
+    sdltest::Image frame() {
+        r().endFrame();
+        return sdltest::readFrame();
+    }
+};
+
+// Half-transparent red over white gives the same pink drawn directly and through a layer; a
+// layer composited as straight alpha would darken it.
+TEST_F(SdlRendererTest, LayersKeepHalfTransparentColours) {
+    r().beginFrame({255, 255, 255, 255});
+    fill({0, 0, 100, 100}, {255, 0, 0, 128});
+    r().pushLayer();
+    fill({200, 0, 100, 100}, {255, 0, 0, 128});
+    r().beginStencil();
+    r().endStencil(0.5f, true);  // an empty inverted mask keeps everything
+    r().popLayer();
+    sdltest::Image img = frame();
+    EXPECT_TRUE(colourNear(img.atPoint(50, 50), {255, 127, 127, 255}, 2));
+    EXPECT_TRUE(colourNear(img.atPoint(250, 50), img.atPoint(50, 50), 2));
+}
+
+TEST_F(SdlRendererTest, AdditiveBlendAddsWeightedColour) {
+    r().beginFrame({100, 0, 0, 255});
+    fill({0, 0, 100, 100}, {100, 200, 0, 128}, BlendMode::Additive);
+    sdltest::Image img = frame();
+    EXPECT_TRUE(colourNear(img.atPoint(50, 50), {150, 100, 0, 255}, 2));
+}
+
+// The disc stencil cuts a blue layer: only texels above the threshold count, not the
+// transparent corners of the picture's quad.
+TEST_F(SdlRendererTest, StencilCutsAtThePicturesOpaqueTexels) {
+    struct Case {
+        bool inverted;
+        Color4B atCentre, atQuadCorner, farAway;
+    };
+    const Color4B blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    const Case cases[] = {
+        {false, blue, white, white},
+        {true, white, blue, blue},
+    };
+    TexturePtr disc = TextureCache::instance().addImage("disc.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inverted ? "inverted" : "kept inside");
+        r().beginFrame(white);
+        r().pushLayer();
+        fill({0, 0, 400, 400}, blue);
+        r().beginStencil();
+        picture(disc, {100, 100});
+        r().endStencil(0.0001f, c.inverted);
+        r().popLayer();
+        sdltest::Image img = frame();
+        EXPECT_TRUE(colourNear(img.atPoint(132, 132), c.atCentre, 2));
+        EXPECT_TRUE(colourNear(img.atPoint(103, 103), c.atQuadCorner, 2));
+        EXPECT_TRUE(colourNear(img.atPoint(350, 350), c.farAway, 2));
+    }
+}
+
+TEST_F(SdlRendererTest, NestedClipsIntersect) {
+    r().beginFrame({0, 0, 0, 255});
+    r().pushClipRect({0, 0, 200, 200});
+    r().pushClipRect({100, 100, 200, 200});
+    fill({0, 0, 640, 1136}, {0, 255, 0, 255});
+    r().popClipRect();
+    fill({0, 0, 50, 50}, {255, 0, 0, 255});
+    r().popClipRect();
+    sdltest::Image img = frame();
+    EXPECT_TRUE(colourNear(img.atPoint(150, 150), {0, 255, 0, 255}, 0));  // in both
+    EXPECT_TRUE(colourNear(img.atPoint(250, 250), {0, 0, 0, 255}, 0));    // only in the inner
+    EXPECT_TRUE(colourNear(img.atPoint(50, 150), {0, 0, 0, 255}, 0));     // only in the outer
+    EXPECT_TRUE(colourNear(img.atPoint(25, 25), {255, 0, 0, 255}, 0));    // outer alone again
+}
+
+// An empty begin/end leaves the window alone, and saving the target still gives its clear colour.
+TEST_F(SdlRendererTest, UntouchedTargetIsClearedWhenSaved) {
+    RenderTarget* target = r().createTarget(64, 32);
+    ASSERT_NE(target, nullptr);
+    r().beginFrame({10, 20, 30, 255});
+    r().beginTarget(target, {200, 100, 50, 255});
+    r().endTarget();
+    fill({0, 0, 10, 10}, {255, 255, 255, 255});
+    sdltest::Image img = frame();
+    EXPECT_TRUE(colourNear(img.atPoint(5, 5), {255, 255, 255, 255}, 0));
+    EXPECT_TRUE(colourNear(img.atPoint(300, 300), {10, 20, 30, 255}, 0));
+
+    const std::string path = sdltest::scratchDir() + "untouched.jpg";
+    ASSERT_TRUE(r().saveTargetJpeg(target, path));
+    sdltest::Image jpeg = sdltest::loadImage(path);
+    ASSERT_EQ(jpeg.width, 64);
+    EXPECT_TRUE(colourNear(jpeg.at(10, 10), {200, 100, 50, 255}, 6));
+    r().destroyTarget(target);
+}
+
+// A target's top row is the top of what was drawn in it (y up inside the target too).
+TEST_F(SdlRendererTest, TargetKeepsTheRightWayUp) {
+    RenderTarget* target = r().createTarget(40, 40);
+    r().beginTarget(target, {0, 0, 0, 255});
+    fill({0, 20, 40, 20}, {255, 255, 255, 255});  // the upper half
+    r().endTarget();
+    const std::string path = sdltest::scratchDir() + "upright.jpg";
+    ASSERT_TRUE(r().saveTargetJpeg(target, path));
+    sdltest::Image jpeg = sdltest::loadImage(path);
+    EXPECT_TRUE(colourNear(jpeg.at(20, 5), {255, 255, 255, 255}, 12));
+    EXPECT_TRUE(colourNear(jpeg.at(20, 35), {0, 0, 0, 255}, 12));
+    r().destroyTarget(target);
+}
+
+TEST_F(SdlRendererTest, MissingPictureIsAVisibleChecker) {
+    TexturePtr missing = TextureCache::instance().addImage("no-such-picture.png");
+    ASSERT_TRUE(missing->isMissing());
+    EXPECT_EQ(missing->width(), 32);
+    r().beginFrame({0, 0, 255, 255});
+    picture(missing, {0, 0});
+    sdltest::Image img = frame();
+    EXPECT_TRUE(colourNear(img.atPoint(4, 28), {255, 0, 255, 255}, 0));
+    EXPECT_TRUE(colourNear(img.atPoint(12, 28), {0, 0, 0, 255}, 0));
+}
+
+TEST_F(SdlRendererTest, UnreadablePictureFallsBackToTheStandIn) {
+    FILE* f = std::fopen((sdltest::scratchDir() + "broken.png").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a picture", f);
+    std::fclose(f);
+    EXPECT_TRUE(TextureCache::instance().addImage("broken.png")->isMissing());
+}
+
+}  // namespace
