@@ -35,6 +35,19 @@ struct Target : RenderTarget {
     int heightPx() const override { return h; }
 };
 
+// Opaque texels at full opacity replace what is below: blending them would change nothing and
+// costs the software rasteriser a read of every pixel.
+bool coversOpaquely(const Texture* texture, const Vertex* vertices, int count, BlendMode blend) {
+    if (blend != BlendMode::Alpha) return false;
+    if (texture != nullptr) {
+        const auto* t = dynamic_cast<const SdlTexture*>(texture);
+        if (t == nullptr || !t->isOpaque()) return false;
+    }
+    for (int i = 0; i < count; ++i)
+        if (vertices[i].color.a != 255) return false;
+    return true;
+}
+
 bool saveRgba(const std::vector<uint8_t>& rgba, int w, int h, const std::string& path, bool jpeg) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), w, h, 32, w * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
@@ -167,8 +180,9 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     top().drawn = true;
     toSdlVertices(vertices, count);
     SDL_Texture* tex = sdlTextureOf(texture);
-    if (tex != nullptr) SDL_SetTextureBlendMode(tex, sdlBlend(blend));
-    else SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+    SDL_BlendMode mode = coversOpaquely(texture, vertices, count, blend) ? SDL_BLENDMODE_NONE : sdlBlend(blend);
+    if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
+    else SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), count, nullptr, 0);
 }
 

@@ -34,10 +34,11 @@ SDL_BlendMode keepWhereMaskBlend() { return compose(SDL_BLENDFACTOR_ZERO, SDL_BL
 SDL_BlendMode cutWhereMaskBlend() { return compose(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); }
 
 SdlTexture::SdlTexture(std::string name, SDL_Texture* texture, int widthPx, int heightPx, RenderContextPtr context,
-                       std::string sourcePath, bool missing)
+                       std::string sourcePath, bool missing, bool opaque)
     : Texture(std::move(name), widthPx, heightPx, texture, missing),
       context_(std::move(context)),
-      sourcePath_(std::move(sourcePath)) {}
+      sourcePath_(std::move(sourcePath)),
+      opaque_(opaque) {}
 
 SdlTexture::~SdlTexture() {
     if (!context_ || context_->renderer == nullptr) return;  // went with its renderer

@@ -31,10 +31,12 @@ class SdlTexture : public Texture {
 public:
     // Takes ownership of `texture`. `sourcePath` (may be empty) is where a mask can be rebuilt from.
     SdlTexture(std::string name, SDL_Texture* texture, int widthPx, int heightPx, RenderContextPtr context,
-               std::string sourcePath = {}, bool missing = false);
+               std::string sourcePath = {}, bool missing = false, bool opaque = false);
     ~SdlTexture() override;
 
     SDL_Texture* sdl() const { return static_cast<SDL_Texture*>(backendHandle()); }
+    // Every texel is fully opaque: drawn at full opacity it needs no blending.
+    bool isOpaque() const { return opaque_; }
 
     // The binarised copy for texel alpha > threshold (0..255); the texture itself when it has no
     // file to rebuild from or the file cannot be read.
@@ -43,6 +45,7 @@ public:
 private:
     RenderContextPtr context_;
     std::string sourcePath_;
+    bool opaque_;
     mutable std::map<int, SDL_Texture*> masks_;
 };
 

@@ -9,6 +9,19 @@ namespace eng::sdl {
 namespace {
 constexpr const char* kTag = "SdlTextureSource";
 constexpr int kCheckerCell = 8;
+
+bool fullyOpaque(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && surface->format->palette == nullptr) return true;
+    SDL_Surface* rgba = toRgba(surface);
+    if (rgba == nullptr) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w && opaque; ++x) opaque = row[4 * x + 3] == 255;
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
 }  // namespace
 
 SdlTextureSource::SdlTextureSource(SdlRenderer& renderer) : renderer_(renderer) {}
@@ -22,7 +35,8 @@ TexturePtr SdlTextureSource::fromSurface(SDL_Surface* surface, const std::string
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // sprites are scaled and turned freely
-    return std::make_shared<SdlTexture>(name, texture, surface->w, surface->h, renderer_.context(), path, missing);
+    return std::make_shared<SdlTexture>(name, texture, surface->w, surface->h, renderer_.context(), path, missing,
+                                        fullyOpaque(surface));
 }
 
 TexturePtr SdlTextureSource::loadImage(const std::string& path, const std::string& name) {
