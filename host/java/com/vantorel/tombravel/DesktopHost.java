@@ -60,6 +60,23 @@ final class DesktopHost {
         });
     }
 
+    /**
+     * The exit advertisement: on the desktop a plain question. Leaving queues AndroidAidOnPush,
+     * as the phone's confirmation does; staying queues the cancel report.
+     */
+    static void confirmExit() {
+        if (!enabled) return;
+        if (GraphicsEnvironment.isHeadless()) {
+            report("exit screen (no display to ask on)");
+            return;
+        }
+        SwingUtilities.invokeLater(() -> {
+            int chosen = JOptionPane.showConfirmDialog(null, "Leave the game?", "Kelpo", JOptionPane.YES_NO_OPTION);
+            if (chosen == JOptionPane.YES_OPTION) NativeQueue.add("AndroidAidOnPush");
+            else if (chosen == JOptionPane.NO_OPTION) NativeQueue.add("AdfuriPopClosedEXITCancel");
+        });
+    }
+
     /** The composer took the tweet: report it handed over. */
     static void tweet(String text, String imagePath) {
         if (!enabled) return;

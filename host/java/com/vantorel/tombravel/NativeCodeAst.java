@@ -25,8 +25,15 @@ public final class NativeCodeAst {
     public static void hideAdfuri_btmJni() { call("hideAdfuri_btmJni"); }
     public static void dispAdmob_btmJni() { call("dispAdmob_btmJni"); }
     public static void hideAdmob_btmJni() { call("hideAdmob_btmJni"); }
-    public static void showExitAIDJni() { call("showExitAIDJni"); }
-    public static void showDirectTapFinishJni() { call("showDirectTapFinishJni"); }
+    public static void showExitAIDJni() {
+        call("showExitAIDJni");
+        DesktopHost.confirmExit();
+    }
+
+    public static void showDirectTapFinishJni() {
+        call("showDirectTapFinishJni");
+        DesktopHost.confirmExit();
+    }
     public static void ForceInitAndroidJni() { call("ForceInitAndroidJni"); }
 
     /** "NONE" in a button position means the dialog has no such button. */
