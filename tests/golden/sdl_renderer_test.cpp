@@ -159,3 +159,23 @@ TEST_F(SdlRendererTest, UnreadablePictureFallsBackToTheStandIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A texture kept past its window (a cache torn down late) is released without touching the
+// renderer that is gone.
+TEST(SdlTextureLifetime, TextureMayOutliveItsWindow) {
+    sdltest::window();
+    eng::sdl::WindowOptions options;
+    options.points = {64, 64};
+    options.offscreen = true;
+    auto second = eng::sdl::SdlWindow::open(options);
+    ASSERT_NE(second, nullptr);
+    eng::TexturePtr texture = second->textures().makeMissingTexture("kept");
+    ASSERT_NE(texture, nullptr);
+    second.reset();
+    EXPECT_EQ(texture->width(), 32);
+    texture.reset();  // must not crash
+}
+
+}  // namespace

@@ -43,7 +43,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
 
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     w->offscreen_ = options.offscreen || envIs("SDL_VIDEODRIVER", "offscreen");
-    if (w->offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Asked for offscreen, the program gets it whatever SDL_VIDEODRIVER says.
+    if (w->offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Our draws go only through SDL's API, so its command batching is safe and much cheaper.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
