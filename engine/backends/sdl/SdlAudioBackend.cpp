@@ -63,7 +63,10 @@ Mix_Music* SdlAudioBackend::music(const SoundFile& file) {
     auto found = music_.find(file.path);
     if (found != music_.end()) return found->second;
     if (failed_.count(file.path) != 0) return nullptr;
-    Mix_Music* m = Mix_LoadMUS(file.path.c_str());
+    // By content, not by extension: a file named .mp3 may hold other data (the placeholder
+    // tones are WAV), and the mixer detects every format it knows from the first bytes.
+    SDL_RWops* rw = SDL_RWFromFile(file.path.c_str(), "rb");
+    Mix_Music* m = rw != nullptr ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (m == nullptr) {
         loadFailed(file.path, "music");
         return nullptr;
