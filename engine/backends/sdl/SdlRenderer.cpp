@@ -48,6 +48,20 @@ bool coversOpaquely(const Texture* texture, const Vertex* vertices, int count, B
     return true;
 }
 
+// Every vertex sits at its texel position plus one whole-pixel offset: no scale, turn or flip.
+bool mapsTexelsOneToOne(const std::vector<SDL_Vertex>& v, int count, int texW, int texH) {
+    auto offset = [&](int i) { return SDL_FPoint{v[size_t(i)].position.x - v[size_t(i)].tex_coord.x * float(texW),
+                                                 v[size_t(i)].position.y - v[size_t(i)].tex_coord.y * float(texH)}; };
+    constexpr float kEps = 0.01f;
+    SDL_FPoint o = offset(0);
+    if (std::fabs(o.x - std::round(o.x)) > kEps || std::fabs(o.y - std::round(o.y)) > kEps) return false;
+    for (int i = 1; i < count; ++i) {
+        SDL_FPoint p = offset(i);
+        if (std::fabs(p.x - o.x) > kEps || std::fabs(p.y - o.y) > kEps) return false;
+    }
+    return true;
+}
+
 bool saveRgba(const std::vector<uint8_t>& rgba, int w, int h, const std::string& path, bool jpeg) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), w, h, 32, w * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
@@ -180,6 +194,9 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     top().drawn = true;
     toSdlVertices(vertices, count);
     SDL_Texture* tex = sdlTextureOf(texture);
+    if (const auto* t = dynamic_cast<const SdlTexture*>(texture);
+        t != nullptr && mapsTexelsOneToOne(sdlVertices_, count, t->width(), t->height()))
+        tex = t->unfiltered();
     SDL_BlendMode mode = coversOpaquely(texture, vertices, count, blend) ? SDL_BLENDMODE_NONE : sdlBlend(blend);
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);

@@ -44,7 +44,22 @@ SdlTexture::~SdlTexture() {
     if (!context_ || context_->renderer == nullptr) return;  // went with its renderer
     for (auto& [threshold, mask] : masks_)
         if (mask != sdl()) SDL_DestroyTexture(mask);
+    if (unfiltered_ != nullptr && unfiltered_ != sdl()) SDL_DestroyTexture(unfiltered_);
     if (sdl() != nullptr) SDL_DestroyTexture(sdl());
+}
+
+SDL_Texture* SdlTexture::unfiltered() const {
+    if (unfiltered_ != nullptr) return unfiltered_;
+    unfiltered_ = sdl();
+    if (sourcePath_.empty() || !context_ || context_->renderer == nullptr) return unfiltered_;
+    if (SDL_Surface* loaded = IMG_Load(sourcePath_.c_str())) {
+        if (SDL_Texture* made = SDL_CreateTextureFromSurface(context_->renderer, loaded)) {
+            SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
+            unfiltered_ = made;
+        }
+        SDL_FreeSurface(loaded);
+    }
+    return unfiltered_;
 }
 
 SDL_Texture* SdlTexture::maskFor(int alphaThreshold) const {

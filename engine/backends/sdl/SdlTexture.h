@@ -41,12 +41,16 @@ public:
     // The binarised copy for texel alpha > threshold (0..255); the texture itself when it has no
     // file to rebuild from or the file cannot be read.
     SDL_Texture* maskFor(int alphaThreshold) const;
+    // A copy sampled without filtering, for draws that put every texel on exactly one pixel: the
+    // same picture, much cheaper for a software rasteriser. The texture itself when it has no file.
+    SDL_Texture* unfiltered() const;
 
 private:
     RenderContextPtr context_;
     std::string sourcePath_;
     bool opaque_;
     mutable std::map<int, SDL_Texture*> masks_;
+    mutable SDL_Texture* unfiltered_ = nullptr;
 };
 
 // The texture behind an engine texture; null for textures of another backend.
