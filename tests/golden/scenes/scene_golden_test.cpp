@@ -1,0 +1,95 @@
+// Scene pictures through the real driver: every NAME.drive in this folder ends with
+// `screenshot NAME.png`; the test runs it offscreen in a scratch directory and compares the picture
+// with the committed NAME.png. KELPO_UPDATE_GOLDEN=1 rewrites the committed pictures instead
+// (look at each one before committing it).
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../sdl_test_support.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// As for the engine scene: pixels may differ by this much per channel (font rasteriser or Mesa
+// updates) ...
+constexpr int kChannelTolerance = 24;
+// ... and this share of the pixels may differ by more.
+constexpr double kDifferingShare = 0.005;
+
+const fs::path kScenesDir = KELPO_SCENES_DIR;
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(kScenesDir))
+        if (entry.path().extension() == ".drive") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool updating() {
+    const char* update = std::getenv("KELPO_UPDATE_GOLDEN");
+    return update != nullptr && std::string(update) == "1";
+}
+
+// Runs the driver on `script` inside `dir`, its output in `log`; the driver's exit code, or -1.
+int runDriver(const fs::path& script, const fs::path& dir, const fs::path& log) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::string drive = KELPO_DRIVE_PATH, noJvm = "--no-jvm", scriptPath = script.string();
+    char* argv[] = {drive.data(), noJvm.data(), scriptPath.data(), nullptr};
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, drive.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+class SceneGolden : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SceneGolden, MatchesGoldenPicture) {
+    const std::string name = GetParam();
+    const fs::path dir = fs::path(sdltest::scratchDir()) / name;
+    fs::create_directories(dir);
+    const fs::path log = dir / "drive.log", actual = dir / (name + ".png");
+    const fs::path golden = kScenesDir / (name + ".png");
+
+    ASSERT_EQ(runDriver(kScenesDir / (name + ".drive"), dir, log), 0) << "driver output in " << log;
+    sdltest::Image frame = sdltest::loadImage(actual.string());
+    ASSERT_EQ(frame.width, sdltest::kWidth) << "no screenshot " << actual << "; driver output in " << log;
+    ASSERT_EQ(frame.height, sdltest::kHeight);
+
+    if (updating()) {
+        fs::copy_file(actual, golden, fs::copy_options::overwrite_existing);
+        GTEST_SKIP() << "rewrote " << golden;
+    }
+    sdltest::Image expected = sdltest::loadImage(golden.string());
+    ASSERT_GT(expected.width, 0) << "no golden picture at " << golden << " (KELPO_UPDATE_GOLDEN=1 writes it)";
+    sdltest::Difference d = sdltest::compare(frame, expected, kChannelTolerance);
+    const int allowed = int(kDifferingShare * frame.width * frame.height);
+    EXPECT_LE(d.differingPixels, allowed) << "max channel delta " << d.maxChannelDelta << ", mean "
+                                          << d.meanAbsDelta << "; this run's picture is " << actual;
+    if (d.differingPixels <= allowed) fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneGolden, ::testing::ValuesIn(sceneNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
