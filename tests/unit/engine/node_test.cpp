@@ -181,6 +181,10 @@ TEST_F(NodeTest, NodeRemovedWithoutCleanupAndAddedAgainLivesOnWithItsActions) {
     tick(0.5);
     EXPECT_FALSE(destroyed);
     EXPECT_FLOAT_EQ(node->getPosition().x, 50);
+    // Destroyed before `destroyed` goes out of scope.
+    node->removeFromParent();
+    tick();
+    EXPECT_TRUE(destroyed);
 }
 
 TEST_F(NodeTest, NodeRemovedWithCleanupThenAddedAgainIsKeptEvenIfRemovedOnceMoreWithoutCleanup) {
