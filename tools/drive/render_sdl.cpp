@@ -2,27 +2,14 @@
 // SDL's software renderer), falling back to no pixels when neither can be had.
 #include <cstdlib>
 
-#include "engine/backends/null/NullRenderer.h"
-#include "engine/backends/null/NullTextureSource.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/platform/Log.h"
+#include "tools/drive/null_backend.h"
 #include "tools/drive/render_backend.h"
 
 namespace drive {
 
 namespace {
-
-class NullBackend : public RenderBackend {
-public:
-    explicit NullBackend(eng::Size window) : renderer_(window) {}
-    eng::Renderer& renderer() override { return renderer_; }
-    eng::TextureSource& textures() override { return textures_; }
-    const char* name() const override { return "none"; }
-
-private:
-    eng::NullRenderer renderer_;
-    eng::NullTextureSource textures_;
-};
 
 class SdlBackend : public RenderBackend {
 public:

@@ -1,0 +1,22 @@
+// No pixels at all: the driver's renderer with --render none, and its fallback.
+#pragma once
+
+#include "engine/backends/null/NullRenderer.h"
+#include "engine/backends/null/NullTextureSource.h"
+#include "tools/drive/render_backend.h"
+
+namespace drive {
+
+class NullBackend : public RenderBackend {
+public:
+    explicit NullBackend(eng::Size window) : renderer_(window) {}
+    eng::Renderer& renderer() override { return renderer_; }
+    eng::TextureSource& textures() override { return textures_; }
+    const char* name() const override { return "none"; }
+
+private:
+    eng::NullRenderer renderer_;
+    eng::NullTextureSource textures_;
+};
+
+}  // namespace drive
