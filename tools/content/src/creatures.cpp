@@ -1,4 +1,5 @@
 // Creatures, dishes, the not-yet-caught silhouette, papers and the iris stencils.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -165,6 +166,31 @@ void paintCreature(const PictureSpec& s, Canvas& c) {
     t.color = {1, 1, 1, 1};
     t.outline = {0.05f, 0.1f, 0.2f, 1};
     drawText(c, s.text, w * 0.04f, h * 0.74f, w * 0.92f, h * 0.25f, t);
+}
+
+// The reverse face of a creature card: a patterned card back with its number, so that it can
+// never be mistaken for a creature.
+void paintCreatureBack(const PictureSpec& s, Canvas& c) {
+    float w = float(c.width()), h = float(c.height());
+    Color col = paramColor(s, "color", "2a5a8a");
+    float m = w * 0.04f, r = w * 0.08f;
+    c.fillRoundRect(m, m, w - 2 * m, h - 2 * m, r, col);
+    c.strokeRoundRect(m, m, w - 2 * m, h - 2 * m, r, w * 0.02f, col.darker(0.4f));
+    // A diamond lattice of 45-degree lines, cut to the inner frame.
+    float in = w * 0.12f, step = w * 0.095f, x0 = in, x1 = w - in, y0 = in, y1 = h - in;
+    for (float d = x0 - (y1 - y0); d < x1; d += step) {
+        // The line x = d + t, y = y0 + t for t where both stay inside the frame.
+        float t0 = std::max(0.0f, x0 - d), t1 = std::min(y1 - y0, x1 - d);
+        if (t1 <= t0) continue;
+        c.strokePolyline({{d + t0, y0 + t0}, {d + t1, y0 + t1}}, 1.5f, col.lighter(0.25f));
+        c.strokePolyline({{d + t0, y1 - t0}, {d + t1, y1 - t1}}, 1.5f, col.lighter(0.25f));
+    }
+    c.strokeRoundRect(in, in, w - 2 * in, h - 2 * in, r * 0.5f, w * 0.012f, col.lighter(0.5f));
+    c.fillEllipse(w / 2, h / 2, w * 0.2f, w * 0.2f, col.lighter(0.75f));
+    c.strokeEllipse(w / 2, h / 2, w * 0.2f, w * 0.2f, w * 0.015f, col.darker(0.3f));
+    TextStyle t;
+    t.color = col.darker(0.3f);
+    drawText(c, s.text, w * 0.34f, h * 0.36f, w * 0.32f, h * 0.28f, t);
 }
 
 void paintUnknownCreature(const PictureSpec& s, Canvas& c) {

@@ -28,6 +28,7 @@ Color paramColor(const PictureSpec& spec, const std::string& key, const std::str
 
 void paintCreature(const PictureSpec&, Canvas&);
 void paintUnknownCreature(const PictureSpec&, Canvas&);
+void paintCreatureBack(const PictureSpec&, Canvas&);
 void paintDish(const PictureSpec&, Canvas&);
 void paintDishOverlay(const PictureSpec&, Canvas&);
 void paintStencil(const PictureSpec&, Canvas&);

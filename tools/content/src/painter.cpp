@@ -11,6 +11,7 @@ using Painter = void (*)(const PictureSpec&, Canvas&);
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> table = {
         {"creature", paintCreature},   {"creature-unknown", paintUnknownCreature},
+        {"creature-back", paintCreatureBack},
         {"dish", paintDish},           {"dish-overlay", paintDishOverlay},
         {"stencil", paintStencil},     {"paper", paintPaper},
         {"button", paintButton},       {"label", paintLabel},

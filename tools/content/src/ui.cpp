@@ -1,6 +1,7 @@
 // Buttons, labels, panels, bars, stars, digits, icons: the pictures that carry the interface.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -67,9 +68,13 @@ void paintButton(const PictureSpec& s, Canvas& c) {
         drawText(c, s.text, w * 0.08f, h * 0.1f, w * 0.84f, h * 0.75f, outlined(s, {1, 1, 1, 1}, base.darker(0.5f)));
 }
 
+// Labels that the scene stacks on one another (a number and its unit over one button) keep their
+// words inside `box=x0,y0,x1,y1` (pixels) so that they never overlap; the rest is transparent.
 void paintLabel(const PictureSpec& s, Canvas& c) {
-    float w = float(c.width()), h = float(c.height());
-    drawText(c, s.text, 0, 0, w, h, styleFor(s, {1, 1, 1, 1}));
+    float box[4] = {0, 0, float(c.width()), float(c.height())};
+    std::vector<std::string> corners = splitOn(s.draw.get("box"), ',');
+    for (size_t i = 0; i < corners.size() && i < 4; ++i) box[i] = std::strtof(corners[i].c_str(), nullptr);
+    drawText(c, s.text, box[0], box[1], box[2] - box[0], box[3] - box[1], styleFor(s, {1, 1, 1, 1}));
 }
 
 void paintLetter(const PictureSpec& s, Canvas& c) {
@@ -87,10 +92,13 @@ void paintPanel(const PictureSpec& s, Canvas& c) {
     float m = float(s.draw.getInt("margin", 4));
     Color fill = paramColor(s, "color", "ffffff"), border = paramColor(s, "border", "808080");
     float r = std::min(w, h) * 0.08f, bw = std::max(3.0f, std::min(w, h) * 0.02f);
-    c.fillRoundRect(m + bw, m + bw * 1.5f, w - 2 * m - bw, h - 2 * m - bw, r, {0, 0, 0, 0.25f});
-    c.gradientRoundRect(m, m, w - 2 * m - bw, h - 2 * m - bw, r, fill, fill.darker(0.08f));
-    c.strokeRoundRect(m, m, w - 2 * m - bw, h - 2 * m - bw, r, bw, border);
-    c.strokeRoundRect(m + bw * 2, m + bw * 2, w - 2 * m - 5 * bw, h - 2 * m - 5 * bw, r * 0.7f, bw * 0.4f,
+    // Centred in the picture with an even halo: the scene centres the picture on the panel, and a
+    // one-sided shadow would make the body look shifted.
+    float bodyW = w - 2 * m, bodyH = h - 2 * m, halo = std::min(bw, m);
+    c.fillRoundRect(m - halo, m - halo, bodyW + 2 * halo, bodyH + 2 * halo, r + halo, {0, 0, 0, 0.18f});
+    c.gradientRoundRect(m, m, bodyW, bodyH, r, fill, fill.darker(0.08f));
+    c.strokeRoundRect(m, m, bodyW, bodyH, r, bw, border);
+    c.strokeRoundRect(m + bw * 2, m + bw * 2, bodyW - 4 * bw, bodyH - 4 * bw, r * 0.7f, bw * 0.4f,
                       border.withAlpha(0.5f));
     if (s.draw.has("confetti")) {
         const char* colors[] = {"ff5060", "40b0ff", "ffd030", "60d060", "c070ff"};
@@ -232,8 +240,11 @@ void paintSettingsSheet(const PictureSpec& s, Canvas& c) {
     Color col = paramColor(s, "color", "fff4e0");
     c.fillRoundRect(8, 8, w - 16, h - 16, 30, col);
     c.strokeRoundRect(8, 8, w - 16, h - 16, 30, 4, col.darker(0.3f));
-    // Rows of the switches, as fractions of the panel height counted from its bottom edge.
-    const float rows[] = {0.836f, 0.722f, 0.604f, 0.29f};
+    // Rows of the switches, as fractions of the panel height counted from its bottom edge, and
+    // the room left of each row's first button: each heading sits beside its row, where no button
+    // is (the language buttons start further left than the others).
+    const float rows[] = {0.836f, 0.722f, 0.604f, 0.21f};
+    const float room[] = {170, 170, 170, 144};
     std::vector<std::string> words = splitOn(s.text, '\t');
     TextStyle t;
     t.lang = s.lang;
@@ -241,8 +252,7 @@ void paintSettingsSheet(const PictureSpec& s, Canvas& c) {
     t.align = TextStyle::Align::Left;
     for (size_t i = 0; i < words.size() && i < 4; ++i) {
         float y = (1 - rows[i]) * h;
-        float x = i == 3 ? w * 0.3f : 22;
-        drawText(c, words[i], x, y - 20, i == 3 ? w * 0.4f : 170, 40, t);
+        drawText(c, words[i], 22, y - 20, room[i], 40, t);
         c.fillRect(22, y + 28, w - 44, 2, col.darker(0.15f));
     }
 }
