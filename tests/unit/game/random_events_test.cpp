@@ -1,0 +1,445 @@
+// Seeded random event streams through the whole game on the null renderer and a real store: touches
+// anywhere and on the title's buttons, the back key, background and foreground, host callbacks,
+// restarts and damaged settings, with ticks in between. After every event the scene stack must be
+// sound and every stored setting must hold a value the game itself writes.
+//
+// KELPO_FUZZ_SEEDS and KELPO_FUZZ_EVENTS override the amount of work (sanitizer builds run less by
+// default). A failure names its seed and the last events, which the regression cases below replay.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/backends/null/NullRenderer.h"
+#include "engine/core/Director.h"
+#include "engine/core/KeypadDispatcher.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/UserDefault.h"
+#include "game/app/GameApp.h"
+#include "game/app/jni_exports.h"
+#include "game/app/routing.h"
+#include "game/app/top_layer.h"
+#include "game/play/KelpoPlay.h"
+#include "game/title/Kelpo_Top.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+int envCount(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
+}
+
+constexpr double kFrame = 1.0 / 60;
+
+// Buttons of the title worth aiming at: menu hit areas, close buttons, switches, check box, credits.
+const std::vector<int>& targetTags() {
+    static const std::vector<int> tags = [] {
+        std::vector<int> t = {150, 151, 152, 882, 883, 884, 720, 413};
+        for (int i = 440; i < 444; ++i) t.push_back(i);
+        for (int i = 450; i < 460; ++i) t.push_back(i);
+        for (int i = 470; i < 474; ++i) t.push_back(i);
+        for (int i = 420; i < 427; ++i) t.push_back(i);
+        return t;
+    }();
+    return tags;
+}
+
+const eng::Node* findByTag(const eng::Node* node, int tag) {
+    if (!node) return nullptr;
+    for (const eng::Node* child : node->getChildren()) {
+        if (child->getTag() == tag) return child;
+        if (const eng::Node* found = findByTag(child, tag)) return found;
+    }
+    return nullptr;
+}
+
+// Values the game itself may store under each key it changes while running; a change to anything
+// else is a fault. (Damaged values written before launch may stay as they are.)
+const std::map<std::string, std::set<int>>& writtenValues() {
+    static const std::map<std::string, std::set<int>> values = {
+        {"setting_lang_type", {1, 2, 3, 4}},
+        {"push_local_time", {5, 10, 15, 30, 60, 180, 360, 720, 1440, -1}},
+        {"check_box_on_flg", {0, 1}},
+        {"bgm_on_flg", {0, 1}},
+        {"sound_on_flg", {0, 1}},
+        {"NOW_ANDROI_POP_AD_FLG", {0, 1}},
+        {"ADFURI_POP_SKIP_FLG", {0}},
+        {"only_one_start_flg", {1}},
+    };
+    return values;
+}
+
+constexpr int kAbsent = INT_MIN + 7;  // no stored value
+
+// Settings written before launch, as a damaged or hand-edited store would hold them.
+struct StoreDamage {
+    std::vector<std::pair<std::string, int>> ints;
+    std::vector<std::pair<std::string, float>> floats;  // a key of the wrong type
+};
+
+class RandomEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Memory-backed when there is one: thousands of flushes need not wait for a disk.
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm) && ::access(shm.c_str(), W_OK) == 0 ? shm
+                                                                                   : std::filesystem::temp_directory_path();
+        dir_ = base / ("kelpo_random_events_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        savedLogLevel_ = eng::logLevel();
+        eng::setLogLevel(eng::LogLevel::Quiet);  // missing pictures and host calls by the thousand
+        eng::platform().clock = &clock_;
+        eng::platform().random = &random_;
+        eng::platform().device = &device_;
+        director().setRenderer(&renderer_);
+    }
+    void TearDown() override {
+        director().reset();
+        director().startAnimation();
+        director().setRenderer(nullptr);
+        eng::NotificationCenter::instance().removeEverything();
+        store().close();
+        eng::resetPlatform();
+        eng::setLogLevel(savedLogLevel_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    static eng::Director& director() { return eng::Director::instance(); }
+    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
+
+    // -- One run ----------------------------------------------------------------------------------
+
+    // A fresh store with `damage`, then the game launched as the activity would launch it.
+    void launch(unsigned seed, const StoreDamage& damage, eng::Size window, const char* language) {
+        director().reset();
+        director().startAnimation();
+        eng::NotificationCenter::instance().removeEverything();
+        store().close();
+        path_ = (dir_ / ("store_" + std::to_string(seed) + ".sqlite")).string();
+        std::filesystem::remove(path_);
+        ASSERT_TRUE(store().open(path_));
+        for (const auto& [key, value] : damage.ints) store().setIntegerForKey(key, value);
+        for (const auto& [key, value] : damage.floats) store().setFloatForKey(key, value);
+        ASSERT_TRUE(store().flush());
+        random_ = eng::SeededRandom(seed);
+        clock_.set(1767225600);
+        device_.setLanguageCode(language);
+        director().setWinSize(window);
+        renderer_.setWindowSize(window);
+        background_ = false;
+        if (!pGameApp) kelpo_native_init(int(window.width), int(window.height));
+        else pGameApp->applicationDidFinishLaunching();
+        tick();
+        rememberStore();
+        launchValues_ = last_;
+    }
+
+    void tick() {
+        if (background_) return;  // a phone sends no frames while the app is away
+        director().mainLoop(kFrame);
+        clock_.advance(kFrame);
+    }
+
+    void rememberStore() {
+        commits_ = store().commitCount();
+        for (const auto& [key, allowed] : writtenValues()) last_[key] = store().getIntegerForKey(key, kAbsent);
+    }
+
+    // -- Invariants -------------------------------------------------------------------------------
+
+    ::testing::AssertionResult sceneIsSound() const {
+        const eng::Scene* running = director().getRunningScene();
+        if (!running) return ::testing::AssertionFailure() << "no running scene";
+        if (director().isInTransition()) return ::testing::AssertionSuccess();
+        const auto& children = running->getChildren();
+        if (children.size() != 1)
+            return ::testing::AssertionFailure() << "running scene has " << children.size() << " children";
+        if (kelpo::classifyTopLayer(running) == kelpo::TopLayer::None)
+            return ::testing::AssertionFailure() << "top layer is a " << children.back()->typeName();
+        if (director().sceneCount() < 1 || director().sceneCount() > 3)
+            return ::testing::AssertionFailure() << director().sceneCount() << " scenes on the stack";
+        if (const Kelpo_Top* title = kelpo::topLayerAs<Kelpo_Top>()) {
+            if (title->getOpenPanel() < 0 || title->getOpenPanel() > 3)
+                return ::testing::AssertionFailure() << "open panel " << title->getOpenPanel();
+            if (title->getEffectLock() != 0 && title->getEffectLock() != 1)
+                return ::testing::AssertionFailure() << "effect lock " << title->getEffectLock();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // After a flush every key the game changed holds one of the values it writes.
+    ::testing::AssertionResult storeIsSound() {
+        if (store().commitCount() == commits_) return ::testing::AssertionSuccess();
+        commits_ = store().commitCount();
+        for (const auto& [key, allowed] : writtenValues()) {
+            const int now = store().getIntegerForKey(key, kAbsent);
+            if (now != last_[key] && !allowed.count(now))
+                return ::testing::AssertionFailure() << key << " became " << now << " (was " << last_[key] << ")";
+            last_[key] = now;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // -- Events -----------------------------------------------------------------------------------
+
+    // Where a touch goes: anywhere (a little outside the window too) or on a button of the top layer.
+    eng::Vec2 touchPoint(std::mt19937& rng) {
+        const eng::Size win = director().getWinSize();
+        if (rng() % 2 == 0) {
+            const int tag = targetTags()[rng() % targetTags().size()];
+            const eng::Scene* running = director().getRunningScene();
+            const eng::Node* top = running && !running->getChildren().empty() ? running->getChildren().back() : nullptr;
+            if (const eng::Node* node = findByTag(top, tag)) {
+                const eng::Size size = node->getContentSize();
+                return node->convertToWorldSpace({size.width / 2, size.height / 2});
+            }
+        }
+        std::uniform_real_distribution<float> x(-20, win.width + 20), y(-20, win.height + 20);
+        return {x(rng), y(rng)};
+    }
+
+    void hostCallback(std::mt19937& rng, std::ostream& log) {
+        static const int alertTags[] = {INT_MIN, -7, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 11, 12, 999, INT_MAX};
+        static const int buttons[] = {-1, 0, 1, 2, 3, 4, 1000};
+        const int kind = int(rng() % 6);
+        if (kind == 0) {
+            const int tag = alertTags[rng() % std::size(alertTags)], btn = buttons[rng() % std::size(buttons)];
+            log << "alert " << tag << ' ' << btn;
+            director().queueTask([tag, btn] { pGameApp->Android_Alert_BTN(tag, btn); });
+        } else if (kind == 1) {
+            const int flag = int(rng() % 4) - 1;
+            log << "tweet " << flag;
+            director().queueTask([flag] { pGameApp->Android_TwitterNotInstall(flag); });
+        } else if (kind <= 3) {
+            log << "ad closed";
+            director().queueTask([] { pGameApp->CloseAdfuriPop(); });
+        } else if (kind == 4) {
+            log << "system exit";
+            director().queueTask([] { pGameApp->AndroidSystemExit(); });
+        } else {
+            log << "exit cancelled";
+            director().queueTask([] { Java_com_vantorel_tombravel_tombravel_AdfuriPopClosedEXITCancel(nullptr, nullptr); });
+        }
+    }
+
+    // One random event; its description goes to `log`.
+    void randomEvent(std::mt19937& rng, std::ostream& log) {
+        eng::TouchDispatcher& touches = *director().getTouchDispatcher();
+        if (background_) {
+            if (rng() % 4 == 0) {
+                log << "foreground";
+                background_ = false;
+                pGameApp->applicationWillEnterForeground();
+            } else if (rng() % 3 == 0) {
+                hostCallback(rng, log);  // answered while away, delivered on return
+            } else {
+                log << "away";
+            }
+            return;
+        }
+        const unsigned roll = rng() % 100;
+        if (roll < 16) {
+            const eng::Vec2 p = touchPoint(rng);
+            log << "tap " << p.x << ' ' << p.y;
+            touches.touchBegan(p);
+            touches.touchEnded(p);
+        } else if (roll < 26) {
+            const eng::Vec2 p = touchPoint(rng);
+            log << "down " << p.x << ' ' << p.y;
+            touches.touchBegan(p);
+        } else if (roll < 36) {
+            const eng::Vec2 p = touchPoint(rng);
+            log << "move " << p.x << ' ' << p.y;
+            touches.touchMoved(p);
+        } else if (roll < 44) {
+            const eng::Vec2 p = touchPoint(rng);
+            log << "up " << p.x << ' ' << p.y;
+            touches.touchEnded(p);
+        } else if (roll < 47) {
+            log << "cancel";
+            touches.touchCancelled();
+        } else if (roll < 51) {
+            log << "back";
+            director().getKeypadDispatcher()->dispatchBack();
+        } else if (roll < 54) {
+            log << "background";
+            pGameApp->applicationDidEnterBackground();
+            background_ = true;
+        } else if (roll < 62) {
+            hostCallback(rng, log);
+        } else if (roll < 66) {
+            // The aquarium's home button: it reports the end, then pops itself.
+            if (kelpo::topLayerAs<KelpoPlay>() && !director().isInTransition()) {
+                log << "aquarium home";
+                eng::NotificationCenter::instance().postNotification("Game_End");
+                director().popScene();
+            } else {
+                log << "tick";
+                tick();
+            }
+        } else if (roll < 67) {
+            log << "surface re-created";
+            const eng::Size win = director().getWinSize();
+            kelpo_native_init(int(win.width), int(win.height));
+        } else {
+            // Mostly single frames, sometimes long enough for a wipe or a fade to finish.
+            const unsigned kind = rng() % 10;
+            const int n = kind < 7 ? 1 : kind < 9 ? 2 + int(rng() % 9) : 20 + int(rng() % 11);
+            log << "ticks " << n;
+            for (int i = 0; i < n; ++i) tick();
+        }
+    }
+
+    // Damage that a store may hold when the game starts.
+    static StoreDamage randomDamage(std::mt19937& rng) {
+        struct Choice {
+            const char* key;
+            std::vector<int> values;
+        };
+        static const Choice choices[] = {
+            {"setting_lang_type", {0, 1, 2, 3, 4, 5, -7, 999}},
+            {"push_local_time", {-1, 0, 7, 30, INT_MAX}},
+            {"check_box_on_flg", {0, 1, 2}},
+            {"only_one_start_flg", {0, 1, 1}},
+            {"LOCAL_NOTI_ON_OFF_FLG", {0, 1, 3}},
+            {"APL_JUDGE_MODE", {0, 0, 1}},
+            {"ADFURI_POP_SKIP_FLG", {0, 1}},
+            {"bgm_on_flg", {0, 1, 9}},
+            {"SYS_GAME_ALL_CLEAR_FLG", {0, 1}},
+        };
+        StoreDamage d;
+        for (const Choice& c : choices)
+            if (rng() % 2) d.ints.emplace_back(c.key, c.values[rng() % c.values.size()]);
+        if (rng() % 8 == 0) d.floats.emplace_back("setting_lang_type", 2.5f);
+        if (rng() % 8 == 0) d.floats.emplace_back("push_local_time", -1e9f);
+        return d;
+    }
+
+    // Runs one seed; the first broken invariant fails the test with the last events.
+    void runSeed(unsigned seed, int events) {
+        std::mt19937 rng(seed);
+        static const eng::Size windows[] = {{640, 1136}, {640, 1136}, {320, 480}, {768, 1024}, {1080, 1920}};
+        static const char* languages[] = {"en", "ja", "zh", "fr", ""};
+        const eng::Size window = windows[rng() % std::size(windows)];
+        const char* language = languages[rng() % std::size(languages)];
+        launch(seed, randomDamage(rng), window, language);
+        if (HasFatalFailure()) return;
+
+        std::deque<std::string> recent;
+        auto fail = [&](const ::testing::AssertionResult& r, int step) {
+            std::ostringstream trail;
+            for (const std::string& e : recent) trail << "\n  " << e;
+            ADD_FAILURE() << "seed " << seed << ", event " << step << ": " << r.message() << "\nlast events:" << trail.str();
+        };
+        for (int step = 0; step < events; ++step) {
+            std::ostringstream e;
+            if (rng() % 400 == 0) {
+                // Killed and started again on the same store.
+                e << "restart";
+                director().reset();
+                store().close();
+                ASSERT_TRUE(store().open(path_));
+                background_ = false;
+                director().startAnimation();
+                pGameApp->applicationDidFinishLaunching();
+                tick();
+                rememberStore();
+            } else {
+                randomEvent(rng, e);
+            }
+            recent.push_back(e.str());
+            if (recent.size() > 24) recent.pop_front();
+            for (const auto& r : {sceneIsSound(), storeIsSound()})
+                if (!r) return fail(r, step);
+            noteReach();
+        }
+
+        // Left alone for a while, every effect ends and nothing stays unsaved.
+        if (background_) {
+            background_ = false;
+            pGameApp->applicationWillEnterForeground();
+        }
+        director().getTouchDispatcher()->touchCancelled();
+        for (int i = 0; i < 120; ++i) tick();
+        recent.push_back("settle 120 ticks");
+        for (const auto& r : {sceneIsSound(), storeIsSound()})
+            if (!r) return fail(r, events);
+        if (director().isInTransition()) return fail(::testing::AssertionFailure() << "still in a transition", events);
+        if (const Kelpo_Top* title = kelpo::topLayerAs<Kelpo_Top>(); title && title->getEffectLock() != 0)
+            return fail(::testing::AssertionFailure() << "the title's switches stay locked", events);
+        if (store().pendingCount() != 0)
+            return fail(::testing::AssertionFailure() << store().pendingCount() << " writes never flushed", events);
+    }
+
+    // What the streams got to, so that a change of tags or layout cannot leave them touching nothing.
+    struct Reach {
+        bool aquarium = false, panel = false, languageChanged = false, reminderChanged = false;
+    };
+    void noteReach() {
+        if (kelpo::topLayerAs<KelpoPlay>()) reach_.aquarium = true;
+        if (const Kelpo_Top* title = kelpo::topLayerAs<Kelpo_Top>(); title && title->getOpenPanel() != 0) reach_.panel = true;
+        if (store().commitCount() != reachCommits_) {
+            reachCommits_ = store().commitCount();
+            if (last_["setting_lang_type"] != launchValues_["setting_lang_type"]) reach_.languageChanged = true;
+            if (last_["push_local_time"] != launchValues_["push_local_time"]) reach_.reminderChanged = true;
+        }
+    }
+
+    eng::LogLevel savedLogLevel_ = eng::LogLevel::Warn;
+    Reach reach_;
+    std::uint64_t reachCommits_ = 0;
+    std::map<std::string, int> launchValues_;
+    std::filesystem::path dir_;
+    std::string path_;
+    eng::NullRenderer renderer_;
+    eng::ManualClock clock_;
+    eng::SeededRandom random_{1};
+    eng::DeviceInfo device_;
+    bool background_ = false;
+    std::uint64_t commits_ = 0;
+    std::map<std::string, int> last_;
+};
+
+TEST_F(RandomEventsTest, SeededStreamsKeepTheSceneStackAndTheStoreSound) {
+    const int seeds = envCount("KELPO_FUZZ_SEEDS", kSanitized ? 100 : 200);
+    const int events = envCount("KELPO_FUZZ_EVENTS", kSanitized ? 1500 : 2000);
+    for (int seed = 1; seed <= seeds && !HasFailure(); ++seed) runSeed(unsigned(seed), events);
+    EXPECT_TRUE(reach_.aquarium);
+    EXPECT_TRUE(reach_.panel);
+    if (seeds >= 20) {  // rarer: a button pressed with the settings panel open and no flash running
+        EXPECT_TRUE(reach_.languageChanged);
+        EXPECT_TRUE(reach_.reminderChanged);
+    }
+}
+
+}  // namespace
