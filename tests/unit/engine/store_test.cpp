@@ -576,7 +576,13 @@ TEST_P(ReadOnlyStoreTest, SettingsAreReadAndNothingIsWritten) {
     for (const auto& e : fs::directory_iterator(roDir)) before.push_back(e.path().filename().string() + " " + identity(e.path()));
     std::sort(before.begin(), before.end());
 
+    // The copy the store reads from goes to a temporary directory the child may write.
+    const std::string childTmp = dir_.file("tmp");
+    fs::create_directory(childTmp);
+    fs::permissions(childTmp, fs::perms::all | fs::perms::sticky_bit);
     std::string out = runUnprivileged([&] {
+        if (access(roDir.c_str(), R_OK | X_OK) != 0) return std::string("skip");  // a parent it cannot enter
+        setenv("TMPDIR", childTmp.c_str(), 1);
         std::vector<std::string> errors;
         eng::setLogHook([&](eng::LogLevel level, const char*, const std::string& line) {
             if (level == eng::LogLevel::Error) errors.push_back(line);
