@@ -1,18 +1,20 @@
 #include "engine/store/UserDefault.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/store/StoreFiles.h"
 
 namespace eng {
 namespace {
+
+using storefiles::PathKind;
 
 const char* kTag = "UserDefault";
 const char* kDefaultFile = "UserDefault.sqlite";
@@ -31,6 +33,14 @@ bool typeFromName(const unsigned char* text, StoreType& type) {
         }
     }
     return false;
+}
+
+FileNumber fileNumber(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER: return {FileNumber::Kind::Integer, sqlite3_column_int64(stmt, column), 0};
+        case SQLITE_FLOAT: return {FileNumber::Kind::Real, 0, sqlite3_column_double(stmt, column)};
+        default: return {};
+    }
 }
 
 // -- Statements ----------------------------------------------------------------------------------
@@ -58,6 +68,11 @@ bool step(sqlite3* db, sqlite3_stmt* stmt) {
     return false;
 }
 
+bool isDamageCode(sqlite3* db) {
+    int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 // The whole file checked page by page; true only for a single "ok". `damaged` tells a file found
 // bad from a check that could not run.
 bool integrityOk(sqlite3* db, bool& damaged) {
@@ -65,8 +80,7 @@ bool integrityOk(sqlite3* db, bool& damaged) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK) {
         logError(kTag, "integrity check cannot run: %s", sqlite3_errmsg(db));
-        int code = sqlite3_errcode(db) & 0xff;
-        damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+        damaged = isDamageCode(db);
         return false;
     }
     bool ok = false;
@@ -78,33 +92,49 @@ bool integrityOk(sqlite3* db, bool& damaged) {
         damaged = !ok;
     } else {
         logError(kTag, "integrity check failed: %s", sqlite3_errmsg(db));
-        int code = sqlite3_errcode(db) & 0xff;
-        damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+        damaged = isDamageCode(db);
     }
     sqlite3_finalize(stmt);
     return ok;
 }
 
-bool pathExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
-
-std::string timestamp() {
-    std::tm t = platform().clock->localTime(platform().clock->now());
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
-                  t.tm_min, t.tm_sec);
-    return text;
+// Number of tables, indexes, views and triggers; -1 when the schema cannot be read.
+int schemaSize(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    int n = -1;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        n = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return n;
 }
+
+// Whether something other than a file sits where the store or a journal file must be.
+bool isObstacle(PathKind kind) {
+    return kind != PathKind::Missing && kind != PathKind::Regular && kind != PathKind::Unreachable;
+}
+
+// A private directory for the copy of a read-only store, removed with it.
+class CopyDir {
+public:
+    CopyDir() {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "kelpo-store-XXXXXX").string();
+        if (!ec && ::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~CopyDir() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    CopyDir(const CopyDir&) = delete;
+    CopyDir& operator=(const CopyDir&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 }  // namespace
-
-const char* storeTypeName(StoreType type) {
-    switch (type) {
-        case StoreType::Int: return "int";
-        case StoreType::Float: return "float";
-        case StoreType::Double: return "double";
-    }
-    return "int";
-}
 
 UserDefault& UserDefault::instance() {
     static UserDefault store;
@@ -130,51 +160,83 @@ bool UserDefault::open(const std::string& path) {
     dirty_.clear();
     if (size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0)
         FileUtils::createDirectories(path.substr(0, slash));
+    storefiles::finishInterruptedMoves(path);
+    if (!clearObstacles(path)) {
+        logError(kTag, "cannot clear the way to the store %s; settings of this run will not be saved", path.c_str());
+        return false;
+    }
     OpenResult result = openFile(path);
-    if (result == OpenResult::Ok) return true;
+    if (result == OpenResult::Ok) {
+        if (!movedAside_.empty()) logError(kTag, "starting on an empty store %s", path.c_str());
+        if (readOnly_)
+            logError(kTag, "store %s cannot be written; its settings are read, but changes of this run will not be saved",
+                     path.c_str());
+        return !readOnly_;
+    }
     closeHandle();
     values_.clear();
+    readOnly_ = false;
     if (result == OpenResult::Failed) {
         // Locked, unreadable or on a full disk: the file may be sound, so it is left alone.
         logError(kTag, "cannot open the store %s; settings of this run will not be saved", path.c_str());
         return false;
     }
-    if (pathExists(path) && !moveAside(path)) {
+    const char* why = result == OpenResult::Foreign ? "is another program's database (it has no settings table)"
+                                                    : "is damaged or not a database";
+    if (!moveAside(path, why)) {
         // Never write over a file we could not keep: run on memory alone.
         logError(kTag, "store %s is unusable and could not be moved aside; settings of this run will not be saved",
                  path.c_str());
         return false;
     }
-    if (openFile(path) == OpenResult::Ok) {
-        if (!movedAside_.empty()) logError(kTag, "starting on an empty store %s", path.c_str());
+    if (openFile(path) == OpenResult::Ok && !readOnly_) {
+        logError(kTag, "starting on an empty store %s", path.c_str());
         return true;
     }
     closeHandle();
     values_.clear();
+    readOnly_ = false;
     logError(kTag, "cannot create the store %s; settings of this run will not be saved", path.c_str());
     return false;
 }
 
-// The check runs on a read-only connection: a writable one may rewrite or drop the journal files
-// of a file it cannot read, and those belong with the damaged file when it is moved aside.
-UserDefault::OpenResult UserDefault::checkFile(const std::string& path) {
-    if (!pathExists(path)) return OpenResult::Ok;
-    sqlite3* db = nullptr;
-    OpenResult result = OpenResult::Ok;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        logError(kTag, "cannot open %s: %s", path.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
-        result = OpenResult::Failed;
-    } else {
-        sqlite3_busy_timeout(db, kBusyMs);
-        bool damaged = false;
-        if (!integrityOk(db, damaged)) result = damaged ? OpenResult::Damaged : OpenResult::Failed;
+// Opening a FIFO blocks for ever and SQLite cannot use a directory, so whatever is not a file is
+// moved out of the way before SQLite sees the path. The store's own data stays where it is when
+// only a journal's place is taken.
+bool UserDefault::clearObstacles(const std::string& path) {
+    PathKind kind = storefiles::pathKind(path);
+    if (isObstacle(kind)) {
+        std::string why = std::string("is ") + storefiles::describe(kind) + ", not a store file";
+        return moveAside(path, why.c_str());
     }
-    sqlite3_close_v2(db);
-    return result;
+    for (const char* suffix : storefiles::kCompanionSuffixes) {
+        const std::string journal = path + suffix;
+        PathKind journalKind = storefiles::pathKind(journal);
+        if (!isObstacle(journalKind)) continue;
+        std::string target;
+        if (!storefiles::moveEntryAside(journal, target)) return false;
+        logError(kTag, "%s was %s where the store's journal belongs; moved it aside to %s", journal.c_str(),
+                 storefiles::describe(journalKind), target.c_str());
+    }
+    return true;
+}
+
+bool UserDefault::moveAside(const std::string& path, const char* why) {
+    std::string target;
+    if (!storefiles::moveStoreAside(path, target)) return false;
+    movedAside_ = target;
+    logError(kTag, "store %s %s; moved it aside unchanged to %s", path.c_str(), why, target.c_str());
+    return true;
 }
 
 UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
-    if (OpenResult check = checkFile(path); check != OpenResult::Ok) return check;
+    bool exists = storefiles::pathKind(path) == PathKind::Regular;
+    if (exists && !storefiles::isWritable(path)) return readCopy(path);
+    if (exists) {
+        // Checked and read before any writing connection exists: that one switches the file to
+        // WAL and adds our table, which must never happen to a file that is moved aside.
+        if (OpenResult check = inspect(path); check != OpenResult::Ok) return check;
+    }
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         logError(kTag, "cannot open %s: %s", path.c_str(), db_ ? sqlite3_errmsg(db_) : "out of memory");
@@ -187,17 +249,68 @@ UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
     if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=FULL")) return failure();
     if (!exec(db_, "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)"))
         return failure();
-    if (!prepareStatements() || !loadAll()) return failure(true);
+    if (!prepareStatements()) return failure();
     return OpenResult::Ok;
 }
 
-// A file SQLite calls corrupt or no database is damaged; so is one whose table is not ours
-// (`schemaError`). Anything else (locked, no permission, disk full) may pass by itself.
-UserDefault::OpenResult UserDefault::failure(bool schemaError) const {
+// SQLite cannot read a WAL database in a directory it may not write (it needs the -shm file), so a
+// read-only store is read from a copy of its file and journal in a private directory. The
+// original is never opened by SQLite.
+UserDefault::OpenResult UserDefault::readCopy(const std::string& path) {
+    CopyDir dir;
+    if (dir.path().empty()) {
+        logError(kTag, "store %s cannot be written and no temporary directory is free to read a copy", path.c_str());
+        return OpenResult::Failed;
+    }
+    const std::string copy = dir.path() + "/store.sqlite";
+    std::error_code ec;
+    std::filesystem::copy_file(path, copy, ec);
+    if (!ec && storefiles::pathKind(path + "-wal") == PathKind::Regular)
+        std::filesystem::copy_file(path + "-wal", copy + "-wal", ec);
+    if (ec) {
+        logError(kTag, "cannot read the read-only store %s: %s", path.c_str(), ec.message().c_str());
+        return OpenResult::Failed;
+    }
+    OpenResult result = inspect(copy);
+    readOnly_ = result == OpenResult::Ok;
+    return result;
+}
+
+// Checks `file` on a read-only connection and reads every value from it. Read-only, because a
+// writing connection may rewrite the header or drop the journal files of a file it cannot use,
+// and those belong with the file when it is moved aside.
+UserDefault::OpenResult UserDefault::inspect(const std::string& file) {
+    sqlite3* db = nullptr;
+    OpenResult result = OpenResult::Ok;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        logError(kTag, "cannot open %s: %s", file.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
+        result = OpenResult::Failed;
+    } else {
+        sqlite3_busy_timeout(db, kBusyMs);
+        bool damaged = false;
+        sqlite3_stmt* probe = nullptr;
+        if (!integrityOk(db, damaged)) {
+            result = damaged ? OpenResult::Damaged : OpenResult::Failed;
+        } else if (int objects = schemaSize(db); objects < 0) {
+            result = isDamageCode(db) ? OpenResult::Damaged : OpenResult::Failed;
+        } else if (objects > 0) {
+            // An empty database is a store not yet set up (a run stopped before its first
+            // table); one with tables but not ours holds another program's data.
+            if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM store", -1, &probe, nullptr) != SQLITE_OK)
+                result = (sqlite3_errcode(db) & 0xff) == SQLITE_ERROR ? OpenResult::Foreign : OpenResult::Failed;
+            sqlite3_finalize(probe);
+            if (result == OpenResult::Ok && !loadAll(db, file)) result = OpenResult::Failed;
+        }
+    }
+    sqlite3_close_v2(db);
+    return result;
+}
+
+// A file SQLite calls corrupt or no database is damaged. Anything else (locked, no permission,
+// disk full) may pass by itself.
+UserDefault::OpenResult UserDefault::failure() const {
     if (!db_) return OpenResult::Failed;
-    int code = sqlite3_errcode(db_) & 0xff;
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || (schemaError && code == SQLITE_ERROR)) return OpenResult::Damaged;
-    return OpenResult::Failed;
+    return isDamageCode(db_) ? OpenResult::Damaged : OpenResult::Failed;
 }
 
 bool UserDefault::prepareStatements() {
@@ -209,47 +322,33 @@ bool UserDefault::prepareStatements() {
            prepare(db_, "ROLLBACK", &rollback_);
 }
 
-bool UserDefault::loadAll() {
+bool UserDefault::loadAll(sqlite3* db, const std::string& file) {
     sqlite3_stmt* stmt = nullptr;
-    if (!prepare(db_, "SELECT key, type, value FROM store", &stmt)) return false;
+    if (!prepare(db, "SELECT key, type, value FROM store", &stmt)) return false;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const unsigned char* key = sqlite3_column_text(stmt, 0);
         StoreType type;
+        // Rows we cannot use are left in the file untouched: not ours to judge, and until the game
+        // writes that key its reads give the default.
         if (!key || !typeFromName(sqlite3_column_text(stmt, 1), type)) {
-            // Left in the file untouched: not ours to judge, and nothing reads it.
             logWarn(kTag, "skipping a row with key %s and an unknown type", key ? reinterpret_cast<const char*>(key) : "(null)");
             continue;
         }
         std::string name(reinterpret_cast<const char*>(key), static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-        double value = type == StoreType::Int ? static_cast<double>(sqlite3_column_int(stmt, 2)) : sqlite3_column_double(stmt, 2);
-        if (type == StoreType::Float) value = static_cast<float>(value);
-        values_[name] = Value{type, value};
+        std::optional<double> value = storedValueOf(type, fileNumber(stmt, 2));
+        if (!value) {
+            const unsigned char* text = sqlite3_column_text(stmt, 2);
+            logError(kTag, "%s holds %s, which is no %s value; it reads as absent (its default) until written",
+                     name.c_str(), text ? reinterpret_cast<const char*>(text) : "nothing", storeTypeName(type));
+            continue;
+        }
+        values_[name] = Value{type, *value};
     }
     bool ok = rc == SQLITE_DONE;
-    if (!ok) logError(kTag, "reading %s failed: %s", path_.c_str(), sqlite3_errmsg(db_));
+    if (!ok) logError(kTag, "reading %s failed: %s", file.c_str(), sqlite3_errmsg(db));
     sqlite3_finalize(stmt);
     return ok;
-}
-
-bool UserDefault::moveAside(const std::string& path) {
-    std::string target = path + ".corrupt-" + timestamp();
-    for (int n = 1; pathExists(target) || pathExists(target + "-wal"); ++n)
-        target = path + ".corrupt-" + timestamp() + "-" + std::to_string(n);
-    if (std::rename(path.c_str(), target.c_str()) != 0) {
-        logError(kTag, "cannot move %s aside to %s: %s", path.c_str(), target.c_str(), std::strerror(errno));
-        return false;
-    }
-    // The journal files belong with their database; left behind they would be replayed into the
-    // new, empty store.
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        std::string from = path + suffix;
-        if (pathExists(from) && std::rename(from.c_str(), (target + suffix).c_str()) != 0)
-            logError(kTag, "cannot move %s aside: %s", from.c_str(), std::strerror(errno));
-    }
-    movedAside_ = target;
-    logError(kTag, "store %s is damaged or not a database; moved it aside to %s", path.c_str(), target.c_str());
-    return true;
 }
 
 void UserDefault::closeHandle() {
@@ -265,6 +364,7 @@ void UserDefault::close() {
     if (db_ && !dirty_.empty()) flush();
     closeHandle();
     opened_ = false;
+    readOnly_ = false;
     values_.clear();
     dirty_.clear();
 }
@@ -332,7 +432,7 @@ bool UserDefault::flush() {
         logError(kTag, "flush of %zu changes to %s failed (%s); they stay pending", dirty_.size(), path_.c_str(), why);
         return false;
     };
-    if (!db_) return failed("no store file is open");
+    if (!db_) return failed(readOnly_ ? "the store cannot be written" : "no store file is open");
     if (!step(db_, begin_)) return failed(sqlite3_errmsg(db_));
     for (const std::string& key : dirty_) {
         const Value& v = values_.at(key);

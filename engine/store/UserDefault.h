@@ -5,10 +5,21 @@
 // are kept in memory until flush(), which makes all of them durable in one transaction (WAL
 // journal), so a process killed at any moment leaves the store as it was after some flush.
 //
-// A file that is not a database, is not our store or fails its integrity check is renamed to
-// "<file>.corrupt-YYYYMMDD-HHMMSS" (with its -wal and -shm files), an error is logged and the
-// game starts on an empty store: nothing is silently destroyed. A file that cannot be opened for
-// a passing reason (locked, no permission) is left alone and the run keeps its settings in memory.
+// Nothing the player stored is destroyed or rewritten behind their back, and every such event is
+// logged as an error:
+// - A file that is not a database, fails its integrity check or is another program's database
+//   (one with tables but not ours), and anything at the path that is not a file (a directory, a
+//   FIFO, a link to nothing), is moved aside unchanged to "<file>.corrupt-YYYYMMDD-HHMMSS" with
+//   its -wal and -shm files, and the game starts on an empty store. The move survives a kill: a
+//   run that finds it half-done finishes it first.
+// - Something that is not a file where a journal file belongs (a directory at "-wal") is moved
+//   aside alone; the store itself opens as usual.
+// - A store that cannot be written (read-only file, directory or file system) is read from a
+//   private copy; the run sees its settings, and open() and every flush return false.
+// - A value the type it is stored under cannot hold (an int beyond 32 bits) reads as absent, so
+//   the game gets its default; the row stays in the file until the game writes that key.
+// - A file that cannot be opened for a passing reason (locked, no permission) is left alone and
+//   the run keeps its settings in memory.
 // Keys are data, never SQL text.
 #pragma once
 
@@ -18,13 +29,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/StoredValue.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace eng {
-
-enum class StoreType { Int, Float, Double };
-const char* storeTypeName(StoreType type);  // "int", "float", "double"
 
 // One stored value; `value` holds an int, float or double exactly.
 struct StoreEntry {
@@ -40,13 +50,15 @@ public:
 
     // Opens (or creates) the store at `path`, flushing and closing any open one first. A broken
     // file is moved aside and an empty store opened (movedAsidePath() names where it went).
-    // False only when no file could be opened at all; the store then keeps values in memory for
-    // the run and every flush fails.
+    // False when this run's writes cannot be saved: no file could be opened (values are kept in
+    // memory for the run) or the store is read-only (its values are read; isReadOnly()). Every
+    // flush then fails.
     bool open(const std::string& path);
     // Flushes pending writes and closes the file. The next access opens the default file again
     // ("UserDefault.sqlite" in the writable directory) unless open() is called first.
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    bool isReadOnly() const { return readOnly_; }
     const std::string& path() const { return path_; }
     // Where open() moved a broken file; empty when it did not.
     const std::string& movedAsidePath() const { return movedAside_; }
@@ -71,19 +83,21 @@ public:
 
 private:
     UserDefault();
-    enum class OpenResult { Ok, Damaged, Failed };
+    enum class OpenResult { Ok, Damaged, Foreign, Failed };
     struct Value {
         StoreType type;
         double value;
     };
     void ensureOpen();
     OpenResult openFile(const std::string& path);
-    static OpenResult checkFile(const std::string& path);
-    OpenResult failure(bool schemaError = false) const;
+    OpenResult readCopy(const std::string& path);
+    OpenResult inspect(const std::string& file);
+    OpenResult failure() const;
     bool prepareStatements();
-    bool loadAll();
+    bool loadAll(sqlite3* db, const std::string& file);
     void closeHandle();
-    bool moveAside(const std::string& path);
+    bool clearObstacles(const std::string& path);
+    bool moveAside(const std::string& path, const char* why);
     void set(const std::string& key, StoreType type, double value);
     bool get(const std::string& key, StoreType type, double& value);
 
@@ -93,6 +107,7 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     bool opened_ = false;  // open() or the default open has run
+    bool readOnly_ = false;  // values were read from a store this run cannot write
     std::string path_;
     std::string movedAside_;
     std::map<std::string, Value> values_;

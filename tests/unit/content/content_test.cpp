@@ -135,6 +135,33 @@ TEST_F(FullSet, AnimationFramesDiffer) {
     expectGroupsDiffer(byAnimation);
 }
 
+// The language labels lie centred on the 84 x 48 language buttons: their words must clear the
+// button's frame (a band of 6 pixels at every edge stays transparent).
+TEST_F(FullSet, LanguageLabelsStayInsideTheirButtonsFrame) {
+    const int band = 6;
+    int checked = 0;
+    for (const content::PictureSpec& p : pictures_->items) {
+        if (p.pattern != "MmStBtnB110%d.png") continue;
+        ++checked;
+        EXPECT_EQ(p.width, 84);
+        EXPECT_EQ(p.height, 48);
+        SDL_Surface* s = IMG_Load((*out_ / p.file).c_str());
+        ASSERT_NE(s, nullptr) << p.file;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+        int inBand = 0;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x) {
+                bool edge = x < band || y < band || x >= rgba->w - band || y >= rgba->h - band;
+                if (edge && px[y * rgba->pitch + x * 4 + 3] > 32) ++inBand;
+            }
+        EXPECT_EQ(inBand, 0) << p.file << " (" << p.text << ") reaches into the button's frame";
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(s);
+    }
+    EXPECT_EQ(checked, 4);
+}
+
 TEST_F(FullSet, EverySoundIsWavDataOfItsLength) {
     for (const content::SoundSpec& s : sounds_->items) {
         SDL_AudioSpec spec;
@@ -186,6 +213,19 @@ TEST_F(SmallSet, SkipsWhatIsUpToDateAndRedrawsOnlyChangedRows) {
     EXPECT_TRUE(fs::exists(dir_ / "out" / "b.png"));
 
     EXPECT_EQ(run(changed, /*force=*/true).written, 4);
+}
+
+// One creature or dish picture serves every language, so it carries no words, whatever a row
+// may say in its text column.
+TEST_F(SmallSet, CreaturesAndDishesAreDrawnWithoutWords) {
+    content::Report r = run(
+        "named.png\tnamed.png\t200\t200\tcreature\t0\tshape=fish;color=3b5b8c\tカツオ\\nSkipjack tuna\n"
+        "plain.png\tplain.png\t200\t200\tcreature\t0\tshape=fish;color=3b5b8c\t-\n"
+        "dish_named.png\tdish_named.png\t320\t320\tdish\t0\tshape=fish;color=3b5b8c\tタタキ\n"
+        "dish_plain.png\tdish_plain.png\t320\t320\tdish\t0\tshape=fish;color=3b5b8c\t-\n");
+    ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_EQ(readBytes(dir_ / "out" / "named.png"), readBytes(dir_ / "out" / "plain.png"));
+    EXPECT_EQ(readBytes(dir_ / "out" / "dish_named.png"), readBytes(dir_ / "out" / "dish_plain.png"));
 }
 
 TEST_F(SmallSet, RejectsBadManifestLinesNamingTheLine) {

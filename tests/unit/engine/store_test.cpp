@@ -1,19 +1,25 @@
-// The stored settings: typed values, read-after-write, durable and atomic flushes, damaged files
-// moved aside, keys kept as data.
+// The stored settings: typed values, read-after-write, durable and atomic flushes, hostile files
+// moved aside untouched, read-only stores read, keys kept as data.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/store/StoreFiles.h"
 #include "engine/store/UserDefault.h"
 #include "temp_dir.h"
 
@@ -94,6 +100,49 @@ TEST_F(StoreTest, MissingKeyOrOtherTypeGivesTheDefault) {
     reopen();
     EXPECT_EQ(store().getIntegerForKey("k", -9), -9);
     EXPECT_EQ(store().getFloatForKey("k", 0), 1.5f);
+}
+
+// The same number written under another type: the key takes the type written last, in the run and
+// in the file, and the old type reads as absent.
+TEST_F(StoreTest, SameNumberUnderAnotherTypeTakesTheNewType) {
+    struct Case {
+        StoreType first, then;
+    };
+    const Case cases[] = {{StoreType::Int, StoreType::Float},
+                          {StoreType::Float, StoreType::Int},
+                          {StoreType::Float, StoreType::Double},
+                          {StoreType::Double, StoreType::Int}};
+    auto write = [](const std::string& key, StoreType type) {
+        if (type == StoreType::Int) store().setIntegerForKey(key, 5);
+        if (type == StoreType::Float) store().setFloatForKey(key, 5.0f);
+        if (type == StoreType::Double) store().setDoubleForKey(key, 5.0);
+    };
+    auto read = [](const std::string& key, StoreType type) -> double {
+        if (type == StoreType::Int) return store().getIntegerForKey(key, -1);
+        if (type == StoreType::Float) return store().getFloatForKey(key, -1.0f);
+        return store().getDoubleForKey(key, -1.0);
+    };
+    ASSERT_TRUE(store().open(path_));
+    auto keyOf = [](const Case& c) {
+        return std::string(eng::storeTypeName(c.first)) + "_then_" + eng::storeTypeName(c.then);
+    };
+    for (const Case& c : cases) {
+        write(keyOf(c), c.first);
+        ASSERT_TRUE(store().flush());
+        write(keyOf(c), c.then);
+        EXPECT_EQ(read(keyOf(c), c.then), 5.0) << keyOf(c);
+        EXPECT_EQ(read(keyOf(c), c.first), -1.0) << keyOf(c);
+    }
+    ASSERT_TRUE(store().flush());
+    reopen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(keyOf(c));
+        EXPECT_EQ(read(keyOf(c), c.then), 5.0);
+        EXPECT_EQ(read(keyOf(c), c.first), -1.0);
+        auto entries = store().keys(keyOf(c));
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].type, c.then);
+    }
 }
 
 TEST_F(StoreTest, LatestWriteWinsAndNaNIsRefused) {
@@ -227,45 +276,86 @@ TEST_F(StoreTest, StoreThatCannotBeCreatedKeepsValuesForTheRun) {
     EXPECT_FALSE(errors_.empty());
 }
 
-// -- Damaged files -------------------------------------------------------------------------------
+// -- Hostile files at the store's path -----------------------------------------------------------
+
+// What an entry is, in a form two entries can be compared by: a file's size and a hash of its
+// bytes, a directory's names, a link's target.
+std::string identity(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return "missing";
+    if (S_ISLNK(st.st_mode)) return "link to " + std::filesystem::read_symlink(path).string();
+    if (S_ISFIFO(st.st_mode)) return "fifo";
+    if (S_ISDIR(st.st_mode)) {
+        std::string names = "directory:";
+        for (const auto& e : std::filesystem::directory_iterator(path)) names += " " + e.path().filename().string();
+        return names;
+    }
+    const std::string bytes = test::readFile(path);
+    if (bytes.empty() && path.ends_with("-wal")) return "missing";
+    return "file of " + std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(bytes));
+}
+
+// The files that hold data. The -shm index moves with them but is SQLite's to rewrite: even a
+// read-only connection rebuilds it from the -wal. An empty -wal holds nothing and may go.
+const char* const kJournalSuffixes[] = {"", "-wal"};
 
 // A real store whose second page is overwritten with garbage.
-std::string damagedStore(const std::string& path) {
+void makeDamagedPage(const std::string& path) {
     UserDefault::instance().open(path);
     for (int i = 0; i < 400; ++i) UserDefault::instance().setIntegerForKey("SYS_GET_CHARA_POINT_" + std::to_string(i), i);
     UserDefault::instance().flush();
     UserDefault::instance().close();  // checkpoints the journal into the file
     std::string bytes = test::readFile(path);
     for (size_t i = 4096; i < 8192 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
-    return bytes;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-struct DamagedCase {
+void makeTextFile(const std::string& path) {
+    std::ofstream(path, std::ios::binary) << "this is a text file, not settings\n" << std::string(2000, 'x');
+    std::ofstream(path + "-wal", std::ios::binary) << "stale journal";
+    std::ofstream(path + "-shm", std::ios::binary) << "stale index";
+}
+
+// Another program's database, in its own journal mode, with its -wal still beside it.
+void makeForeign(const std::string& path, const char* journalMode, const char* table) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // keep the -wal
+    sqlite3_exec(db, (std::string("PRAGMA journal_mode=") + journalMode).c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, table, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO notes VALUES ('shopping', 'kelp')", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+struct HostileCase {
     const char* name;
-    bool withJournal;
+    void (*make)(const std::string& path);
 };
 
-class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(DamagedStoreTest, IsMovedAsideIntactAndAnEmptyStoreOpens) {
-    std::string bytes = std::string(GetParam().name) == "not-a-database"
-                            ? std::string("this is a text file, not settings\n") + std::string(2000, 'x')
-                            : damagedStore(path_);
-    dir_.write("UserDefault.sqlite", bytes);
-    if (GetParam().withJournal) dir_.write("UserDefault.sqlite-wal", "stale journal");
+class HostileStoreTest : public StoreTest, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileStoreTest, IsMovedAsideUnchangedAndAnEmptyStoreOpens) {
+    alarm(20);  // opening a FIFO would block for ever
+    GetParam().make(path_);
+    std::vector<std::string> before;
+    for (const char* suffix : kJournalSuffixes) before.push_back(identity(path_ + suffix));
+    errors_.clear();
 
     ASSERT_TRUE(store().open(path_));
     const std::string aside = store().movedAsidePath();
     ASSERT_FALSE(aside.empty());
     EXPECT_EQ(aside.rfind(path_ + ".corrupt-", 0), 0u) << aside;
     EXPECT_EQ(aside.size(), path_.size() + std::string(".corrupt-YYYYMMDD-HHMMSS").size()) << aside;
-    EXPECT_EQ(test::readFile(aside), bytes) << "the damaged file is kept as it was";
-    if (GetParam().withJournal) {
-        EXPECT_EQ(test::readFile(aside + "-wal"), "stale journal");
-    }
-    EXPECT_FALSE(errors_.empty()) << "moving a store aside is logged as an error";
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(identity(aside + kJournalSuffixes[i]), before[i]) << "kept as it was: " << kJournalSuffixes[i];
+    EXPECT_FALSE(std::filesystem::exists(aside + ".moving"));
+    bool told = false;
+    for (const std::string& e : errors_) told = told || e.find(aside) != std::string::npos;
+    EXPECT_TRUE(told) << "moving a store aside is logged as an error that says where it went";
 
-    // The game runs on an empty store that works.
+    // The game runs on an empty store that works and stays.
     EXPECT_TRUE(store().keys().empty());
     EXPECT_EQ(store().getIntegerForKey("SYS_GET_CHARA_POINT_3", -1), -1);
     store().setIntegerForKey("fresh", 1);
@@ -273,16 +363,304 @@ TEST_P(DamagedStoreTest, IsMovedAsideIntactAndAnEmptyStoreOpens) {
     reopen();
     EXPECT_TRUE(store().movedAsidePath().empty());
     EXPECT_EQ(store().getIntegerForKey("fresh", 0), 1);
+    alarm(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
-                         ::testing::Values(DamagedCase{"not-a-database", true}, DamagedCase{"damaged-page", false}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (c == '-') c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileStoreTest,
+    ::testing::Values(
+        HostileCase{"not_a_database", makeTextFile}, HostileCase{"damaged_page", makeDamagedPage},
+        HostileCase{"foreign_database",
+                    [](const std::string& p) { makeForeign(p, "DELETE", "CREATE TABLE notes (title, body)"); }},
+        HostileCase{"foreign_database_in_wal",
+                    [](const std::string& p) { makeForeign(p, "WAL", "CREATE TABLE notes (title, body)"); }},
+        HostileCase{"foreign_table_named_store",
+                    [](const std::string& p) {
+                        makeForeign(p, "DELETE", "CREATE TABLE store (id INTEGER); CREATE TABLE notes (title, body)");
+                    }},
+        HostileCase{"fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        HostileCase{"directory",
+                    [](const std::string& p) {
+                        std::filesystem::create_directory(p);
+                        std::ofstream(p + "/photo.jpg") << "kept";
+                    }},
+        HostileCase{"dangling_link",
+                    [](const std::string& p) { std::filesystem::create_symlink(p + "-gone/nowhere.sqlite", p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A store whose journal's place is taken keeps its data where it is; only the intruder moves.
+class BlockedJournalTest : public StoreTest, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(BlockedJournalTest, IntruderIsMovedAsideAndTheStoreOpensInPlace) {
+    alarm(20);
+    ASSERT_TRUE(store().open(path_));
+    store().setIntegerForKey("SYS_CTRL_SPEED_LVL", 4);
+    store().close();
+    GetParam().make(path_);
+    const std::string intruder = identity(path_ + "-wal");
+    errors_.clear();
+
+    ASSERT_TRUE(store().open(path_));
+    EXPECT_TRUE(store().movedAsidePath().empty());
+    EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_SPEED_LVL", 1), 4);
+    std::vector<std::string> moved;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+        if (e.path().filename().string().starts_with("UserDefault.sqlite-wal.corrupt-")) moved.push_back(e.path().string());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(identity(moved[0]), intruder);
+    bool told = false;
+    for (const std::string& e : errors_) told = told || e.find(moved[0]) != std::string::npos;
+    EXPECT_TRUE(told) << "the move is logged as an error that says where it went";
+
+    store().setIntegerForKey("SYS_CTRL_RARE_LVL", 2);
+    ASSERT_TRUE(store().flush());
+    reopen();
+    EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_SPEED_LVL", 1), 4);
+    EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_RARE_LVL", 1), 2);
+    alarm(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, BlockedJournalTest,
+                         ::testing::Values(HostileCase{"directory_at_wal",
+                                                       [](const std::string& p) {
+                                                           std::filesystem::create_directory(p + "-wal");
+                                                           std::ofstream(p + "-wal/notes.txt") << "kept";
+                                                       }},
+                                           HostileCase{"fifo_at_wal",
+                                                       [](const std::string& p) { ASSERT_EQ(mkfifo((p + "-wal").c_str(), 0644), 0); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, EmptyDatabaseIsTakenAsANewStore) {
+    // A run stopped after SQLite made the file and before our table: nothing to keep, nothing moved.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_TRUE(store().open(path_));
+    EXPECT_TRUE(store().movedAsidePath().empty());
+    store().setIntegerForKey("k", 1);
+    ASSERT_TRUE(store().flush());
+    reopen();
+    EXPECT_EQ(store().getIntegerForKey("k", 0), 1);
+}
+
+// -- Values the type they are stored under cannot hold --------------------------------------------
+
+TEST_F(StoreTest, ValuesOutsideTheirTypeReadAsAbsentAndStayInTheFile) {
+    ASSERT_TRUE(store().open(path_));
+    store().setIntegerForKey("SYS_CTRL_NOW_MY_POINT", 1);
+    store().close();
+    struct Row {
+        const char* key;
+        const char* type;
+        const char* value;  // SQL literal
+        bool readable;
+        double expected;
+    };
+    const Row rows[] = {
+        {"beyond_int", "int", "99999999999", false, 0},
+        {"below_int", "int", "-99999999999", false, 0},
+        {"int_max", "int", "2147483647", true, 2147483647.0},
+        {"int_min", "int", "-2147483648", true, -2147483648.0},
+        {"whole_real_as_int", "int", "5.0", true, 5},
+        {"fraction_as_int", "int", "2.5", false, 0},
+        {"text_as_int", "int", "'12'", false, 0},
+        {"beyond_float", "float", "1e300", false, 0},
+        {"float", "float", "1.5", true, 1.5},
+        {"int_as_float", "float", "3", true, 3},
+        {"big_double", "double", "1e300", true, 1e300},
+    };
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    for (const Row& r : rows) {
+        std::string sql = std::string("INSERT INTO store VALUES ('") + r.key + "', '" + r.type + "', " + r.value + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(db);
+    errors_.clear();
+
+    ASSERT_TRUE(store().open(path_));
+    EXPECT_TRUE(store().movedAsidePath().empty());
+    for (const Row& r : rows) {
+        std::string type = r.type;
+        double got = type == "int"     ? store().getIntegerForKey(r.key, -7)
+                     : type == "float" ? store().getFloatForKey(r.key, -7.0f)
+                                       : store().getDoubleForKey(r.key, -7.0);
+        EXPECT_EQ(got, r.readable ? r.expected : -7.0) << r.key;
+        if (!r.readable) {
+            bool named = false;
+            for (const std::string& e : errors_) named = named || e.find(r.key) != std::string::npos;
+            EXPECT_TRUE(named) << "the unreadable value of " << r.key << " is reported";
+        }
+    }
+    EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_NOW_MY_POINT", 0), 1);
+
+    // Untouched in the file until the game writes the key itself.
+    store().setIntegerForKey("SYS_CTRL_NOW_MY_POINT", 2);
+    store().setIntegerForKey("below_int", 9);
+    ASSERT_TRUE(store().flush());
+    store().close();
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, value FROM store WHERE key IN ('beyond_int', 'below_int') ORDER BY key", -1,
+                                 &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(stmt, 1), 9);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(stmt, 1), 99999999999LL);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+// -- A store that cannot be written ---------------------------------------------------------------
+
+struct ReadOnlyCase {
+    const char* name;
+    bool journalLeft;     // copied while the game ran: the settings are only in the -wal
+    bool withIndex;       // the -shm came along
+    bool directoryOnly;   // the file itself is writable; otherwise the file is read-only and the directory open
+};
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadOnlyStoreTest : public StoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+// Runs `body` in a child process that cannot write what root could (uid nobody when run as root)
+// and returns what it wrote to its pipe; "skip" when the identity cannot be dropped.
+std::string runUnprivileged(const std::function<std::string()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe failed";
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        std::string out = "skip";
+        if (geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0)) out = body();
+        if (write(fds[1], out.data(), out.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return out;
+}
+
+TEST_P(ReadOnlyStoreTest, SettingsAreReadAndNothingIsWritten) {
+    const ReadOnlyCase c = GetParam();
+    const std::string source = dir_.file("source.sqlite");
+    ASSERT_TRUE(store().open(source));
+    store().setIntegerForKey("SYS_CTRL_SPEED_LVL", 4);
+    store().setFloatForKey("mon_time", 12.5f);
+    ASSERT_TRUE(store().flush());
+    if (!c.journalLeft) store().close();
+    const std::string roDir = dir_.file("ro");
+    std::filesystem::create_directory(roDir);
+    const std::string ro = roDir + "/UserDefault.sqlite";
+    std::filesystem::copy_file(source, ro);
+    if (c.journalLeft) std::filesystem::copy_file(source + "-wal", ro + "-wal");
+    if (c.withIndex) std::filesystem::copy_file(source + "-shm", ro + "-shm");
+    store().close();
+    namespace fs = std::filesystem;
+    fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    if (c.directoryOnly) {
+        fs::permissions(roDir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    } else {
+        fs::permissions(roDir, fs::perms::all);  // anyone may make files here, but not write the store
+        for (const auto& e : fs::directory_iterator(roDir)) fs::permissions(e.path(), fs::perms::owner_read | fs::perms::others_read);
+    }
+    std::vector<std::string> before;
+    for (const auto& e : fs::directory_iterator(roDir)) before.push_back(e.path().filename().string() + " " + identity(e.path()));
+    std::sort(before.begin(), before.end());
+
+    // The copy the store reads from goes to a temporary directory the child may write.
+    const std::string childTmp = dir_.file("tmp");
+    fs::create_directory(childTmp);
+    fs::permissions(childTmp, fs::perms::all | fs::perms::sticky_bit);
+    std::string out = runUnprivileged([&] {
+        if (access(roDir.c_str(), R_OK | X_OK) != 0) return std::string("skip");  // a parent it cannot enter
+        setenv("TMPDIR", childTmp.c_str(), 1);
+        std::vector<std::string> errors;
+        eng::setLogHook([&](eng::LogLevel level, const char*, const std::string& line) {
+            if (level == eng::LogLevel::Error) errors.push_back(line);
+        });
+        UserDefault& s = UserDefault::instance();
+        std::string r = "open=" + std::to_string(s.open(ro));
+        r += " readonly=" + std::to_string(s.isReadOnly());
+        r += " speed=" + std::to_string(s.getIntegerForKey("SYS_CTRL_SPEED_LVL", 1));
+        r += " mon=" + std::to_string(s.getFloatForKey("mon_time", 0));
+        s.setIntegerForKey("SYS_CTRL_SPEED_LVL", 5);
+        r += " after_write=" + std::to_string(s.getIntegerForKey("SYS_CTRL_SPEED_LVL", 1));
+        r += " flush=" + std::to_string(s.flush());
+        bool said = false;
+        for (const std::string& e : errors) said = said || e.find("will not be saved") != std::string::npos;
+        r += " reported=" + std::to_string(said);
+        s.close();
+        return r;
+    });
+    if (out == "skip") GTEST_SKIP() << "cannot run as an unprivileged user here";
+    EXPECT_EQ(out, "open=0 readonly=1 speed=4 mon=12.500000 after_write=5 flush=0 reported=1");
+
+    std::vector<std::string> after;
+    for (const auto& e : fs::directory_iterator(roDir)) after.push_back(e.path().filename().string() + " " + identity(e.path()));
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before) << "nothing in the store's directory changed";
+    fs::permissions(roDir, fs::perms::all);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, ReadOnlyStoreTest,
+                         ::testing::Values(ReadOnlyCase{"closed_directory", false, false, true},
+                                           ReadOnlyCase{"journal_and_index_directory", true, true, true},
+                                           ReadOnlyCase{"journal_without_index_directory", true, false, true},
+                                           ReadOnlyCase{"read_only_file", true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// -- Killed while moving a damaged store aside ------------------------------------------------------
+
+int killAtStep = 0;
+
+TEST_F(StoreTest, KilledWhileMovingAsideTheNextStartFinishesTheMove) {
+    // Marker, three renames (-wal, -shm, the file), marker removed: a kill after each step.
+    for (killAtStep = 1; killAtStep <= 5; ++killAtStep) {
+        SCOPED_TRACE("killed after step " + std::to_string(killAtStep));
+        std::filesystem::remove_all(dir_.path());
+        std::filesystem::create_directory(dir_.path());
+        makeTextFile(path_);
+        std::vector<std::string> before;
+        for (const char* suffix : kJournalSuffixes) before.push_back(identity(path_ + suffix));
+
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            eng::storefiles::setMoveStepHookForTests([](int step) {
+                if (step == killAtStep) raise(SIGKILL);
+            });
+            UserDefault::instance().open(path_);
+            _exit(3);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        ASSERT_TRUE(store().open(path_));
+        std::vector<std::string> asides;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path())) {
+            std::string name = e.path().filename().string();
+            if (name.find(".corrupt-") != std::string::npos) asides.push_back(name);
+        }
+        std::sort(asides.begin(), asides.end());
+        ASSERT_EQ(asides.size(), 3u) << "one set, no marker left";
+        const std::string aside = dir_.file(asides[0]);
+        for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(identity(aside + kJournalSuffixes[i]), before[i]) << kJournalSuffixes[i];
+        EXPECT_TRUE(store().keys().empty());
+        store().setIntegerForKey("fresh", 1);
+        EXPECT_TRUE(store().flush());
+        store().close();
+    }
+}
 
 // -- Killed while flushing -----------------------------------------------------------------------
 

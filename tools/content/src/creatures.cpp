@@ -159,13 +159,11 @@ void drawCreatureShape(Canvas& c, const std::string& shape, const Color& bodyIn,
     else fish(c, f, body, 0.62f, 0.28f, 0.18f, 0.08f);
 }
 
+// Creatures and dishes carry no words: one picture serves every language, and the scenes lay
+// their own texts (title, names, captions) over and around it.
 void paintCreature(const PictureSpec& s, Canvas& c) {
     float w = float(c.width()), h = float(c.height());
-    drawCreatureShape(c, s.draw.get("shape"), paramColor(s, "color", "4070a0"), {w / 2, h * 0.42f, w * 0.44f}, false);
-    TextStyle t;
-    t.color = {1, 1, 1, 1};
-    t.outline = {0.05f, 0.1f, 0.2f, 1};
-    drawText(c, s.text, w * 0.04f, h * 0.74f, w * 0.92f, h * 0.25f, t);
+    drawCreatureShape(c, s.draw.get("shape"), paramColor(s, "color", "4070a0"), {w / 2, h / 2, w * 0.44f}, false);
 }
 
 // The reverse face of a creature card: a patterned card back with its number, so that it can
@@ -211,9 +209,6 @@ void paintDish(const PictureSpec& s, Canvas& c) {
     drawCreatureShape(c, s.draw.get("shape"), paramColor(s, "color", "4070a0"), {w / 2, h * 0.43f, w * 0.3f}, true);
     for (int i = 0; i < 3; ++i)
         c.strokeArc(w * (0.42f + i * 0.08f), h * 0.14f, w * 0.04f, w * 0.01f, -60, 60, {1, 1, 1, 0.7f});
-    TextStyle t;
-    t.outline = {0.35f, 0.15f, 0.05f, 1};
-    drawText(c, s.text, w * 0.05f, h * 0.78f, w * 0.9f, h * 0.2f, t);
 }
 
 void paintDishOverlay(const PictureSpec& s, Canvas& c) {

@@ -1,0 +1,180 @@
+#include "engine/store/StoreFiles.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+
+namespace eng::storefiles {
+namespace {
+
+const char* kTag = "UserDefault";
+const char* kMovingSuffix = ".moving";
+MoveStepHook stepHook = nullptr;
+// A store's files in the order they move: journal files first, the database last. A database that
+// has gone while its journal stayed would let the journal be replayed into the next, empty store.
+const char* const kMoveOrder[] = {"-wal", "-shm", "-journal", ""};
+
+void stepDone(int step) {
+    if (stepHook) stepHook(step);
+}
+
+// Present in any form, a dangling link included.
+bool lexists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string directoryOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string timestamp() {
+    std::tm t = platform().clock->localTime(platform().clock->now());
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                  t.tm_min, t.tm_sec);
+    return text;
+}
+
+// A "<path>.corrupt-<time>[-n]" name that nothing (no journal file, no marker) uses yet.
+std::string freeTarget(const std::string& path) {
+    const std::string base = path + ".corrupt-" + timestamp();
+    std::string target = base;
+    auto taken = [](const std::string& t) {
+        if (lexists(t) || lexists(t + kMovingSuffix)) return true;
+        for (const char* suffix : kCompanionSuffixes)
+            if (lexists(t + suffix)) return true;
+        return false;
+    };
+    for (int n = 1; taken(target); ++n) target = base + "-" + std::to_string(n);
+    return target;
+}
+
+// rename() that never replaces what is already at `to`.
+bool moveTo(const std::string& from, const std::string& to) {
+    if (lexists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+PathKind pathKind(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Unreachable;
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? PathKind::DanglingLink : PathKind::Unreachable;
+    if (S_ISREG(st.st_mode)) return PathKind::Regular;
+    if (S_ISDIR(st.st_mode)) return PathKind::Directory;
+    if (S_ISFIFO(st.st_mode)) return PathKind::Fifo;
+    if (S_ISSOCK(st.st_mode)) return PathKind::Socket;
+    return PathKind::Device;
+}
+
+const char* describe(PathKind kind) {
+    switch (kind) {
+        case PathKind::Missing: return "missing";
+        case PathKind::Regular: return "a file";
+        case PathKind::Directory: return "a directory";
+        case PathKind::Fifo: return "a FIFO";
+        case PathKind::Socket: return "a socket";
+        case PathKind::Device: return "a device";
+        case PathKind::DanglingLink: return "a link to nothing";
+        case PathKind::Unreachable: return "out of reach";
+    }
+    return "unknown";
+}
+
+bool isWritable(const std::string& path) {
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 &&
+           ::faccessat(AT_FDCWD, directoryOf(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool moveStoreAside(const std::string& path, std::string& target) {
+    target = freeTarget(path);
+    const std::string marker = target + kMovingSuffix;
+    int fd = ::open(marker.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logError(kTag, "cannot move %s aside: cannot create %s: %s", path.c_str(), marker.c_str(), std::strerror(errno));
+        return false;
+    }
+    ::close(fd);
+    int step = 1;
+    stepDone(step);
+    std::vector<std::string> moved;
+    for (const std::string suffix : kMoveOrder) {
+        const std::string from = path + suffix;
+        if (!lexists(from)) continue;
+        if (!moveTo(from, target + suffix)) {
+            logError(kTag, "cannot move %s aside to %s: %s", from.c_str(), (target + suffix).c_str(), std::strerror(errno));
+            // Put back what went, so that the set stays together where it was.
+            for (const std::string& back : moved) std::rename((target + back).c_str(), (path + back).c_str());
+            ::unlink(marker.c_str());
+            target.clear();
+            return false;
+        }
+        moved.push_back(suffix);
+        stepDone(++step);
+    }
+    ::unlink(marker.c_str());
+    stepDone(++step);
+    return true;
+}
+
+bool moveEntryAside(const std::string& path, std::string& target) {
+    target = freeTarget(path);
+    if (moveTo(path, target)) return true;
+    logError(kTag, "cannot move %s aside to %s: %s", path.c_str(), target.c_str(), std::strerror(errno));
+    target.clear();
+    return false;
+}
+
+int finishInterruptedMoves(const std::string& path) {
+    const std::string dir = directoryOf(path);
+    const std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    const std::string prefix = base + ".corrupt-";
+    std::vector<std::string> markers;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string name = e->d_name;
+            if (name.starts_with(prefix) && name.ends_with(kMovingSuffix)) markers.push_back(dir + "/" + name);
+        }
+        ::closedir(d);
+    }
+    for (const std::string& marker : markers) {
+        const std::string target = marker.substr(0, marker.size() - std::strlen(kMovingSuffix));
+        bool whole = true;
+        for (const char* suffix : kMoveOrder) {
+            const std::string from = path + suffix;
+            if (!lexists(from)) continue;
+            if (!moveTo(from, target + suffix)) {
+                logError(kTag, "cannot finish moving %s to %s: %s", from.c_str(), (target + suffix).c_str(),
+                         std::strerror(errno));
+                whole = false;
+            }
+        }
+        if (whole) ::unlink(marker.c_str());
+        logError(kTag, "an earlier run was stopped while moving the damaged store %s aside; %s to %s", path.c_str(),
+                 whole ? "finished the move" : "could not finish the move", target.c_str());
+    }
+    return static_cast<int>(markers.size());
+}
+
+void setMoveStepHookForTests(MoveStepHook hook) { stepHook = hook; }
+
+}  // namespace eng::storefiles
