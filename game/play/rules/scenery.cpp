@@ -127,14 +127,7 @@ EyePair eyeAnimationsFor(int type) {
     }
 }
 
-const char* twitterEyeAnimationFor(int type) {
-    switch (type) {
-        case 1: return "MEDA_ANI_12";
-        case 2: return "MEDA_ANI_02";
-        case 3: return "MEDA_ANI_14";
-        case 4: return "MEDA_ANI_04";
-        default: return nullptr;
-    }
-}
+// The one eye of the TWITTER button plays what a right eye would.
+const char* twitterEyeAnimationFor(int type) { return eyeAnimationsFor(type).right; }
 
 }  // namespace kelpo
