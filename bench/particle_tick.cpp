@@ -4,7 +4,7 @@
 // like the congratulation panel's (a big burst and a pair of small ones about twice a second), each
 // a radius-mode emitter that removes itself. A firework is started inside the tick it belongs to,
 // so its emitters' creation counts there. Besides the mean it reports the p99 and the worst tick,
-// which is what a dropped frame is made of.
+// which is what a dropped frame is made of, in wall-clock time and in this thread's CPU time.
 //
 // BM_EmitterCreate: making and destroying one emitter of a preset (the cost a firework pays up
 // front) and the heap it holds before it has emitted anything.
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "engine/backends/null/NullRenderer.h"
@@ -57,7 +58,26 @@ void fire(Node* scene, int n) {
     }
 }
 
-double micros(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double micros(std::chrono::nanoseconds d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// This thread's CPU time: a tick's own cost (page faults included), without the time the machine
+// gave to other programs, which on a busy machine makes the wall-clock worst tick noise.
+std::chrono::nanoseconds threadCpuTime() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+struct TickFigures {
+    double mean, p99, worst;
+};
+
+TickFigures figures(std::vector<double> ticks) {
+    std::sort(ticks.begin(), ticks.end());
+    double sum = 0;
+    for (double t : ticks) sum += t;
+    return {sum / double(ticks.size()), ticks[std::min(ticks.size() - 1, ticks.size() * 99 / 100)], ticks.back()};
+}
 
 void BM_FireworksTick(benchmark::State& state) {
     NullRenderer renderer;
@@ -73,20 +93,24 @@ void BM_FireworksTick(benchmark::State& state) {
     };
     for (int i = 0; i < 240; ++i) step();  // reach the steady state
 
-    std::vector<double> ticks;
-    ticks.reserve(size_t(state.max_iterations));
+    std::vector<double> wall, cpu;
+    wall.reserve(size_t(state.max_iterations));
+    cpu.reserve(size_t(state.max_iterations));
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
+        auto startCpu = threadCpuTime();
         step();
-        ticks.push_back(micros(std::chrono::steady_clock::now() - start));
+        cpu.push_back(micros(threadCpuTime() - startCpu));
+        wall.push_back(micros(std::chrono::steady_clock::now() - start));
     }
 
-    std::sort(ticks.begin(), ticks.end());
-    double sum = 0;
-    for (double t : ticks) sum += t;
-    state.counters["mean_us"] = sum / double(ticks.size());
-    state.counters["p99_us"] = ticks[std::min(ticks.size() - 1, ticks.size() * 99 / 100)];
-    state.counters["worst_us"] = ticks.back();
+    TickFigures w = figures(std::move(wall)), c = figures(std::move(cpu));
+    state.counters["mean_us"] = w.mean;
+    state.counters["p99_us"] = w.p99;
+    state.counters["worst_us"] = w.worst;
+    state.counters["cpu_mean_us"] = c.mean;
+    state.counters["cpu_p99_us"] = c.p99;
+    state.counters["cpu_worst_us"] = c.worst;
     state.counters["vertices/tick"] =
         benchmark::Counter(double(renderer.vertices()) / double(renderer.frames() ? renderer.frames() : 1));
     director.reset();
@@ -108,10 +132,14 @@ void BM_EmitterCreate(benchmark::State& state) {
         benchmark::DoNotOptimize(emitter);
         delete emitter;
     }
+    // Many at once, so that the allocator cannot hand back the chunks of the one just freed.
+    constexpr int kKept = 100;
+    std::vector<ParticleSystem*> kept;
+    kept.reserve(kKept);
     size_t before = heapInUse();
-    auto* emitter = new Preset(total);
-    state.counters["heap_bytes"] = double(heapInUse() - before);
-    delete emitter;
+    for (int i = 0; i < kKept; ++i) kept.push_back(new Preset(total));
+    state.counters["heap_bytes"] = double(heapInUse() - before) / kKept;
+    for (ParticleSystem* p : kept) delete p;
 }
 BENCHMARK_TEMPLATE(BM_EmitterCreate, ParticleFlower)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_EmitterCreate, ParticleGalaxy)->Arg(500)->Unit(benchmark::kMicrosecond);
