@@ -1,7 +1,20 @@
-// One tick of the director with the celebration fireworks going off, drawn by the null renderer:
-// bursts like the congratulation panel's (a big burst and a pair of small ones about twice a
-// second), each a radius-mode emitter that removes itself.
+// Particle costs, drawn by the null renderer.
+//
+// BM_FireworksTick: ten minutes of director ticks with the celebration fireworks going off, bursts
+// like the congratulation panel's (a big burst and a pair of small ones about twice a second), each
+// a radius-mode emitter that removes itself. A firework is started inside the tick it belongs to,
+// so its emitters' creation counts there. Besides the mean it reports the p99 and the worst tick,
+// which is what a dropped frame is made of, in wall-clock time and in this thread's CPU time.
+//
+// BM_EmitterCreate: making and destroying one emitter of a preset (the cost a firework pays up
+// front) and the heap it holds before it has emitted anything.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
 
 #include "engine/backends/null/NullRenderer.h"
 #include "engine/core/Director.h"
@@ -13,6 +26,7 @@ using namespace eng;
 namespace {
 
 constexpr float kW = 640;
+constexpr int kTenMinutesOfTicks = 10 * 60 * 60;
 
 void addBurst(Node* parent, ParticleSystem* p, float x, float y, float duration, float life, float lifeVar, float rate,
               float endRadius) {
@@ -44,6 +58,27 @@ void fire(Node* scene, int n) {
     }
 }
 
+double micros(std::chrono::nanoseconds d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// This thread's CPU time: a tick's own cost (page faults included), without the time the machine
+// gave to other programs, which on a busy machine makes the wall-clock worst tick noise.
+std::chrono::nanoseconds threadCpuTime() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+struct TickFigures {
+    double mean, p99, worst;
+};
+
+TickFigures figures(std::vector<double> ticks) {
+    std::sort(ticks.begin(), ticks.end());
+    double sum = 0;
+    for (double t : ticks) sum += t;
+    return {sum / double(ticks.size()), ticks[std::min(ticks.size() - 1, ticks.size() * 99 / 100)], ticks.back()};
+}
+
 void BM_FireworksTick(benchmark::State& state) {
     NullRenderer renderer;
     Director& director = Director::instance();
@@ -57,12 +92,56 @@ void BM_FireworksTick(benchmark::State& state) {
         director.mainLoop(1.0 / 60);
     };
     for (int i = 0; i < 240; ++i) step();  // reach the steady state
-    for (auto _ : state) step();
+
+    std::vector<double> wall, cpu;
+    wall.reserve(size_t(state.max_iterations));
+    cpu.reserve(size_t(state.max_iterations));
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        auto startCpu = threadCpuTime();
+        step();
+        cpu.push_back(micros(threadCpuTime() - startCpu));
+        wall.push_back(micros(std::chrono::steady_clock::now() - start));
+    }
+
+    TickFigures w = figures(std::move(wall)), c = figures(std::move(cpu));
+    state.counters["mean_us"] = w.mean;
+    state.counters["p99_us"] = w.p99;
+    state.counters["worst_us"] = w.worst;
+    state.counters["cpu_mean_us"] = c.mean;
+    state.counters["cpu_p99_us"] = c.p99;
+    state.counters["cpu_worst_us"] = c.worst;
     state.counters["vertices/tick"] =
         benchmark::Counter(double(renderer.vertices()) / double(renderer.frames() ? renderer.frames() : 1));
     director.reset();
     director.setRenderer(nullptr);
 }
-BENCHMARK(BM_FireworksTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FireworksTick)->Iterations(kTenMinutesOfTicks)->Unit(benchmark::kMicrosecond);
+
+size_t heapInUse() {
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Timed: making and destroying one emitter. Counted once: the heap it holds before emitting.
+template <class Preset>
+void BM_EmitterCreate(benchmark::State& state) {
+    const int total = int(state.range(0));
+    for (auto _ : state) {
+        auto* emitter = new Preset(total);
+        benchmark::DoNotOptimize(emitter);
+        delete emitter;
+    }
+    // Many at once, so that the allocator cannot hand back the chunks of the one just freed.
+    constexpr int kKept = 100;
+    std::vector<ParticleSystem*> kept;
+    kept.reserve(kKept);
+    size_t before = heapInUse();
+    for (int i = 0; i < kKept; ++i) kept.push_back(new Preset(total));
+    state.counters["heap_bytes"] = double(heapInUse() - before) / kKept;
+    for (ParticleSystem* p : kept) delete p;
+}
+BENCHMARK_TEMPLATE(BM_EmitterCreate, ParticleFlower)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_EmitterCreate, ParticleGalaxy)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

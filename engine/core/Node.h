@@ -32,10 +32,13 @@ public:
     virtual const char* typeName() const { return "Node"; }
 
     // -- Children -------------------------------------------------------------------------------
-    // Children are kept in z order, ties in order of arrival.
+    // Children are kept in z order, ties in order of arrival. The short forms pass the child's own
+    // z and tag to the full one, which a node that keeps its children elsewhere (a scroll view's
+    // container) overrides, so a child reaches the right place through any pointer. An override
+    // that adds to itself calls Node::addChild(child, z, tag), the full form.
     void addChild(Node* child);
     void addChild(Node* child, int z);
-    void addChild(Node* child, int z, int tag);
+    virtual void addChild(Node* child, int z, int tag);
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);

@@ -117,7 +117,7 @@ bool ControlButton::isTouchInside(const Touch& touch) const {
 }
 
 bool ControlButton::canClaim() const {
-    if (!enabled_ || !isRunning()) return false;
+    if (!touchUpInside_ || !enabled_ || !isRunning()) return false;
     for (const Node* n = this; n != nullptr; n = n->getParent())
         if (!n->isVisible()) return false;
     return true;

@@ -1,9 +1,11 @@
 // ControlButton: a push button with a nine-slice background per state and an optional title.
 //
 // It takes touches itself (priority 1 unless set, swallowing) while it is part of the running
-// scene. It claims a touch only when it is enabled, it and every ancestor are visible (opacity 0
-// does not count as invisible) and the finger is inside it; it is highlighted while the claimed
-// finger stays inside, and a release inside calls the touch-up-inside handler.
+// scene. It claims a touch only when it has a touch-up-inside handler, it is enabled, it and every
+// ancestor are visible (opacity 0 does not count as invisible) and the finger is inside it: a
+// button with nothing to do (a full-screen background or dimmer) must not swallow the touches of
+// the layer and the buttons under it. It is highlighted while the claimed finger stays inside,
+// and a release inside calls the handler.
 //
 // Size: each background is stretched to the preferred size (its own picture size when none is
 // set); the button is as large as its normal background as drawn, scale included.
@@ -57,7 +59,7 @@ public:
 
     // True when the touch lies inside the button's content box.
     bool isTouchInside(const Touch& touch) const;
-    // Enabled, visible along the whole parent chain and running.
+    // Has a handler, is enabled, visible along the whole parent chain and running.
     bool canClaim() const;
 
     bool onTouchBegan(Touch& touch) override;

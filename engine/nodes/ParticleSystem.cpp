@@ -33,10 +33,7 @@ uint8_t toByte(float v) { return uint8_t(std::lround(clamp01(v) * 255.0f)); }
 }  // namespace
 
 ParticleSystem::ParticleSystem(int totalParticles, const ParticleSettings& settings)
-    : settings_(settings),
-      pool_(size_t(std::max(totalParticles, 0))),
-      vertices_(pool_.size() * kQuadVertices),
-      rng_(nextSeed()) {}
+    : settings_(settings), total_(std::max(totalParticles, 0)), rng_(nextSeed()) {}
 
 void ParticleSystem::setRandomSeed(uint32_t seed) { rng_ = seed ? seed : 1u; }
 
@@ -57,7 +54,7 @@ void ParticleSystem::resetSystem() {
     active_ = true;
     elapsed_ = 0;
     emitCounter_ = 0;
-    count_ = 0;
+    pool_.clear();
 }
 
 void ParticleSystem::stopSystem() {
@@ -66,9 +63,17 @@ void ParticleSystem::stopSystem() {
     emitCounter_ = 0;
 }
 
+void ParticleSystem::growPool() {
+    constexpr size_t kFirstRoom = 16;
+    size_t room = std::min(size_t(total_), std::max(kFirstRoom, pool_.capacity() * 2));
+    pool_.reserve(room);
+    vertices_.resize(room * kQuadVertices);
+}
+
 void ParticleSystem::emitOne() {
     const ParticleSettings& s = settings_;
-    Particle& p = pool_[size_t(count_++)];
+    if (pool_.size() == pool_.capacity()) growPool();
+    Particle& p = pool_.emplace_back();
     p.timeToLive = std::max(s.life + s.lifeVar * random11(), 0.0001f);
     p.origin = {s.posVar.x * random11(), s.posVar.y * random11()};
     p.pos = p.origin;
@@ -130,22 +135,23 @@ void ParticleSystem::advance(Particle& p, float dt) const {
 }
 
 void ParticleSystem::update(float dt) {
-    for (int i = 0; i < count_;) {
-        Particle& p = pool_[size_t(i)];
+    for (size_t i = 0; i < pool_.size();) {
+        Particle& p = pool_[i];
         p.timeToLive -= dt;
         if (p.timeToLive > 0) {
             advance(p, dt);
             ++i;
         } else {
-            p = pool_[size_t(--count_)];  // keep the living ones packed at the front
+            p = pool_.back();  // keep the living ones packed
+            pool_.pop_back();
         }
     }
 
     if (active_) {
         if (settings_.emissionRate > 0) {
             double interval = 1.0 / settings_.emissionRate;
-            if (count_ < getTotalParticles()) emitCounter_ += dt;
-            while (count_ < getTotalParticles() && emitCounter_ >= interval) {
+            if (getParticleCount() < total_) emitCounter_ += dt;
+            while (getParticleCount() < total_ && emitCounter_ >= interval) {
                 emitOne();
                 emitCounter_ -= interval;
             }
@@ -154,16 +160,15 @@ void ParticleSystem::update(float dt) {
         if (settings_.duration >= 0 && elapsed_ + 1e-9 >= settings_.duration) stopSystem();
     }
 
-    if (!active_ && count_ == 0 && autoRemove_) removeFromParent(true);
+    if (!active_ && pool_.empty() && autoRemove_) removeFromParent(true);
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Affine& transform) {
-    if (count_ == 0 || opacity_ == 0) return;
+    if (pool_.empty() || opacity_ == 0) return;
     const float tint[3] = {color_.r / 255.0f, color_.g / 255.0f, color_.b / 255.0f};
     const float alpha = opacity_ / 255.0f;
     Vertex* out = vertices_.data();
-    for (int i = 0; i < count_; ++i) {
-        const Particle& p = pool_[size_t(i)];
+    for (const Particle& p : pool_) {
         Color4B c{toByte(p.color.r * tint[0]), toByte(p.color.g * tint[1]), toByte(p.color.b * tint[2]),
                   toByte(p.color.a * alpha)};
         float half = p.size * 0.5f;
@@ -180,7 +185,7 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& transform) {
         out[5] = {tl, {0, 0}, c};
         out += kQuadVertices;
     }
-    renderer.drawTriangles(texture_.get(), vertices_.data(), count_ * kQuadVertices,
+    renderer.drawTriangles(texture_.get(), vertices_.data(), getParticleCount() * kQuadVertices,
                            settings_.additive ? BlendMode::Additive : BlendMode::Alpha);
 }
 

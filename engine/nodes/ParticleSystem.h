@@ -1,5 +1,8 @@
-// ParticleSystem: an emitter of textured squares with a fixed pool of particles.
+// ParticleSystem: an emitter of textured squares with a pool of at most `totalParticles`.
 //
+// The pool grows on demand (doubling, capped at the total) instead of being made whole up front:
+// a firework emitter may allow thousands of particles but keeps a few hundred alive, and it is
+// created in the middle of a frame. Growth is amortised; a living particle costs no allocation.
 // Particles live in the emitter's own coordinates around its position, so they follow the node
 // they belong to. Gravity mode moves each particle by its velocity, the gravity and its radial
 // and tangential accelerations; radius mode turns it around the emitter while its radius goes
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/nodes/ParticleTexture.h"
 #include "engine/platform/Renderer.h"
 #include "engine/resources/Texture.h"
 
@@ -70,8 +74,9 @@ public:
     void resetSystem();  // kills every particle and starts emitting again
     void stopSystem();   // no new particles; the living ones finish
     bool isActive() const { return active_; }
-    int getParticleCount() const { return count_; }
-    int getTotalParticles() const { return int(pool_.size()); }
+    int getParticleCount() const { return int(pool_.size()); }
+    int getTotalParticles() const { return total_; }
+    int getPoolCapacity() const { return int(pool_.capacity()); }  // particles room is held for
     void setRandomSeed(uint32_t seed);
 
     void onEnter() override;
@@ -89,15 +94,16 @@ private:
     };
 
     void emitOne();
+    void growPool();
     void advance(Particle& p, float dt) const;
     float random01();
     float random11() { return random01() * 2 - 1; }
 
     ParticleSettings settings_;
     TexturePtr texture_;
-    std::vector<Particle> pool_;   // living particles are pool_[0 .. count_)
-    std::vector<Vertex> vertices_;  // kQuadVertices per particle, sized once
-    int count_ = 0;
+    std::vector<Particle> pool_;    // the living particles, packed
+    std::vector<Vertex> vertices_;  // kQuadVertices per particle of the pool's capacity
+    int total_;
     bool active_ = true;
     bool autoRemove_ = false;
     double elapsed_ = 0, emitCounter_ = 0;
@@ -105,25 +111,32 @@ private:
 };
 
 // The three built-in looks; each emits total / life particles per second, forever, additively.
+// The preset classes also give their emitter the soft round particle texture.
 ParticleSettings galaxyPreset(int totalParticles);
 ParticleSettings sunPreset(int totalParticles);
 ParticleSettings flowerPreset(int totalParticles);
 
 class ParticleGalaxy : public ParticleSystem {
 public:
-    explicit ParticleGalaxy(int totalParticles) : ParticleSystem(totalParticles, galaxyPreset(totalParticles)) {}
+    explicit ParticleGalaxy(int totalParticles) : ParticleSystem(totalParticles, galaxyPreset(totalParticles)) {
+        setTexture(softParticleTexture());
+    }
     const char* typeName() const override { return "ParticleGalaxy"; }
 };
 
 class ParticleSun : public ParticleSystem {
 public:
-    explicit ParticleSun(int totalParticles) : ParticleSystem(totalParticles, sunPreset(totalParticles)) {}
+    explicit ParticleSun(int totalParticles) : ParticleSystem(totalParticles, sunPreset(totalParticles)) {
+        setTexture(softParticleTexture());
+    }
     const char* typeName() const override { return "ParticleSun"; }
 };
 
 class ParticleFlower : public ParticleSystem {
 public:
-    explicit ParticleFlower(int totalParticles) : ParticleSystem(totalParticles, flowerPreset(totalParticles)) {}
+    explicit ParticleFlower(int totalParticles) : ParticleSystem(totalParticles, flowerPreset(totalParticles)) {
+        setTexture(softParticleTexture());
+    }
     const char* typeName() const override { return "ParticleFlower"; }
 };
 

@@ -7,7 +7,7 @@
 namespace eng {
 
 ScrollView::ScrollView(Size viewSize) : viewSize_(viewSize), container_(new Node) {
-    Node::addChild(container_);
+    Node::addChild(container_, 0, -1);  // the full form: the short ones would come back to ours
     setContentSize(viewSize);
 }
 
@@ -37,10 +37,6 @@ void ScrollView::setContentOffsetInDuration(Vec2 offset, float seconds) {
 }
 
 bool ScrollView::isAnimatingOffset() const { return container_->getActionByTag(kOffsetActionTag) != nullptr; }
-
-void ScrollView::addChild(Node* child) { addChild(child, child ? child->getZOrder() : 0, child ? child->getTag() : -1); }
-
-void ScrollView::addChild(Node* child, int z) { addChild(child, z, child ? child->getTag() : -1); }
 
 void ScrollView::addChild(Node* child, int z, int tag) {
     if (child == nullptr) return;

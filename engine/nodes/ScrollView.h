@@ -38,10 +38,10 @@ public:
     void setTouchPriority(int priority) { touchPriority_ = priority; }
     int getTouchPriority() const { return touchPriority_; }
 
-    // Children handed to the view go into the container and are placed by their lower-left corner.
-    void addChild(Node* child);
-    void addChild(Node* child, int z);
-    void addChild(Node* child, int z, int tag);
+    // Children handed to the view, through a ScrollView or a Node pointer, go into the container
+    // and are placed by their lower-left corner.
+    using Node::addChild;
+    void addChild(Node* child, int z, int tag) override;
 
     void visit(Renderer& renderer, const Affine& parentTransform) override;
 

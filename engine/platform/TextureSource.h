@@ -2,6 +2,7 @@
 // only in the null backend.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -28,6 +29,9 @@ public:
     virtual TexturePtr renderText(const TextRequest& request) = 0;
     // The small visible stand-in for a missing picture.
     virtual TexturePtr makeMissingTexture(const std::string& name) = 0;
+    // A picture made in code: widthPx × heightPx straight-alpha RGBA texels, top row first. Null
+    // when the backend cannot make it.
+    virtual TexturePtr makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) = 0;
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/resources/AnimationCache.h"
 
+#include "engine/resources/TextureCache.h"
+
 namespace eng {
 
 AnimationCache& AnimationCache::instance() {
@@ -8,6 +10,7 @@ AnimationCache& AnimationCache::instance() {
 }
 
 void AnimationCache::addAnimation(const Animation& animation, const std::string& name) {
+    for (const std::string& frame : animation.frames()) TextureCache::instance().addImage(frame);
     animations_[name] = std::make_unique<Animation>(animation);
 }
 

@@ -1,4 +1,6 @@
-// AnimationCache: frame animations stored by name for Animate to play.
+// AnimationCache: frame animations stored by name for Animate to play. Registering an animation
+// loads every frame into the texture cache, so that playing it never reads a file in the middle
+// of an action step.
 #pragma once
 
 #include <memory>
@@ -13,7 +15,8 @@ class AnimationCache {
 public:
     static AnimationCache& instance();
 
-    // Stores a copy; a name stored again is replaced (running Animates keep their own copy).
+    // Stores a copy and loads its frames; a name stored again is replaced (running Animates keep
+    // their own copy).
     void addAnimation(const Animation& animation, const std::string& name);
     // Null when no animation has that name.
     const Animation* animationByName(const std::string& name) const;

@@ -45,6 +45,20 @@ TexturePtr TextureCache::addImage(const std::string& name) {
     return texture;
 }
 
+TexturePtr TextureCache::addTexture(const std::string& name, int widthPx, int heightPx,
+                                    const std::vector<uint8_t>& rgba) {
+    TexturePtr texture;
+    if (widthPx > 0 && heightPx > 0 && rgba.size() >= size_t(widthPx) * size_t(heightPx) * 4)
+        texture = source_->makeTexture(name, widthPx, heightPx, rgba.data());
+    if (!texture) {
+        logWarn(kTag, "cannot make the picture \"%s\": drawing a stand-in", name.c_str());
+        texture = source_->makeMissingTexture(name);
+    }
+    if (!texture) texture = builtIn_->makeMissingTexture(name);
+    textures_[name] = texture;
+    return texture;
+}
+
 TexturePtr TextureCache::textureForName(const std::string& name) const {
     auto found = textures_.find(name);
     return found == textures_.end() ? nullptr : found->second;

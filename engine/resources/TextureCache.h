@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/TextureSource.h"
 #include "engine/resources/Texture.h"
@@ -23,6 +24,9 @@ public:
 
     // Never null. The name is looked up in the content directories.
     TexturePtr addImage(const std::string& name);
+    // A picture made in code (widthPx × heightPx RGBA texels, top row first), cached under `name`
+    // in place of any texture of that name. Never null.
+    TexturePtr addTexture(const std::string& name, int widthPx, int heightPx, const std::vector<uint8_t>& rgba);
     // The cached texture of that name, or null when it was never added.
     TexturePtr textureForName(const std::string& name) const;
     void removeTexture(const std::string& name);

@@ -127,6 +127,10 @@ TexturePtr NullTextureSource::renderText(const TextRequest& request) {
     return std::make_shared<Texture>(std::string(), int(s.width), int(s.height));
 }
 
+TexturePtr NullTextureSource::makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t*) {
+    return std::make_shared<Texture>(name, widthPx, heightPx);
+}
+
 TexturePtr NullTextureSource::makeMissingTexture(const std::string& name) {
     return std::make_shared<Texture>(name, kMissingSize, kMissingSize, nullptr, true);
 }

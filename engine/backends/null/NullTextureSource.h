@@ -20,6 +20,7 @@ public:
     TexturePtr loadImage(const std::string& path, const std::string& name) override;
     TexturePtr renderText(const TextRequest& request) override;
     TexturePtr makeMissingTexture(const std::string& name) override;
+    TexturePtr makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) override;
 };
 
 }  // namespace eng

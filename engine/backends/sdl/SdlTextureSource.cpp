@@ -58,6 +58,16 @@ TexturePtr SdlTextureSource::renderText(const TextRequest& request) {
     return texture;
 }
 
+TexturePtr SdlTextureSource::makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) {
+    // The surface only borrows the texels; fromSurface copies them into the texture.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), widthPx, heightPx, 32, widthPx * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) return nullptr;
+    TexturePtr texture = fromSurface(s, name, {}, false);
+    SDL_FreeSurface(s);
+    return texture;
+}
+
 TexturePtr SdlTextureSource::makeMissingTexture(const std::string& name) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kMissingSize, kMissingSize, 32, SDL_PIXELFORMAT_RGBA32);
     if (s == nullptr) return nullptr;

@@ -18,6 +18,7 @@ public:
     TexturePtr renderText(const TextRequest& request) override;
     // A magenta and black checker, easy to spot on any background.
     TexturePtr makeMissingTexture(const std::string& name) override;
+    TexturePtr makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) override;
 
     TextRenderer& text() { return text_; }
 

@@ -115,6 +115,50 @@ TEST_F(ActionTiming, RepeatRestartsTheInnerActionFromTheNodesState) {
     EXPECT_FLOAT_EQ(node->getPosition().x, 40);
 }
 
+// Position actions do not add up: each sets the position from its own start values, so in every
+// tick the one run last decides. A rising bubble with a sideways sway relies on it: the sway runs
+// first, the rise second, and every bubble of a group ends exactly at the rise's target.
+TEST_F(ActionTiming, OfTwoPositionActionsTheOneRunLastWinsEachTick) {
+    const Vec2 target{40, 1200};
+    auto sway = [] {
+        return new RepeatForever(new Sequence{new DelayTime(0.1f), new MoveBy(0.5f, {38, 0}), new MoveBy(0.5f, {-38, 0})});
+    };
+    auto rise = [&] { return new Sequence{new DelayTime(0.1f), new MoveTo(3, target)}; };
+    struct Case {
+        const char* name;
+        bool riseLast;
+    };
+    for (const Case c : {Case{"sway then rise", true}, Case{"rise then sway", false}}) {
+        SCOPED_TRACE(c.name);
+        Node* bubbles[] = {addNode(), addNode(), addNode()};
+        for (int i = 0; i < 3; ++i) {
+            bubbles[i]->setPosition(40 + 25.0f * float(i), 0);
+            if (c.riseLast) bubbles[i]->runAction(sway());
+            bubbles[i]->runAction(rise());
+            if (!c.riseLast) bubbles[i]->runAction(sway());
+        }
+        ticks(6 + 45);  // the delay and a quarter of the rise: the sway is mid-stroke
+        for (int i = 0; i < 3; ++i) {
+            // With the rise last the position is the rise's alone; with the sway last, the sway's.
+            Vec2 p = bubbles[i]->getPosition(), start{40 + 25.0f * float(i), 0};
+            if (c.riseLast) {
+                EXPECT_NEAR(p.x, start.x + (target.x - start.x) * 0.25f, 1e-3);
+                EXPECT_NEAR(p.y, target.y * 0.25f, 1e-3);
+            } else {
+                EXPECT_EQ(p.y, 0);
+            }
+        }
+        ticks(180 - 45);
+        for (Node* b : bubbles) {
+            if (c.riseLast)
+                EXPECT_EQ(b->getPosition(), target);
+            else
+                EXPECT_NE(b->getPosition(), target);
+            b->removeFromParent();
+        }
+    }
+}
+
 TEST_F(ActionTiming, StopByTagStopsOnlyTheFirstWithThatTag) {
     Node* node = addNode();
     Action* first = node->runAction(new MoveBy(1, {100, 0}));

@@ -77,25 +77,30 @@ protected:
     std::vector<std::string> log_;
 };
 
-TEST_F(ControlButtonTest, ClaimsOnlyWhenEnabledVisibleAndUnderTheFinger) {
+TEST_F(ControlButtonTest, ClaimsOnlyWithAHandlerWhenEnabledVisibleAndUnderTheFinger) {
     struct Case {
         const char* name;
-        bool enabled, visible, parentVisible;
+        bool handler, enabled, visible, parentVisible;
         uint8_t opacity;
         Vec2 at;
         std::vector<std::string> expected;
     };
     const std::vector<std::string> claimed{"watcher", "fired"}, passed{"watcher", "layer"};
     const Case cases[] = {
-        {"inside", true, true, true, 255, {300, 200}, claimed},
-        {"near the scaled edge", true, true, true, 255, {349, 224}, claimed},
-        {"outside the scaled box", true, true, true, 255, {355, 200}, passed},
-        {"disabled", false, true, true, 255, {300, 200}, passed},
-        {"hidden", true, false, true, 255, {300, 200}, passed},
-        {"parent hidden", true, true, false, 255, {300, 200}, passed},
-        {"transparent still claims", true, true, true, 0, {300, 200}, claimed},
+        {"inside", true, true, true, true, 255, {300, 200}, claimed},
+        {"near the scaled edge", true, true, true, true, 255, {349, 224}, claimed},
+        {"outside the scaled box", true, true, true, true, 255, {355, 200}, passed},
+        {"no handler", false, true, true, true, 255, {300, 200}, passed},
+        {"disabled", true, false, true, true, 255, {300, 200}, passed},
+        {"hidden", true, true, false, true, 255, {300, 200}, passed},
+        {"parent hidden", true, true, true, false, 255, {300, 200}, passed},
+        {"transparent still claims", true, true, true, true, 0, {300, 200}, claimed},
     };
     for (const auto& c : cases) {
+        if (c.handler)
+            button_->setTouchUpInside([this](ControlButton*) { log_.push_back("fired"); });
+        else
+            button_->setTouchUpInside(nullptr);
         button_->setEnabled(c.enabled);
         button_->setVisible(c.visible);
         holder_->setVisible(c.parentVisible);
@@ -104,6 +109,40 @@ TEST_F(ControlButtonTest, ClaimsOnlyWhenEnabledVisibleAndUnderTheFinger) {
         tap(c.at);
         EXPECT_EQ(log_, c.expected) << c.name;
     }
+}
+
+// Full-screen buttons without an action, as backgrounds and dimmers are built: one registered
+// before the scene's buttons and one after them, both at the controls' priority.
+TEST_F(ControlButtonTest, ActionlessFullScreenButtonsPassTouchesToTheButtonsAndLayerUnderThem) {
+    addPng("bg.png", 640, 1136);
+    auto fullScreen = [] {
+        auto* cover = new ControlButton(new Scale9Sprite("bg.png"));
+        cover->setAnchorPoint({0, 0});
+        cover->setZoomOnTouchDown(false);
+        return cover;
+    };
+    auto* background = fullScreen();
+    layer_->removeChild(holder_, false);
+    layer_->addChild(background, 0);  // registered first: offered after the button
+    layer_->addChild(holder_, 1);
+    auto* dimmer = fullScreen();
+    layer_->addChild(dimmer, 70000);  // registered last: offered before the button
+    ASSERT_TRUE(dispatcher().isRegistered(background));
+    ASSERT_TRUE(dispatcher().isRegistered(dimmer));
+
+    tap({300, 200});  // on the button
+    EXPECT_EQ(log_, (std::vector<std::string>{"watcher", "fired"}));
+    log_.clear();
+    tap({100, 900});  // on the bare background
+    EXPECT_EQ(log_, (std::vector<std::string>{"watcher", "layer"}));
+    EXPECT_FALSE(dimmer->isHighlighted());
+    EXPECT_FALSE(background->isHighlighted());
+
+    // Given an action, the dimmer is a button like any other and goes first.
+    dimmer->setTouchUpInside([this](ControlButton*) { log_.push_back("dimmer"); });
+    log_.clear();
+    tap({300, 200});
+    EXPECT_EQ(log_, (std::vector<std::string>{"watcher", "dimmer"}));
 }
 
 TEST_F(ControlButtonTest, HighlightedWhileTheFingerIsInsideAndFiresOnReleaseInside) {

@@ -98,6 +98,31 @@ TEST_F(AnimateTest, ShowsEachFrameForItsDelayAndEndsOnTheLast) {
     AnimationCache::instance().removeAll();
 }
 
+TEST_F(AnimateTest, RegisteringLoadsEveryFrameSoPlayingReadsNoFile) {
+    struct CountingSource : NullTextureSource {
+        std::vector<std::string> loaded;
+        TexturePtr loadImage(const std::string& path, const std::string& name) override {
+            loaded.push_back(name);
+            return NullTextureSource::loadImage(path, name);
+        }
+    } source;
+    TextureCache::instance().setSource(&source);
+    for (const char* f : {"f0.png", "f1.png", "f2.png"}) addPng(f, 8, 8);
+    AnimationCache::instance().addAnimation(Animation({"f0.png", "f1.png", "f2.png", "f1.png"}, 0.1f), "swim");
+    EXPECT_EQ(source.loaded, (std::vector<std::string>{"f0.png", "f1.png", "f2.png"}));
+    for (const char* f : {"f0.png", "f1.png", "f2.png"}) EXPECT_NE(TextureCache::instance().textureForName(f), nullptr);
+
+    auto* scene = runScene();
+    auto* sprite = new Sprite;
+    scene->addChild(sprite);
+    sprite->runAction(new Animate(AnimationCache::instance().animationByName("swim")));
+    ticks(30);
+    EXPECT_EQ(sprite->textureName(), "f1.png");
+    EXPECT_EQ(source.loaded.size(), 3u);  // nothing read while playing
+    AnimationCache::instance().removeAll();
+    TextureCache::instance().setSource(nullptr);
+}
+
 TEST_F(AnimateTest, KeepsPlayingWhenTheCacheDropsTheAnimation) {
     for (const char* f : {"f0.png", "f1.png"}) addPng(f, 8, 8);
     AnimationCache::instance().addAnimation(Animation({"f0.png", "f1.png"}, 0.05f), "dots");

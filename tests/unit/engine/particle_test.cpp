@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/backends/null/NullTextureSource.h"
 #include "engine/nodes/ParticleSystem.h"
+#include "engine/nodes/ParticleTexture.h"
 #include "engine_fixture.h"
 
 using namespace eng;
@@ -20,6 +22,7 @@ TEST_F(ParticleTest, PoolNeverExceedsTotalParticles) {
         tick();
         most = std::max(most, emitter->getParticleCount());
         ASSERT_LE(emitter->getParticleCount(), 50);
+        ASSERT_LE(emitter->getPoolCapacity(), 50);
     }
     EXPECT_EQ(most, 50);
     renderer_.clearOps();
@@ -129,4 +132,97 @@ TEST(ParticlePresets, EmitForeverInEveryDirectionAtTotalOverLife) {
     }
     EXPECT_FLOAT_EQ(cases[0].s.emissionRate, 500 / cases[0].s.life);
     EXPECT_FLOAT_EQ(cases[2].s.emissionRate, 300 / cases[2].s.life);
+}
+
+// A firework emitter allows 5000 particles but keeps about 420 alive: it must not hold room for
+// all of them from the start, and once its living count is steady its pool must stop growing.
+TEST_F(ParticleTest, PoolGrowsWithTheLivingParticlesNotWithTheTotal) {
+    auto* scene = runScene();
+    auto* burst = new ParticleFlower(5000);
+    EXPECT_EQ(burst->getPoolCapacity(), 0);
+    EXPECT_EQ(burst->getTotalParticles(), 5000);
+    auto& s = burst->settings();
+    s.mode = EmitterMode::Radius;
+    s.life = 1;
+    s.lifeVar = 0;
+    s.emissionRate = 700;
+    scene->addChild(burst);
+
+    ticks(120);  // two lives: the living count is steady at rate × life
+    int alive = burst->getParticleCount();
+    EXPECT_NEAR(alive, 700, 15);
+    int capacity = burst->getPoolCapacity();
+    EXPECT_GE(capacity, alive);
+    EXPECT_LE(capacity, 2 * alive);
+    ticks(600);
+    EXPECT_EQ(burst->getPoolCapacity(), capacity);
+
+    renderer_.clearOps();
+    tick();
+    auto draws = drawsOf(renderer_.ops());
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].vertices.size(), size_t(burst->getParticleCount()) * 6u);
+
+    burst->resetSystem();  // kills every particle but keeps the room
+    EXPECT_EQ(burst->getParticleCount(), 0);
+    EXPECT_EQ(burst->getPoolCapacity(), capacity);
+}
+
+TEST_F(ParticleTest, PresetsDrawWithTheSoftRoundTextureAndPlainEmittersWithTheirOwn) {
+    auto* scene = runScene();
+    ParticleSystem* presets[] = {new ParticleGalaxy(10), new ParticleSun(10), new ParticleFlower(10)};
+    for (ParticleSystem* p : presets) {
+        ASSERT_NE(p->getTexture(), nullptr) << p->typeName();
+        EXPECT_EQ(p->getTexture(), presets[0]->getTexture()) << p->typeName();  // made once, shared
+        EXPECT_EQ(p->textureName(), kSoftParticleTexture);
+        scene->addChild(p);
+    }
+    EXPECT_EQ(presets[0]->getTexture(), TextureCache::instance().textureForName(kSoftParticleTexture));
+    addPng("STAR_DUST_01.png", 32, 32);
+    presets[2]->setTexture(TextureCache::instance().addImage("STAR_DUST_01.png"));
+    scene->addChild(new ParticleSystem(10, sunPreset(10)));  // no preset class: no texture
+
+    ticks(30);
+    renderer_.clearOps();
+    tick();
+    std::vector<std::string> textures;
+    for (const auto& draw : drawsOf(renderer_.ops())) textures.push_back(draw.texture);
+    EXPECT_EQ(textures, (std::vector<std::string>{kSoftParticleTexture, kSoftParticleTexture, "STAR_DUST_01.png", ""}));
+}
+
+TEST_F(ParticleTest, SoftTextureIsMadeOncePerSourceFromItsPixels) {
+    struct RecordingSource : NullTextureSource {
+        int made = 0;
+        std::vector<uint8_t> pixels;
+        TexturePtr makeTexture(const std::string& name, int w, int h, const uint8_t* rgba) override {
+            ++made;
+            pixels.assign(rgba, rgba + size_t(w) * size_t(h) * 4);
+            return NullTextureSource::makeTexture(name, w, h, rgba);
+        }
+    } source;
+    TextureCache::instance().setSource(&source);
+    TexturePtr first = softParticleTexture();
+    EXPECT_EQ(softParticleTexture(), first);
+    EXPECT_EQ(source.made, 1);
+    EXPECT_EQ(first->size(), Size(kSoftParticleSizePx, kSoftParticleSizePx));
+    EXPECT_EQ(source.pixels, softParticlePixels(kSoftParticleSizePx));
+
+    TextureCache::instance().setSource(nullptr);  // the old source's textures are gone with it
+    EXPECT_NE(softParticleTexture(), first);
+    EXPECT_EQ(source.made, 1);
+}
+
+TEST(SoftParticlePixels, WhiteDiscOpaqueInTheMiddleFadingToNothingAtTheRim) {
+    const int n = 64;
+    std::vector<uint8_t> px = softParticlePixels(n);
+    ASSERT_EQ(px.size(), size_t(n * n * 4));
+    auto alpha = [&](int x, int y) { return int(px[size_t(y * n + x) * 4 + 3]); };
+    EXPECT_GE(alpha(n / 2, n / 2), 250);
+    for (auto [x, y] : {std::pair{0, 0}, {n - 1, 0}, {0, n - 1}, {n - 1, n - 1}}) EXPECT_EQ(alpha(x, y), 0);
+    EXPECT_LE(alpha(0, n / 2), 8);  // the rim: no hard edge
+    EXPECT_EQ(alpha(n / 2, 3), alpha(3, n / 2));  // round
+    for (int x = n / 2; x + 1 < n; ++x) EXPECT_GE(alpha(x, n / 2), alpha(x + 1, n / 2)) << x;
+    EXPECT_GT(alpha(n / 4, n / 2), 60);  // soft, not a pinpoint
+    EXPECT_LT(alpha(n / 4, n / 2), 220);
+    for (size_t i = 0; i < px.size(); i += 4) ASSERT_EQ(px[i] + px[i + 1] + px[i + 2], 3 * 255);
 }

@@ -63,3 +63,31 @@ TEST_F(ScrollViewTest, ClipsToItsViewAndPlacesChildrenByTheirLowerLeftCorner) {
     EXPECT_EQ(ops[2].vertices[0].pos, Vec2(20, 310));
     EXPECT_EQ(ops[3].kind, NullRenderer::Op::Kind::PopClip);
 }
+
+TEST_F(ScrollViewTest, ChildrenReachTheContainerThroughAnyPointerAndEveryForm) {
+    addPng("ZkPanel1000.png", 100, 50);
+    auto* scene = runScene();
+    auto* strip = makeStrip(scene);
+    Node* asNode = strip;
+    auto panel = [] {
+        auto* p = new Sprite("ZkPanel1000.png");
+        p->setTag(5);
+        return p;
+    };
+    Sprite* added[] = {panel(), panel(), panel(), panel()};
+    asNode->addChild(added[0]);
+    asNode->addChild(added[1], 2);
+    asNode->addChild(added[2], 3, 77);
+    strip->addChild(added[3], 4);
+    for (Sprite* p : added) {
+        EXPECT_EQ(p->getParent(), strip->getContainer());
+        EXPECT_EQ(p->getAnchorPoint(), Vec2(0, 0));
+    }
+    EXPECT_EQ(added[0]->getTag(), 5);
+    EXPECT_EQ(added[1]->getZOrder(), 2);
+    EXPECT_EQ(added[2]->getTag(), 77);
+    EXPECT_EQ(strip->getChildren().size(), 1u);  // only the container itself
+
+    strip->setContentOffset({-640, 0});  // the panels scroll with the strip
+    EXPECT_EQ(added[0]->convertToWorldSpace({0, 0}), Vec2(-640, 300));
+}
