@@ -35,6 +35,11 @@ struct ParsedLine {
 
 ParsedLine parseLine(std::string_view text, int lineNumber);
 
+// Commands that act on the running game (ticks, input, lifecycle, host callbacks, the tree, the
+// host's calls, pixels): before `launch` they are a mistake in the script. The store, the clock,
+// host answers, sounds, `scene` and `files` may be used before.
+bool needsGame(Op op);
+
 // The host callbacks a script may send and how many integer arguments each takes.
 struct HostCallback {
     const char* method;
