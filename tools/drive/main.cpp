@@ -33,8 +33,14 @@ std::FILE* claimStdout() {
 int runScript(std::istream& in, drive::Session& session) {
     std::string text;
     int lineNumber = 0;
-    while (!drive::stopSignal() && std::getline(in, text)) {
+    for (;;) {
+        const drive::LineRead read = drive::stopSignal() ? drive::LineRead::End : drive::readScriptLine(in, text);
+        if (read == drive::LineRead::End) break;
         ++lineNumber;
+        if (read == drive::LineRead::TooLong) {
+            std::fprintf(stderr, "kelpo-drive: line %d: longer than %zu bytes\n", lineNumber, drive::kMaxLineBytes);
+            return 2;
+        }
         drive::ParsedLine line = drive::parseLine(text, lineNumber);
         if (!line.ok()) {
             std::fprintf(stderr, "kelpo-drive: %s\n", line.error.c_str());

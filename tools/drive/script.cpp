@@ -261,6 +261,16 @@ bool needsGame(Op op) {
     return true;
 }
 
+LineRead readScriptLine(std::istream& in, std::string& text) {
+    text.clear();
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        if (c == '\n') return LineRead::Line;
+        if (text.size() == kMaxLineBytes) return LineRead::TooLong;
+        text += char(c);
+    }
+    return text.empty() ? LineRead::End : LineRead::Line;
+}
+
 ParsedLine parseLine(std::string_view text, int lineNumber) {
     if (size_t hash = text.find('#'); hash != std::string_view::npos) text = text.substr(0, hash);
     std::vector<std::string_view> tokens = tokenize(text);

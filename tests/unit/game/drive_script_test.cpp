@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <utility>
+
 #include "tools/drive/json.h"
 #include "tools/drive/options.h"
 #include "tools/drive/printable.h"
@@ -158,6 +161,26 @@ TEST(DriveScript, EchoedTokensAreBoundedAndShowControlBytes) {
 
     EXPECT_EQ(parseLine("tap 1 \x1b[2J", 3).error, "line 3: y must be a number: '\\x1B[2J'");
     EXPECT_EQ(parseLine("set k string\x7f 1", 3).error, "line 3: type must be int, float or double: 'string\\x7F'");
+}
+
+TEST(DriveScript, LinesAreReadUpToABound) {
+    std::istringstream in("launch\r\n\nframes 1" + std::string("\n") + std::string(drive::kMaxLineBytes, 'x') +
+                          "\n" + std::string(drive::kMaxLineBytes + 1, 'y') + "\nscene\n");
+    std::string text;
+    const std::pair<drive::LineRead, std::string> expected[] = {
+        {drive::LineRead::Line, "launch\r"}, {drive::LineRead::Line, ""},
+        {drive::LineRead::Line, "frames 1"},  {drive::LineRead::Line, std::string(drive::kMaxLineBytes, 'x')},
+    };
+    for (const auto& [read, line] : expected) {
+        EXPECT_EQ(drive::readScriptLine(in, text), read);
+        EXPECT_EQ(text, line);
+    }
+    EXPECT_EQ(drive::readScriptLine(in, text), drive::LineRead::TooLong);
+
+    std::istringstream last("scene");  // a last line without '\n'
+    EXPECT_EQ(drive::readScriptLine(last, text), drive::LineRead::Line);
+    EXPECT_EQ(text, "scene");
+    EXPECT_EQ(drive::readScriptLine(last, text), drive::LineRead::End);
 }
 
 TEST(DriveScript, CommandsThatNeedTheGame) {
