@@ -78,13 +78,7 @@ int DesktopRun::setUp() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     if (options_.newGame && !startNewGame()) return 1;
-    if (!options_.store.empty()) {
-        const fs::path parent = fs::path(options_.store).parent_path();
-        if (!parent.empty()) eng::FileUtils::createDirectories(parent.string());
-        if (!eng::UserDefault::instance().open(options_.store))
-            std::fprintf(stderr, "kelpo: cannot open the store %s: this run's progress will not be kept\n",
-                         options_.store.c_str());
-    }
+    openStore();
     if (!options_.content.empty()) {
         std::error_code ec;
         if (!fs::is_directory(options_.content, ec)) {
@@ -127,9 +121,26 @@ int DesktopRun::setUp() {
 
 // The device language and the first-start choices count only on an empty store; a new game on
 // purpose moves the old one aside so that it can be brought back.
+std::string DesktopRun::storePath() const {
+    return options_.store.empty() ? eng::FileUtils::instance().getWritablePath() + "UserDefault.sqlite" : options_.store;
+}
+
+// Opened here rather than at the game's first read so that a store the run cannot keep, or one
+// moved aside as damaged, is reported as the program's own message. The game goes on either way.
+void DesktopRun::openStore() {
+    const std::string path = storePath();
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) eng::FileUtils::createDirectories(parent.string());
+    eng::UserDefault& store = eng::UserDefault::instance();
+    if (!store.open(path))
+        std::fprintf(stderr, "kelpo: cannot open the store %s: this run's progress will not be kept\n", path.c_str());
+    else if (!store.movedAsidePath().empty())
+        std::fprintf(stderr, "kelpo: the store %s was damaged: kept at %s, starting a new game\n", path.c_str(),
+                     store.movedAsidePath().c_str());
+}
+
 bool DesktopRun::startNewGame() {
-    const std::string path =
-        options_.store.empty() ? eng::FileUtils::instance().getWritablePath() + "UserDefault.sqlite" : options_.store;
+    const std::string path = storePath();
     const MovedStore moved = moveStoreAside(path, std::time(nullptr));
     if (!moved.ok) {
         std::fprintf(stderr, "kelpo: no new game: %s\n", moved.error.c_str());

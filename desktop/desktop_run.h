@@ -33,6 +33,8 @@ private:
     void tick();
     bool handleHostRequests();  // false once the game asked the app to end
     void leave();
+    std::string storePath() const;
+    void openStore();
     bool startNewGame();
     void captureIfWanted();
     void saveScreenshots(long long frame);

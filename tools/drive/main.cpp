@@ -48,10 +48,11 @@ int runScript(std::istream& in, drive::Session& session) {
         }
         if (!line.command) continue;
         if (drive::needsGame(line.command->op) && !session.launched()) {
-            const size_t start = text.find_first_not_of(" \t");
-            const std::string name = text.substr(start, text.find_first_of(" \t\r", start) - start);
-            std::fprintf(stderr, "kelpo-drive: line %d: %s needs the game: put `launch` before it\n", lineNumber,
-                         drive::printable(name).c_str());
+            std::string command = text.substr(0, text.find('#'));
+            command.erase(command.find_last_not_of(" \t\r") + 1);
+            command.erase(0, command.find_first_not_of(" \t"));
+            std::fprintf(stderr, "kelpo-drive: line %d: `%s` needs the game: put `launch` before it\n", lineNumber,
+                         drive::printable(command).c_str());
             return 2;
         }
         if (!session.run(*line.command)) return 1;
