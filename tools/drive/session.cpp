@@ -271,8 +271,9 @@ void Session::scene() {
     emit(w.str());
 }
 
-// With the null renderer (`--render none`, or no offscreen renderer to be had) there are no pixels: saved is false and the
-// run goes on. A frame that cannot be written where the script asked is a failed command.
+// With the null renderer (`--render none`, or no offscreen renderer to be had) there are no
+// pixels: saved is false and the run goes on. A frame that cannot be written where the script
+// asked is a failed command.
 bool Session::screenshot(const Command& c) {
     const std::string& file = c.words[0];
     const bool pixels = render_->hasPixels();
