@@ -98,12 +98,14 @@ bool Session::setUp() {
     eng::FileUtils::createDirectories(fs::path(store).parent_path().string());
     // A store the run cannot keep would make every `dump store` a report of memory alone.
     if (!eng::UserDefault::instance().open(store)) {
-        std::fprintf(stderr, "kelpo-drive: cannot open the store %s (the reason is above)\n", printable(store).c_str());
+        std::fprintf(stderr, "kelpo-drive: cannot open the store %s (the reason is above)\n",
+                     printable(store, 256).c_str());
         return false;
     }
     if (!eng::UserDefault::instance().movedAsidePath().empty())
         std::fprintf(stderr, "kelpo-drive: the store %s was damaged: moved to %s, starting on an empty store\n",
-                     printable(store).c_str(), printable(eng::UserDefault::instance().movedAsidePath()).c_str());
+                     printable(store, 256).c_str(),
+                     printable(eng::UserDefault::instance().movedAsidePath(), 256).c_str());
 
     if (!options_.content.empty()) {
         eng::FileUtils::instance().setContentDirs({options_.content});
