@@ -6,10 +6,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "desktop/frame_clock.h"
+#include "desktop/new_game.h"
 #include "desktop/window_scale.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backends/sdl/SdlAudioBackend.h"
@@ -75,13 +77,8 @@ int DesktopRun::setUp() {
         // Nobody watches an offscreen run; nobody should hear it either.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    if (!options_.store.empty()) {
-        const fs::path parent = fs::path(options_.store).parent_path();
-        if (!parent.empty()) eng::FileUtils::createDirectories(parent.string());
-        if (!eng::UserDefault::instance().open(options_.store))
-            std::fprintf(stderr, "kelpo: cannot open the store %s: this run's progress will not be kept\n",
-                         options_.store.c_str());
-    }
+    if (options_.newGame && !startNewGame()) return 1;
+    openStore();
     if (!options_.content.empty()) {
         std::error_code ec;
         if (!fs::is_directory(options_.content, ec)) {
@@ -122,6 +119,38 @@ int DesktopRun::setUp() {
     return 0;
 }
 
+// The device language and the first-start choices count only on an empty store; a new game on
+// purpose moves the old one aside so that it can be brought back.
+std::string DesktopRun::storePath() const {
+    return options_.store.empty() ? eng::FileUtils::instance().getWritablePath() + "UserDefault.sqlite" : options_.store;
+}
+
+// Opened here rather than at the game's first read so that a store the run cannot keep, or one
+// moved aside as damaged, is reported as the program's own message. The game goes on either way.
+void DesktopRun::openStore() {
+    const std::string path = storePath();
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) eng::FileUtils::createDirectories(parent.string());
+    eng::UserDefault& store = eng::UserDefault::instance();
+    if (!store.open(path))
+        std::fprintf(stderr, "kelpo: cannot open the store %s: this run's progress will not be kept\n", path.c_str());
+    else if (!store.movedAsidePath().empty())
+        std::fprintf(stderr, "kelpo: the store %s was damaged: kept at %s, starting a new game\n", path.c_str(),
+                     store.movedAsidePath().c_str());
+}
+
+bool DesktopRun::startNewGame() {
+    const std::string path = storePath();
+    const MovedStore moved = moveStoreAside(path, std::time(nullptr));
+    if (!moved.ok) {
+        std::fprintf(stderr, "kelpo: no new game: %s\n", moved.error.c_str());
+        return false;
+    }
+    if (moved.target.empty()) std::fprintf(stderr, "kelpo: new game (there was no saved game at %s)\n", path.c_str());
+    else std::fprintf(stderr, "kelpo: new game: the old one is kept at %s\n", moved.target.c_str());
+    return true;
+}
+
 void DesktopRun::launch() {
     kelpo_native_init(options_.width, options_.height);
 }
@@ -129,10 +158,31 @@ void DesktopRun::launch() {
 // -- Frames -----------------------------------------------------------------------------------------
 
 void DesktopRun::tick() {
-    // A windowed frame is gone once presented; keep the pixels of each one that may be the last.
-    if (!options_.screenshot.empty() && !window_->isOffscreen()) window_->renderer().requestFrameCapture();
+    captureIfWanted();
     eng::Director::instance().mainLoop(tickLength());
     ++ticks_;
+    saveScreenshots(ticks_);
+}
+
+// A windowed frame is gone once presented; keep the pixels of each one that is asked for or
+// may be the last.
+void DesktopRun::captureIfWanted() {
+    if (window_->isOffscreen()) return;
+    for (const Screenshot& shot : options_.screenshots)
+        if (shot.frame == 0 || shot.frame == ticks_ + 1) return window_->renderer().requestFrameCapture();
+}
+
+// Frame 0 is the last frame: written at the end of the run.
+void DesktopRun::saveScreenshots(long long frame) {
+    for (const Screenshot& shot : options_.screenshots) {
+        if (shot.frame != frame) continue;
+        if (ticks_ > 0 && window_->renderer().saveFramePng(shot.file)) {
+            std::fprintf(stderr, "kelpo: wrote %s\n", shot.file.c_str());
+            continue;
+        }
+        std::fprintf(stderr, "kelpo: could not write the screenshot %s\n", shot.file.c_str());
+        screenshotFailed_ = true;
+    }
 }
 
 bool DesktopRun::handleHostRequests() {
@@ -188,15 +238,6 @@ void DesktopRun::loopWindowed() {
 
 // -- The end ----------------------------------------------------------------------------------------
 
-bool DesktopRun::writeScreenshot() {
-    if (options_.screenshot.empty()) return true;
-    if (ticks_ == 0 || !window_->renderer().saveFramePng(options_.screenshot)) {
-        std::fprintf(stderr, "kelpo: could not write the screenshot %s\n", options_.screenshot.c_str());
-        return false;
-    }
-    return true;
-}
-
 // Closing the window is leaving the app, as on a phone: the game saves what is on screen and
 // schedules its reminder before the program ends.
 void DesktopRun::leave() {
@@ -211,9 +252,9 @@ int DesktopRun::run() {
     launch();
     if (window_->isOffscreen()) loopOffscreen();
     else loopWindowed();
-    const bool saved = writeScreenshot();
+    saveScreenshots(0);
     leave();
-    return saved ? 0 : 1;
+    return screenshotFailed_ ? 1 : 0;
 }
 
 }  // namespace desktop

@@ -33,7 +33,11 @@ private:
     void tick();
     bool handleHostRequests();  // false once the game asked the app to end
     void leave();
-    bool writeScreenshot();
+    std::string storePath() const;
+    void openStore();
+    bool startNewGame();
+    void captureIfWanted();
+    void saveScreenshots(long long frame);
     float chooseScale() const;
 
     Options options_;
@@ -42,6 +46,7 @@ private:
     std::unique_ptr<GameHost> host_;
     UrlOpener urls_;
     long long ticks_ = 0;
+    bool screenshotFailed_ = false;
     bool background_ = false;
 };
 

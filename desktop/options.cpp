@@ -1,14 +1,16 @@
 #include "desktop/options.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+
+#include "engine/platform/Limits.h"
+#include "tools/drive/printable.h"
 
 namespace desktop {
 
 namespace {
 
-// Far above any screen, low enough that pixel sizes stay well inside int.
-constexpr int kMaxPoints = 16384;
 constexpr float kMaxScale = 8;
 
 template <class T>
@@ -18,7 +20,8 @@ bool parseNumber(const std::string& text, T& out) {
 }
 
 bool takesValue(const std::string& option) {
-    for (const char* known : {"--width", "--height", "--scale", "--frames", "--lang", "--store", "--content", "--screenshot"})
+    for (const char* known : {"--width", "--height", "--scale", "--frames", "--lang", "--store", "--content", "--screenshot",
+                             "--screenshot-at"})
         if (option == known) return true;
     return false;
 }
@@ -27,8 +30,8 @@ bool takesValue(const std::string& option) {
 
 const char* usage() {
     return "usage: kelpo [--width W] [--height H] [--scale S] [--lang CODE] [--store FILE]\n"
-           "             [--content DIR] [--offscreen] [--frames N] [--screenshot FILE]\n"
-           "             [--open-urls] [--no-jvm]\n"
+           "             [--content DIR] [--new-game] [--offscreen] [--frames N]\n"
+           "             [--screenshot FILE] [--screenshot-at N FILE]... [--open-urls] [--no-jvm]\n"
            "  mouse = finger, Escape = back key, minimise/restore = background/foreground\n";
 }
 
@@ -48,15 +51,20 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (a == "--offscreen") { o.offscreen = true; continue; }
         if (a == "--open-urls") { o.openUrls = true; continue; }
         if (a == "--no-jvm") { o.noJvm = true; continue; }
-        if (a.rfind("--", 0) != 0) return fail("unexpected argument '" + a + "'");
-        if (!takesValue(a)) return fail("unknown option " + a);
-        if (i + 1 >= args.size()) return fail(a + " needs a value");
+        if (a == "--new-game") { o.newGame = true; continue; }
+        if (a.rfind("--", 0) != 0) return fail("unexpected argument '" + drive::printable(a) + "'");
+        if (!takesValue(a)) return fail("unknown option " + drive::printable(a));
+        const size_t count = a == "--screenshot-at" ? 2 : 1;
+        // "--lang --store x": the next option is not this one's value.
+        for (size_t k = 1; k <= count; ++k)
+            if (i + k >= args.size() || args[i + k].rfind("--", 0) == 0)
+                return fail(a + (count == 1 ? " needs a value" : " needs a frame number and a file"));
         const std::string& v = args[++i];
         bool good = !v.empty();
         if (a == "--width") {
-            good = parseNumber(v, o.width) && o.width > 0 && o.width <= kMaxPoints;
+            good = parseNumber(v, o.width) && o.width > 0 && o.width <= eng::kMaxWindowPoints;
         } else if (a == "--height") {
-            good = parseNumber(v, o.height) && o.height > 0 && o.height <= kMaxPoints;
+            good = parseNumber(v, o.height) && o.height > 0 && o.height <= eng::kMaxWindowPoints;
         } else if (a == "--scale") {
             good = parseNumber(v, o.scale) && std::isfinite(o.scale) && o.scale > 0 && o.scale <= kMaxScale;
         } else if (a == "--frames") {
@@ -68,11 +76,22 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--content") {
             o.content = v;
         } else if (a == "--screenshot") {
-            o.screenshot = v;
+            o.screenshots.push_back({0, v});
+        } else if (a == "--screenshot-at") {
+            Screenshot shot;
+            good = parseNumber(v, shot.frame) && shot.frame > 0 && !args[i + 1].empty();
+            shot.file = args[++i];
+            if (good) o.screenshots.push_back(shot);
         }
-        if (!good) return fail("bad value for " + a + ": '" + v + "'");
+        if (!good) return fail("bad value for " + a + ": '" + drive::printable(v) + "'");
     }
-    if (o.offscreen && o.frames == 0) o.frames = 60;
+    long long lastShot = 0;
+    for (const Screenshot& shot : o.screenshots) lastShot = std::max(lastShot, shot.frame);
+    if (o.frames > 0 && lastShot > o.frames)
+        return fail("--screenshot-at " + std::to_string(lastShot) + " is after the last frame (--frames " +
+                    std::to_string(o.frames) + ")");
+    // Offscreen, the run lasts one second or until its last screenshot.
+    if (o.offscreen && o.frames == 0) o.frames = std::max(60LL, lastShot);
     return out;
 }
 

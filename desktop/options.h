@@ -6,6 +6,12 @@
 
 namespace desktop {
 
+// A PNG of one frame: `frame` counts ticks from 1; 0 is the run's last frame.
+struct Screenshot {
+    long long frame = 0;
+    std::string file;
+};
+
 struct Options {
     int width = 640;        // window in points, as the game sees it
     int height = 1136;
@@ -15,7 +21,8 @@ struct Options {
     std::string content;    // empty: the build's placeholder content
     bool offscreen = false;
     long long frames = 0;   // stop after this many ticks; 0: run until closed (offscreen: 60)
-    std::string screenshot; // PNG of the last frame, written at the end
+    std::vector<Screenshot> screenshots;
+    bool newGame = false;   // move the store aside (never deleted) and start on an empty one
     bool openUrls = false;  // hand http(s) addresses to the desktop's opener
     bool noJvm = false;
 };

@@ -1,5 +1,5 @@
-# Runs the desktop program offscreen for 30 frames and checks the PNG it wrote: it exists, is a
-# PNG, and is the window's size. Variables: PROGRAM, OUT (a scratch directory), ARGS (extra
+# Runs the desktop program offscreen for 30 frames and checks the PNGs it wrote of the first and
+# the last frame, in one run: each exists, is a PNG, and is the window's size. Variables: PROGRAM, OUT (a scratch directory), ARGS (extra
 # arguments; --width/--height change the expected size).
 set(width 640)
 set(height 1136)
@@ -28,7 +28,7 @@ unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 set(ENV{XDG_DATA_HOME} ${OUT}/data)
 execute_process(
-  COMMAND ${PROGRAM} --offscreen --frames 30 --screenshot ${shot} ${args}
+  COMMAND ${PROGRAM} --offscreen --frames 30 --screenshot-at 1 ${OUT}/first.png --screenshot ${shot} ${args}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "kelpo exited with ${code}\nstdout:\n${out}\nstderr:\n${err}")
@@ -36,21 +36,27 @@ endif()
 if(err MATCHES "no Java host")
   message(FATAL_ERROR "the Java host did not start:\n${err}")
 endif()
-if(NOT EXISTS ${shot})
-  message(FATAL_ERROR "no screenshot at ${shot}\nstderr:\n${err}")
+foreach(png ${OUT}/first.png ${shot})
+  if(NOT EXISTS ${png})
+    message(FATAL_ERROR "no screenshot at ${png}\nstderr:\n${err}")
+  endif()
+  file(READ ${png} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 0 16 signature)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${png} is not a PNG (starts with ${signature})")
+  endif()
+  # IHDR: width and height as big-endian 32-bit numbers at bytes 16 and 20.
+  string(SUBSTRING "${header}" 32 8 w_hex)
+  string(SUBSTRING "${header}" 40 8 h_hex)
+  math(EXPR got_w "0x${w_hex}")
+  math(EXPR got_h "0x${h_hex}")
+  if(NOT got_w EQUAL width OR NOT got_h EQUAL height)
+    message(FATAL_ERROR "${png} is ${got_w} x ${got_h}, the window is ${width} x ${height}")
+  endif()
+  message(STATUS "screenshot ${got_w} x ${got_h}: ${png}")
+endforeach()
+file(SHA256 ${OUT}/first.png first_hash)
+file(SHA256 ${shot} last_hash)
+if(first_hash STREQUAL last_hash)
+  message(FATAL_ERROR "the first and the last frame are the same picture: the early one was not taken early")
 endif()
-
-file(READ ${shot} header LIMIT 24 HEX)
-string(SUBSTRING "${header}" 0 16 signature)
-if(NOT signature STREQUAL "89504e470d0a1a0a")
-  message(FATAL_ERROR "${shot} is not a PNG (starts with ${signature})")
-endif()
-# IHDR: width and height as big-endian 32-bit numbers at bytes 16 and 20.
-string(SUBSTRING "${header}" 32 8 w_hex)
-string(SUBSTRING "${header}" 40 8 h_hex)
-math(EXPR got_w "0x${w_hex}")
-math(EXPR got_h "0x${h_hex}")
-if(NOT got_w EQUAL width OR NOT got_h EQUAL height)
-  message(FATAL_ERROR "screenshot is ${got_w} x ${got_h}, the window is ${width} x ${height}")
-endif()
-message(STATUS "screenshot ${got_w} x ${got_h}: ${shot}")

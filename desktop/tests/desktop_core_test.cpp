@@ -2,10 +2,17 @@
 // which addresses may reach the desktop's opener.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "desktop/frame_clock.h"
+#include "desktop/new_game.h"
 #include "desktop/options.h"
 #include "desktop/url_opener.h"
 #include "desktop/window_scale.h"
@@ -25,7 +32,8 @@ TEST(DesktopOptions, DefaultsAndEveryOption) {
 
     ParsedOptions all = parseOptions({"--width", "768", "--height", "1024", "--scale", "0.5", "--lang", "ja",
                                       "--store", "s.sqlite", "--content", "dir", "--offscreen", "--frames", "30",
-                                      "--screenshot", "a.png", "--open-urls", "--no-jvm"});
+                                      "--screenshot", "a.png", "--screenshot-at", "10", "b.png", "--new-game",
+                                      "--open-urls", "--no-jvm"});
     ASSERT_EQ(all.error, "");
     const Options& o = all.options;
     EXPECT_EQ(o.width, 768);
@@ -36,13 +44,44 @@ TEST(DesktopOptions, DefaultsAndEveryOption) {
     EXPECT_EQ(o.content, "dir");
     EXPECT_TRUE(o.offscreen);
     EXPECT_EQ(o.frames, 30);
-    EXPECT_EQ(o.screenshot, "a.png");
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[0].frame, 0);  // the last frame
+    EXPECT_EQ(o.screenshots[0].file, "a.png");
+    EXPECT_EQ(o.screenshots[1].frame, 10);
+    EXPECT_EQ(o.screenshots[1].file, "b.png");
+    EXPECT_TRUE(o.newGame);
     EXPECT_TRUE(o.openUrls);
     EXPECT_TRUE(o.noJvm);
 }
 
-TEST(DesktopOptions, OffscreenWithoutFramesRunsOneSecond) {
+TEST(DesktopOptions, OffscreenWithoutFramesRunsOneSecondOrToTheLastScreenshot) {
     EXPECT_EQ(parseOptions({"--offscreen"}).options.frames, 60);
+    EXPECT_EQ(parseOptions({"--offscreen", "--screenshot-at", "1", "a.png", "--screenshot-at", "180", "b.png"})
+                  .options.frames,
+              180);
+    EXPECT_EQ(parseOptions({"--frames", "100", "--screenshot-at", "101", "a.png"}).error,
+              "--screenshot-at 101 is after the last frame (--frames 100)");
+}
+
+TEST(DesktopOptions, AnOptionInPlaceOfAValueIsAMissingValue) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--lang", "--store", "x"}, "--lang needs a value"},
+        {{"--store", "--no-jvm"}, "--store needs a value"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--screenshot-at", "5"}, "--screenshot-at needs a frame number and a file"},
+        {{"--screenshot-at", "5", "--offscreen"}, "--screenshot-at needs a frame number and a file"},
+        {{"--screenshot-at", "0", "a.png"}, "bad value for --screenshot-at: '0'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
+        EXPECT_EQ(parseOptions(c.args).error, c.error);
+    }
+    // A bad value is echoed with its control bytes visible.
+    EXPECT_EQ(parseOptions({"--width", "1\n2"}).error, "bad value for --width: '1\\x0A2'");
 }
 
 TEST(DesktopOptions, BadCommandLinesAreRefused) {
@@ -59,6 +98,70 @@ TEST(DesktopOptions, BadCommandLinesAreRefused) {
     }
     EXPECT_EQ(parseOptions({"--fullscreen"}).error, "unknown option --fullscreen");
     EXPECT_TRUE(parseOptions({"--help"}).help);
+}
+
+// -- New game ---------------------------------------------------------------------------------------
+
+class NewGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelpo-new-game-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    static void write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+    static std::string read(const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(NewGame, TheStoreAndItsJournalMoveAsideTogether) {
+    const std::string store = (dir_ / "UserDefault.sqlite").string();
+    write(store, "db");
+    write(store + "-wal", "wal");
+    const std::time_t now = 1767225600;
+    const MovedStore first = moveStoreAside(store, now);
+    ASSERT_TRUE(first.ok) << first.error;
+    EXPECT_EQ(first.target.rfind(store + ".saved-2026", 0), 0u) << first.target;
+    EXPECT_FALSE(std::filesystem::exists(store));
+    EXPECT_FALSE(std::filesystem::exists(store + "-wal"));
+    EXPECT_EQ(read(first.target), "db");
+    EXPECT_EQ(read(first.target + "-wal"), "wal");
+
+    // A second new game in the same second keeps both old games.
+    write(store, "db2");
+    const MovedStore second = moveStoreAside(store, now);
+    ASSERT_TRUE(second.ok) << second.error;
+    EXPECT_NE(second.target, first.target);
+    EXPECT_EQ(read(second.target), "db2");
+    EXPECT_EQ(read(first.target), "db");
+}
+
+TEST_F(NewGame, NoStoreIsNothingToMove) {
+    const MovedStore moved = moveStoreAside((dir_ / "UserDefault.sqlite").string(), 0);
+    EXPECT_TRUE(moved.ok);
+    EXPECT_EQ(moved.target, "");
+}
+
+TEST_F(NewGame, AStoreWhoseJournalCannotMoveStaysWhereItWas) {
+    const std::string store = (dir_ / "UserDefault.sqlite").string();
+    write(store, "db");
+    write(store + "-wal", "wal");
+    // The journal's place beside the target is taken by a non-empty directory: that rename fails
+    // (for root too), after the database and -wal have moved.
+    std::filesystem::create_directories(store + "-shm");
+    std::filesystem::create_directories(store + ".saved-20260101-000000-shm/x");
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const MovedStore moved = moveStoreAside(store, 1767225600);
+    EXPECT_FALSE(moved.ok);
+    EXPECT_NE(moved.error.find("cannot move"), std::string::npos) << moved.error;
+    EXPECT_EQ(read(store), "db");
+    EXPECT_EQ(read(store + "-wal"), "wal");
+    EXPECT_FALSE(std::filesystem::exists(store + ".saved-20260101-000000"));
 }
 
 // -- Frame pacing -----------------------------------------------------------------------------------

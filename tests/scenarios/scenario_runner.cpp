@@ -8,10 +8,21 @@
 //   out JSON      the next standard-output line; together the `out` lines are the whole output
 //   err TEXT      standard error contains TEXT
 //   no-err TEXT   standard error does not contain TEXT
-// The driver runs with KELPO_LOG=debug so that scenes' debug lines can be matched with `err`.
+//   stdin         the script comes on standard input, which stays open (an interactive session)
+//   stop-after N  SIGTERM once N lines are on standard output (a signalled driver exits 128+N)
+// The driver runs with KELPO_LOG=debug so that scenes' debug lines can be matched with `err`, in
+// a scratch working directory, with TMPDIR pointing at a directory of its own that must be empty
+// again when it ends: every way out of the driver cleans up after itself.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +62,8 @@ struct Expectations {
     std::vector<std::string> args;
     int exitCode = 0;
     std::vector<std::string> out, err, noErr;
+    bool viaStdin = false;
+    int stopAfter = -1;  // output lines before SIGTERM; -1: never
 };
 
 Expectations readExpectations(const std::string& path) {
@@ -70,6 +83,10 @@ Expectations readExpectations(const std::string& path) {
             e.err.push_back(rest);
         } else if (word == "no-err") {
             e.noErr.push_back(rest);
+        } else if (word == "stdin") {
+            e.viaStdin = true;
+        } else if (word == "stop-after") {
+            e.stopAfter = std::atoi(rest.c_str());
         } else {
             std::cerr << path << ": unknown expectation '" << line << "'\n";
             std::exit(2);
@@ -78,30 +95,72 @@ Expectations readExpectations(const std::string& path) {
     return e;
 }
 
-// Runs the driver with stdout and stderr in temporary files; returns its exit code.
-int runDriver(const std::vector<std::string>& argv, std::string& out, std::string& err) {
-    char outPath[] = "/tmp/scenario-out-XXXXXX";
-    char errPath[] = "/tmp/scenario-err-XXXXXX";
-    int outFd = mkstemp(outPath), errFd = mkstemp(errPath);
+namespace fs = std::filesystem;
+
+size_t lineCount(const std::string& path) {
+    const std::string text = readFile(path);
+    return size_t(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Runs the driver with stdout and stderr in files of `scratch`, TMPDIR = scratch/tmp and the
+// working directory scratch/work; returns its exit code (128 + the signal when signalled).
+int runDriver(const std::vector<std::string>& argv, const Expectations& e, const std::string& script,
+              const fs::path& scratch, std::string& out, std::string& err) {
+    const std::string outPath = (scratch / "stdout").string(), errPath = (scratch / "stderr").string();
+    fs::create_directories(scratch / "tmp");
+    fs::create_directories(scratch / "work");
+    int outFd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int input[2] = {-1, -1};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    if (e.viaStdin && pipe(input) == 0) {
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_addclose(&actions, input[1]);
+    }
+    posix_spawn_file_actions_addchdir_np(&actions, (scratch / "work").c_str());
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     setenv("KELPO_LOG", "debug", 1);
+    setenv("TMPDIR", (scratch / "tmp").c_str(), 1);
     pid_t pid = 0;
     int status = 0;
     const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    if (spawned == 0) waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
+    if (input[0] >= 0) {
+        close(input[0]);
+        // The whole script, and no end of input: the driver waits for the next line.
+        const std::string text = readFile(script);
+        if (write(input[1], text.data(), text.size()) != ssize_t(text.size())) std::cerr << "short write to the driver\n";
+    }
+    if (spawned == 0 && e.stopAfter >= 0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        bool ended = false;
+        while (!ended && lineCount(outPath) < size_t(e.stopAfter) && std::chrono::steady_clock::now() < deadline) {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!ended) {
+            kill(pid, SIGTERM);
+            // A driver that ignores the signal is a failure, not a hung test.
+            for (int i = 0; i < 3000 && waitpid(pid, &status, WNOHANG) != pid; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (kill(pid, 0) == 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+            }
+        }
+    } else if (spawned == 0) {
+        waitpid(pid, &status, 0);
+    }
+    if (input[1] >= 0) close(input[1]);
     close(outFd);
     close(errFd);
     out = readFile(outPath);
     err = readFile(errPath);
-    unlink(outPath);
-    unlink(errPath);
     if (spawned != 0) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
@@ -118,13 +177,23 @@ int main(int argc, char** argv) {
     driverArgs.insert(driverArgs.end(), e.args.begin(), e.args.end());
     driverArgs.push_back(argv[2]);
 
+    std::string pattern = (fs::temp_directory_path() / "scenario-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::cerr << "cannot make a scratch directory\n";
+        return 2;
+    }
+    const fs::path scratch = pattern;
+    if (e.viaStdin) driverArgs.pop_back();
     std::string out, err;
-    const int code = runDriver(driverArgs, out, err);
+    const int code = runDriver(driverArgs, e, argv[2], scratch, out, err);
     bool ok = true;
     auto failed = [&](const std::string& what) {
         std::cerr << "FAILED: " << what << "\n";
         ok = false;
     };
+    for (const auto& left : fs::directory_iterator(scratch / "tmp"))
+        failed("the driver left " + left.path().string() + " behind");
+    fs::remove_all(scratch);
     if (code != e.exitCode) failed("exit code " + std::to_string(code) + ", expected " + std::to_string(e.exitCode));
 
     const std::vector<std::string> lines = splitLines(out);

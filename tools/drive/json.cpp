@@ -4,11 +4,22 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tools/drive/printable.h"
+
 namespace drive {
 
 void appendEscaped(std::string& out, std::string_view text) {
     out += '"';
-    for (unsigned char c : text) {
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // Keys and texts are bytes from outside; broken UTF-8 would make the line invalid JSON.
+            const size_t length = utf8SequenceLength(text, i);
+            if (length == 0) out += "\\ufffd";
+            else out.append(text.substr(i, length));
+            i += length == 0 ? 1 : length;
+            continue;
+        }
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -24,6 +35,7 @@ void appendEscaped(std::string& out, std::string_view text) {
                 out += char(c);
             }
         }
+        ++i;
     }
     out += '"';
 }

@@ -17,7 +17,11 @@ public:
     explicit JvmHost(std::string libraryPath) : libraryPath_(std::move(libraryPath)) {}
 
     bool start(std::string& error) override {
-        std::unique_ptr<kelpo::JavaHost> host = kelpo::JavaHost::start({}, &error);
+        kelpo::JavaHost::Options options;
+        // The driver's own handlers end a run on SIGTERM/SIGINT/SIGHUP and clean up; the JVM's
+        // would exit without that.
+        options.jvmOptions = {"-Xrs"};
+        std::unique_ptr<kelpo::JavaHost> host = kelpo::JavaHost::start(options, &error);
         if (!host || !host->loadLibrary(libraryPath_, &error)) return false;
         host_ = std::move(host);
         // Answers given before launch apply from the start.

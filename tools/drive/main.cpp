@@ -3,7 +3,8 @@
 // sent to standard error.
 //
 // Exit codes: 0 the script ran; 1 a command failed or the run could not be set up; 2 a
-// malformed script line or command line.
+// malformed script line or command line, or a command that needs the game before `launch`.
+// SIGTERM, SIGINT and SIGHUP clean up and then end the process by that signal.
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,8 +14,10 @@
 #include <vector>
 
 #include "tools/drive/options.h"
+#include "tools/drive/printable.h"
 #include "tools/drive/script.h"
 #include "tools/drive/session.h"
+#include "tools/drive/stop_signal.h"
 
 namespace {
 
@@ -30,14 +33,29 @@ std::FILE* claimStdout() {
 int runScript(std::istream& in, drive::Session& session) {
     std::string text;
     int lineNumber = 0;
-    while (std::getline(in, text)) {
+    for (;;) {
+        const drive::LineRead read = drive::stopSignal() ? drive::LineRead::End : drive::readScriptLine(in, text);
+        if (read == drive::LineRead::End) break;
         ++lineNumber;
+        if (read == drive::LineRead::TooLong) {
+            std::fprintf(stderr, "kelpo-drive: line %d: longer than %zu bytes\n", lineNumber, drive::kMaxLineBytes);
+            return 2;
+        }
         drive::ParsedLine line = drive::parseLine(text, lineNumber);
         if (!line.ok()) {
             std::fprintf(stderr, "kelpo-drive: %s\n", line.error.c_str());
             return 2;
         }
-        if (line.command && !session.run(*line.command)) return 1;
+        if (!line.command) continue;
+        if (drive::needsGame(line.command->op) && !session.launched()) {
+            std::string command = text.substr(0, text.find('#'));
+            command.erase(command.find_last_not_of(" \t\r") + 1);
+            command.erase(0, command.find_first_not_of(" \t"));
+            std::fprintf(stderr, "kelpo-drive: line %d: `%s` needs the game: put `launch` before it\n", lineNumber,
+                         drive::printable(command).c_str());
+            return 2;
+        }
+        if (!session.run(*line.command)) return 1;
     }
     return 0;
 }
@@ -58,14 +76,18 @@ int main(int argc, char** argv) {
     if (!parsed.options.script.empty()) {
         file.open(parsed.options.script);
         if (!file) {
-            std::fprintf(stderr, "kelpo-drive: cannot read script %s\n", parsed.options.script.c_str());
+            std::fprintf(stderr, "kelpo-drive: cannot read script %s\n", drive::printable(parsed.options.script, 256).c_str());
             return 2;
         }
     }
     std::FILE* json = claimStdout();
-    drive::Session session(parsed.options, json);
-    if (!session.setUp()) return 1;
-    const int code = runScript(file.is_open() ? static_cast<std::istream&>(file) : std::cin, session);
-    std::fflush(json);
+    drive::installStopHandlers();
+    int code = 1;
+    {
+        drive::Session session(parsed.options, json);
+        if (session.setUp()) code = runScript(file.is_open() ? static_cast<std::istream&>(file) : std::cin, session);
+        std::fflush(json);
+    }
+    if (drive::stopSignal()) drive::reraiseStopSignal();
     return code;
 }

@@ -13,6 +13,7 @@ public:
     eng::Renderer& renderer() override { return renderer_; }
     eng::TextureSource& textures() override { return textures_; }
     const char* name() const override { return "none"; }
+    bool hasPixels() const override { return false; }
 
 private:
     eng::NullRenderer renderer_;

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "engine/platform/Limits.h"
+#include "tools/drive/printable.h"
+
 namespace drive {
 
 namespace {
@@ -10,6 +13,12 @@ template <class T>
 bool parseInt(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool isOption(const std::string& option) {
+    for (const char* known : {"--width", "--height", "--lang", "--store", "--content", "--seed", "--clock", "--render"})
+        if (option == known) return true;
+    return false;
 }
 
 }  // namespace
@@ -38,17 +47,19 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (a.rfind("--", 0) != 0) {
-            if (!o.script.empty()) return fail("more than one script: '" + a + "'");
+            if (!o.script.empty()) return fail("more than one script: '" + printable(a) + "'");
             o.script = a;
             continue;
         }
-        if (i + 1 >= args.size()) return fail(a + " needs a value");
+        if (!isOption(a)) return fail("unknown option " + printable(a));
+        // "--lang --store x": the next option is not this one's value.
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return fail(a + " needs a value");
         const std::string& v = args[++i];
         bool good = !v.empty();
         if (a == "--width") {
-            good = parseInt(v, o.width) && o.width > 0;
+            good = parseInt(v, o.width) && o.width > 0 && o.width <= eng::kMaxWindowPoints;
         } else if (a == "--height") {
-            good = parseInt(v, o.height) && o.height > 0;
+            good = parseInt(v, o.height) && o.height > 0 && o.height <= eng::kMaxWindowPoints;
         } else if (a == "--lang") {
             o.lang = v;
         } else if (a == "--store") {
@@ -58,16 +69,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--seed") {
             good = parseInt(v, o.seed);
         } else if (a == "--clock") {
-            good = parseInt(v, o.clock);
+            good = parseInt(v, o.clock) && o.clock >= eng::kEarliestEpoch && o.clock <= eng::kLatestEpoch;
         } else if (a == "--render") {
             if (v == "offscreen") o.render = RenderMode::Offscreen;
             else if (v == "software") o.render = RenderMode::Software;
             else if (v == "none") o.render = RenderMode::None;
             else good = false;
-        } else {
-            return fail("unknown option " + a);
         }
-        if (!good) return fail("bad value for " + a + ": '" + v + "'");
+        if (!good) return fail("bad value for " + a + ": '" + printable(v) + "'");
     }
     return out;
 }

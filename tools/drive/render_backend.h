@@ -20,6 +20,8 @@ public:
     virtual eng::Renderer& renderer() = 0;
     virtual eng::TextureSource& textures() = 0;
     virtual const char* name() const = 0;
+    // False for the null renderer, whose screenshots are never saved.
+    virtual bool hasPixels() const { return true; }
 };
 
 // Falls back to no pixels (with a warning) when the asked-for mode cannot be had.

@@ -1,9 +1,13 @@
 #include "tools/drive/script.h"
 
+#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+
+#include "engine/platform/Limits.h"
+#include "tools/drive/printable.h"
 
 namespace drive {
 
@@ -19,6 +23,19 @@ std::vector<std::string_view> tokenize(std::string_view text) {
         if (i > start) tokens.push_back(text.substr(start, i - start));
     }
     return tokens;
+}
+
+// Ticks are counted in int, as `frames` counts them: a wait or swipe lasts at most that long.
+constexpr double kMaxSeconds = double(INT_MAX / 60);
+// Touches are floats in points; far outside any window, still far inside a float.
+constexpr double kMaxCoordinate = 1e9;
+
+std::string quoted(std::string_view token) { return "'" + printable(token) + "'"; }
+
+std::string numberText(double v) {
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, ec == std::errc() ? end : buf);
 }
 
 std::optional<double> toNumber(std::string_view token) {
@@ -62,24 +79,29 @@ public:
     std::string_view arg(size_t i) const { return tokens_[i + 1]; }
 
     bool expectCount(size_t n) {
-        if (argCount() != n) fail(std::string(name()) + " takes " + std::to_string(n) + " argument(s), got " +
+        if (argCount() != n) fail(printable(name()) + " takes " + std::to_string(n) + " argument(s), got " +
                                   std::to_string(argCount()));
         return error_.empty();
     }
 
-    void number(size_t i, const char* what, double min = -INFINITY) {
+    void number(size_t i, const char* what, double min, double max) {
         if (!error_.empty()) return;
         std::optional<double> v = toNumber(arg(i));
-        if (!v) return fail(std::string(what) + " must be a number: '" + std::string(arg(i)) + "'");
-        if (*v < min) return fail(std::string(what) + " must not be negative: '" + std::string(arg(i)) + "'");
+        if (!v) return fail(std::string(what) + " must be a number: " + quoted(arg(i)));
+        if (*v < 0 && min == 0) return fail(std::string(what) + " must not be negative: " + quoted(arg(i)));
+        if (*v < min || *v > max)
+            return fail(std::string(what) + " is out of range: " + quoted(arg(i)) + " (" + numberText(min) + " to " +
+                        numberText(max) + ")");
         cmd_.numbers.push_back(*v);
     }
 
     void integer(size_t i, const char* what, long long min = LLONG_MIN, long long max = LLONG_MAX) {
         if (!error_.empty()) return;
         std::optional<long long> v = toInteger(arg(i));
-        if (!v) return fail(std::string(what) + " must be a whole number: '" + std::string(arg(i)) + "'");
-        if (*v < min || *v > max) return fail(std::string(what) + " is out of range: '" + std::string(arg(i)) + "'");
+        if (!v) return fail(std::string(what) + " must be a whole number: " + quoted(arg(i)));
+        if (*v < min || *v > max)
+            return fail(std::string(what) + " is out of range: " + quoted(arg(i)) + " (" + std::to_string(min) +
+                        " to " + std::to_string(max) + ")");
         cmd_.numbers.push_back(double(*v));
     }
 
@@ -112,9 +134,10 @@ void parseSet(LineParser& p) {
         p.integer(2, "value", INT_MIN, INT_MAX);
     } else if (type == "float" || type == "double") {
         p.cmd().valueType = type == "float" ? ValueType::Float : ValueType::Double;
-        p.number(2, "value");
+        // A float holds less than a double: a value beyond it would be stored as infinity.
+        p.number(2, "value", type == "float" ? -FLT_MAX : -DBL_MAX, type == "float" ? FLT_MAX : DBL_MAX);
     } else {
-        p.fail("type must be int, float or double: '" + std::string(type) + "'");
+        p.fail("type must be int, float or double: " + quoted(type));
     }
 }
 
@@ -124,14 +147,14 @@ void parseHost(LineParser& p) {
     for (const HostCallback& cb : hostCallbacks()) {
         if (method != cb.method) continue;
         if (p.argCount() != size_t(cb.argCount) + 1) {
-            return p.fail(std::string(method) + " takes " + std::to_string(cb.argCount) + " argument(s), got " +
+            return p.fail(printable(method) + " takes " + std::to_string(cb.argCount) + " argument(s), got " +
                           std::to_string(p.argCount() - 1));
         }
         p.word(0);
         for (int i = 0; i < cb.argCount; ++i) p.integer(size_t(i) + 1, "argument", INT_MIN, INT_MAX);
         return;
     }
-    p.fail("unknown host callback '" + std::string(method) + "'");
+    p.fail("unknown host callback " + quoted(method));
 }
 
 void parseDump(LineParser& p) {
@@ -153,7 +176,7 @@ void parseDump(LineParser& p) {
         if (p.argCount() != 1) p.fail(std::string("dump ") + k.name + " takes no argument");
         return;
     }
-    p.fail("unknown dump '" + std::string(what) + "'");
+    p.fail("unknown dump " + quoted(what));
 }
 
 void parseCommand(LineParser& p) {
@@ -173,25 +196,25 @@ void parseCommand(LineParser& p) {
         if (p.expectCount(1)) p.integer(0, "frame count", 0, INT_MAX);
     } else if (name == "wait") {
         c.op = Op::Wait;
-        if (p.expectCount(1)) p.number(0, "seconds", 0);
+        if (p.expectCount(1)) p.number(0, "seconds", 0, kMaxSeconds);
     } else if (name == "clock") {
         c.op = Op::Clock;
-        if (p.expectCount(1)) p.integer(0, "epoch");
+        if (p.expectCount(1)) p.integer(0, "epoch", eng::kEarliestEpoch, eng::kLatestEpoch);
     } else if (name == "advance") {
         c.op = Op::Advance;
-        if (p.expectCount(1)) p.number(0, "seconds");
+        if (p.expectCount(1)) p.number(0, "seconds", -double(eng::kLatestEpoch), double(eng::kLatestEpoch));
     } else if (name == "down" || name == "move" || name == "up" || name == "tap") {
         c.op = name == "down" ? Op::Down : name == "move" ? Op::Move : name == "up" ? Op::Up : Op::Tap;
         if (p.expectCount(2)) {
-            p.number(0, "x");
-            p.number(1, "y");
+            p.number(0, "x", -kMaxCoordinate, kMaxCoordinate);
+            p.number(1, "y", -kMaxCoordinate, kMaxCoordinate);
         }
     } else if (name == "swipe") {
         c.op = Op::Swipe;
         if (p.expectCount(5)) {
             const char* what[] = {"x1", "y1", "x2", "y2"};
-            for (size_t i = 0; i < 4; ++i) p.number(i, what[i]);
-            p.number(4, "seconds", 0);
+            for (size_t i = 0; i < 4; ++i) p.number(i, what[i], -kMaxCoordinate, kMaxCoordinate);
+            p.number(4, "seconds", 0, kMaxSeconds);
         }
     } else if (name == "tap-tag") {
         c.op = Op::TapTag;
@@ -211,7 +234,7 @@ void parseCommand(LineParser& p) {
         c.op = Op::Screenshot;
         if (p.expectCount(1)) p.word(0);
     } else {
-        p.fail("unknown command '" + std::string(name) + "'");
+        p.fail("unknown command " + quoted(name));
     }
 }
 
@@ -223,6 +246,29 @@ const std::vector<HostCallback>& hostCallbacks() {
         {"AdfuriPopClosedEXITCancel", 0}, {"AndroidSystemExitSoundStop", 0}, {"AndroidAidOnPush", 0},
     };
     return kCallbacks;
+}
+
+bool needsGame(Op op) {
+    switch (op) {
+    case Op::Set: case Op::Launch: case Op::Clock: case Op::Advance: case Op::Answer:
+    case Op::DumpStore: case Op::DumpSounds: case Op::Scene: case Op::Files:
+        return false;
+    case Op::Frames: case Op::Wait: case Op::Down: case Op::Move: case Op::Up: case Op::Cancel:
+    case Op::Tap: case Op::Swipe: case Op::TapTag: case Op::Back: case Op::Background:
+    case Op::Foreground: case Op::Host: case Op::DumpTree: case Op::DumpCalls: case Op::Screenshot:
+        return true;
+    }
+    return true;
+}
+
+LineRead readScriptLine(std::istream& in, std::string& text) {
+    text.clear();
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        if (c == '\n') return LineRead::Line;
+        if (text.size() == kMaxLineBytes) return LineRead::TooLong;
+        text += char(c);
+    }
+    return text.empty() ? LineRead::End : LineRead::Line;
 }
 
 ParsedLine parseLine(std::string_view text, int lineNumber) {

@@ -2,6 +2,8 @@
 // that every malformed kind can be tested without running the game.
 #pragma once
 
+#include <cstddef>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,17 @@ struct ParsedLine {
 };
 
 ParsedLine parseLine(std::string_view text, int lineNumber);
+
+// One line of a script without its '\n'. A line longer than kMaxLineBytes is a mistake (no
+// command needs more); it is not read further, so a runaway input never fills memory.
+constexpr std::size_t kMaxLineBytes = 1 << 20;
+enum class LineRead { Line, End, TooLong };
+LineRead readScriptLine(std::istream& in, std::string& text);
+
+// Commands that act on the running game (ticks, input, lifecycle, host callbacks, the tree, the
+// host's calls, pixels): before `launch` they are a mistake in the script. The store, the clock,
+// host answers, sounds, `scene` and `files` may be used before.
+bool needsGame(Op op);
 
 // The host callbacks a script may send and how many integer arguments each takes.
 struct HostCallback {

@@ -2,8 +2,12 @@
 // wait in the host's queue for the start of the next tick.
 #include "tools/drive/session.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -24,7 +28,9 @@
 #include "game/app/routing.h"
 #include "tools/drive/json.h"
 #include "tools/drive/library_path.h"
+#include "tools/drive/printable.h"
 #include "tools/drive/render_backend.h"
+#include "tools/drive/stop_signal.h"
 #include "tools/drive/tree_dump.h"
 
 namespace drive {
@@ -44,6 +50,19 @@ const char* topLayerName(kelpo::TopLayer top) {
     case kelpo::TopLayer::None: break;
     }
     return "none";
+}
+
+// Why a file cannot be written, for the message: the system's reason when it refuses to create
+// it, else the renderer's (its own message is on standard error).
+std::string writeProblem(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return "it is a directory";
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) parent = ".";
+    if (!fs::is_directory(parent, ec)) return "no directory " + printable(parent.string(), 256);
+    const bool exists = fs::exists(path, ec);
+    if (access(exists ? path.c_str() : parent.c_str(), W_OK) != 0) return std::strerror(errno);
+    return "the frame could not be saved as PNG";
 }
 
 std::string makeTempDir() {
@@ -77,7 +96,16 @@ bool Session::setUp() {
     eng::FileUtils::instance().setWritablePath(writableDir_);
     const std::string store = options_.store.empty() ? tempDir_ + "/store/UserDefault.sqlite" : options_.store;
     eng::FileUtils::createDirectories(fs::path(store).parent_path().string());
-    eng::UserDefault::instance().open(store);
+    // A store the run cannot keep would make every `dump store` a report of memory alone.
+    if (!eng::UserDefault::instance().open(store)) {
+        std::fprintf(stderr, "kelpo-drive: cannot open the store %s (the reason is above)\n",
+                     printable(store, 256).c_str());
+        return false;
+    }
+    if (!eng::UserDefault::instance().movedAsidePath().empty())
+        std::fprintf(stderr, "kelpo-drive: the store %s was damaged: moved to %s, starting on an empty store\n",
+                     printable(store, 256).c_str(),
+                     printable(eng::UserDefault::instance().movedAsidePath(), 256).c_str());
 
     if (!options_.content.empty()) {
         eng::FileUtils::instance().setContentDirs({options_.content});
@@ -128,7 +156,7 @@ void Session::tick() {
 }
 
 void Session::ticks(long long count) {
-    for (long long i = 0; i < count; ++i) tick();
+    for (long long i = 0; i < count && !stopSignal(); ++i) tick();
 }
 
 // -- Input ------------------------------------------------------------------------------------------
@@ -245,13 +273,22 @@ void Session::scene() {
     emit(w.str());
 }
 
-void Session::screenshot(const Command& c) {
+// With the null renderer (`--render none`, or no offscreen renderer to be had) there are no
+// pixels: saved is false and the run goes on. A frame that cannot be written where the script
+// asked is a failed command.
+bool Session::screenshot(const Command& c) {
     const std::string& file = c.words[0];
-    const bool saved = render_->renderer().saveFramePng(file);
-    if (!saved) std::fprintf(stderr, "kelpo-drive: line %d: no screenshot: the %s renderer has no pixels\n", c.line, render_->name());
+    const bool pixels = render_->hasPixels();
+    const bool saved = pixels && render_->renderer().saveFramePng(file);
     JsonWriter w;
     w.beginObject().key("screenshot").value(file).key("saved").value(saved).endObject();
     emit(w.str());
+    if (saved) return true;
+    if (!pixels) {
+        std::fprintf(stderr, "kelpo-drive: line %d: no screenshot: the %s renderer has no pixels\n", c.line, render_->name());
+        return true;
+    }
+    return fail(c, "screenshot: cannot write " + printable(file, 256) + " (" + writeProblem(file) + ")");
 }
 
 void Session::files() {
@@ -308,7 +345,7 @@ bool Session::run(const Command& c) {
     case Op::DumpCalls: dumpCalls(); break;
     case Op::DumpSounds: dumpSounds(); break;
     case Op::Scene: scene(); break;
-    case Op::Screenshot: screenshot(c); break;
+    case Op::Screenshot: return screenshot(c);
     case Op::Files: files(); break;
     }
     return true;

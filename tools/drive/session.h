@@ -30,6 +30,7 @@ public:
     bool setUp();
     // Runs one command. False when it failed; the message (naming the line) is on standard error.
     bool run(const Command& command);
+    bool launched() const { return launched_; }
 
 private:
     void emit(const std::string& json);
@@ -45,7 +46,7 @@ private:
     void dumpCalls();
     void dumpSounds();
     void scene();
-    void screenshot(const Command& c);
+    bool screenshot(const Command& c);
     void files();
     bool fail(const Command& c, const std::string& message);
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,26 @@ TEST(ManualClock, SetDropsTheFractionAndBackwardsWorks) {
     clock.advance(-1.0);
     EXPECT_EQ(clock.now(), 199);
     EXPECT_DOUBLE_EQ(clock.fraction(), 0.5);
+}
+
+TEST(ManualClock, AdvancesBeyondTimeTStopAtItsEnds) {
+    using Limits = std::numeric_limits<std::time_t>;
+    struct Case {
+        std::time_t start;
+        double seconds;
+        std::time_t expected;
+    };
+    const Case cases[] = {
+        {1767225600, 1e300, Limits::max()},   {1767225600, -1e300, Limits::min()},
+        {Limits::max(), 1, Limits::max()},    {Limits::min(), -1, Limits::min()},
+        {Limits::max() - 5, 5.5, Limits::max()}, {Limits::max(), -1, Limits::max() - 1},
+        {100, 1e18, 100 + 1000000000000000000LL},
+    };
+    for (const Case& c : cases) {
+        eng::ManualClock clock(c.start);
+        clock.advance(c.seconds);
+        EXPECT_EQ(clock.now(), c.expected) << c.start << " + " << c.seconds;
+    }
 }
 
 TEST(Clock, LocalTimeFollowsTZ) {

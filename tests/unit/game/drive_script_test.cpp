@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <utility>
+
 #include "tools/drive/json.h"
+#include "tools/drive/options.h"
+#include "tools/drive/printable.h"
 #include "tools/drive/script.h"
 
 namespace {
@@ -115,6 +120,20 @@ TEST(DriveScript, MalformedLinesNameTheLineAndTheProblem) {
         {"dump tree 1", "takes no argument"},
         {"dump store A B", "at most a prefix"},
         {"screenshot", "takes 1"},
+        // Values the game's clock, tick counter or a float cannot hold.
+        {"wait 1e300", "seconds is out of range: '1e300'"},
+        {"swipe 0 0 1 1 1e300", "seconds is out of range"},
+        {"clock 9223372036854775807", "epoch is out of range"},
+        {"clock -9223372036854775808", "epoch is out of range"},
+        {"clock 253402300800", "epoch is out of range"},
+        {"clock -1", "epoch is out of range"},
+        {"advance 1e300", "seconds is out of range"},
+        {"advance -1e300", "seconds is out of range"},
+        {"set k float 1e300", "value is out of range"},
+        {"set k float -3.5e38", "value is out of range"},
+        {"set k float inf", "must be a number"},
+        {"set k double 1e400", "must be a number"},
+        {"tap 1e300 0", "x is out of range"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -124,6 +143,111 @@ TEST(DriveScript, MalformedLinesNameTheLineAndTheProblem) {
         EXPECT_EQ(p.error.rfind("line 17: ", 0), 0u) << p.error;
         EXPECT_NE(p.error.find(c.mentions), std::string::npos) << p.error;
     }
+}
+
+TEST(DriveScript, LimitsThemselvesAreAccepted) {
+    for (const char* text : {"wait 35791394", "clock 0", "clock 253402300799", "advance -253402300799",
+                             "set k float 3.4e38", "set k double 1e300", "tap -1e9 1e9"}) {
+        drive::ParsedLine p = parseLine(text, 1);
+        EXPECT_TRUE(p.ok()) << text << ": " << p.error;
+    }
+}
+
+TEST(DriveScript, EchoedTokensAreBoundedAndShowControlBytes) {
+    const std::string huge = "jump" + std::string(1 << 20, 'x');
+    const std::string error = parseLine(huge, 3).error;
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+    EXPECT_NE(error.find("(1048580 bytes)"), std::string::npos) << error;
+
+    EXPECT_EQ(parseLine("tap 1 \x1b[2J", 3).error, "line 3: y must be a number: '\\x1B[2J'");
+    EXPECT_EQ(parseLine("set k string\x7f 1", 3).error, "line 3: type must be int, float or double: 'string\\x7F'");
+}
+
+TEST(DriveScript, LinesAreReadUpToABound) {
+    std::istringstream in("launch\r\n\nframes 1" + std::string("\n") + std::string(drive::kMaxLineBytes, 'x') +
+                          "\n" + std::string(drive::kMaxLineBytes + 1, 'y') + "\nscene\n");
+    std::string text;
+    const std::pair<drive::LineRead, std::string> expected[] = {
+        {drive::LineRead::Line, "launch\r"}, {drive::LineRead::Line, ""},
+        {drive::LineRead::Line, "frames 1"},  {drive::LineRead::Line, std::string(drive::kMaxLineBytes, 'x')},
+    };
+    for (const auto& [read, line] : expected) {
+        EXPECT_EQ(drive::readScriptLine(in, text), read);
+        EXPECT_EQ(text, line);
+    }
+    EXPECT_EQ(drive::readScriptLine(in, text), drive::LineRead::TooLong);
+
+    std::istringstream last("scene");  // a last line without '\n'
+    EXPECT_EQ(drive::readScriptLine(last, text), drive::LineRead::Line);
+    EXPECT_EQ(text, "scene");
+    EXPECT_EQ(drive::readScriptLine(last, text), drive::LineRead::End);
+}
+
+TEST(DriveScript, CommandsThatNeedTheGame) {
+    struct Case {
+        const char* text;
+        bool needs;
+    };
+    const Case cases[] = {
+        {"set k int 1", false}, {"launch", false},     {"clock 0", false},       {"advance 1", false},
+        {"answer X 1", false},  {"dump store", false}, {"dump sounds", false},   {"scene", false},
+        {"files", false},       {"frames 1", true},    {"wait 1", true},         {"down 1 1", true},
+        {"move 1 1", true},     {"up 1 1", true},      {"cancel", true},         {"tap 1 1", true},
+        {"swipe 0 0 1 1 1", true}, {"tap-tag 1", true}, {"back", true},          {"background", true},
+        {"foreground", true},   {"host AdfuriPopClosed", true}, {"dump tree", true}, {"dump calls", true},
+        {"screenshot a.png", true},
+    };
+    for (const Case& c : cases) {
+        drive::ParsedLine p = parseLine(c.text, 1);
+        ASSERT_TRUE(p.command) << c.text;
+        EXPECT_EQ(drive::needsGame(p.command->op), c.needs) << c.text;
+    }
+}
+
+TEST(DriveOptions, MissingAndOutOfRangeValuesNameTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--lang", "--store", "x.sqlite"}, "--lang needs a value"},
+        {{"--store", "--no-jvm"}, "--store needs a value"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--width", "2147483647"}, "bad value for --width: '2147483647'"},
+        {{"--height", "16385"}, "bad value for --height: '16385'"},
+        {{"--clock", "9223372036854775807"}, "bad value for --clock: '9223372036854775807'"},
+        {{"--clock", "-1"}, "bad value for --clock: '-1'"},
+        {{"--render", "gl\x1b"}, "bad value for --render: 'gl\\x1B'"},
+        {{"--fast"}, "unknown option --fast"},
+        {{"--width", "16384", "--height", "1", "--clock", "0", "--lang", "ja", "s.drive"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_EQ(drive::parseOptions(c.args).error, c.error);
+    }
+    const drive::Options o = drive::parseOptions({"--lang", "ja", "--store", "x.sqlite", "s.drive"}).options;
+    EXPECT_EQ(o.lang, "ja");
+    EXPECT_EQ(o.store, "x.sqlite");
+    EXPECT_EQ(o.script, "s.drive");
+}
+
+TEST(DrivePrintable, BoundsAndEscapes) {
+    struct Case {
+        std::string text;
+        size_t limit;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"plain", 64, "plain"},
+        {"魚 ok", 64, "魚 ok"},
+        {"a\tb\n", 64, "a\\x09b\\x0A"},
+        {"\xff\xc3(", 64, "\\xFF\\xC3("},        // a stray byte, a lead byte without its continuation
+        {"\xed\xa0\x80", 64, "\\xED\\xA0\\x80"},  // an encoded surrogate
+        {"\xc0\xaf", 64, "\\xC0\\xAF"},          // overlong '/'
+        {"abcdef", 3, "abc... (6 bytes)"},
+        {"ab魚", 4, "ab... (5 bytes)"},                // never cut inside a character
+    };
+    for (const Case& c : cases) EXPECT_EQ(drive::printable(c.text, c.limit), c.shown) << c.text;
 }
 
 TEST(DriveJson, NestingCommasEscapesAndNumbers) {
@@ -136,6 +260,12 @@ TEST(DriveJson, NestingCommasEscapesAndNumbers) {
         .key("z").null()
         .endObject();
     EXPECT_EQ(w.str(), R"({"s":"a\"b\\c\n\u0001 魚","n":[1,-2,0.5,0.3,null],"e":{},"b":true,"z":null})");
+}
+
+TEST(DriveJson, BrokenUtf8BecomesReplacementCharacters) {
+    drive::JsonWriter w;
+    w.beginObject().key("k\xff").value("\xc3(\xf0\x9f\x90\x9f").endObject();
+    EXPECT_EQ(w.str(), R"({"k\ufffd":"\ufffd(🐟"})");
 }
 
 }  // namespace
