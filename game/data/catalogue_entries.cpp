@@ -31,10 +31,10 @@ const std::array<CreatureEntry, kCreatureCount> kCreatureEntries = {{
     {"HAMO", "ハモ(鱧)", "Dagger-tooth pike conger", "ハモの湯引き", "Hamo no yubiki"},
     {"ANKOU", "アンコウ", "Anglerfish(Goosefish)", "アンコウ鍋", "Ankou nabe"},
     {"ISEEBI", "イセエビ", "Japanese spiny lobster", "伊勢海老汁", "Iseebi jiru"},
-    {"KINMEDAI", "キンメダイ", "Splendid alfonsino", "金目鯛の煮付け", "Kinme no nitsuke"},
+    {"KINMEDAI", "キンメダイ", "Splendid alfonsino", "金目鯛の煮付け", "Kinme no nituske"},
     {"TRAFUGU", "フグ(トラフグ)", "Takifugu rubripes", "てっさ（鉄砲のさしみ）",
      "Tessa (Teppou no sashimi)"},
-    {"SHIROUO", "シロウオ", "Leucopsarion petersii", "シロウオの踊り食い", "Shirouo no odorigui"},
+    {"SHIROUO", "シロウオ", "Leucopsarion petersii", "シロウオの踊り食い", "Shirauo no odorigui"},
 }};
 
 }  // namespace kelpo
