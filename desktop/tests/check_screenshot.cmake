@@ -1,6 +1,7 @@
-# Runs the desktop program offscreen for 30 frames and checks the PNG it wrote: it exists, is a
-# PNG, and is the window's size. Variables: PROGRAM, OUT (a scratch directory), ARGS (extra
-# arguments; --width/--height change the expected size).
+# Runs the desktop program offscreen for 60 frames and checks the PNG it wrote: it exists, is a
+# PNG, is the window's size and shows what it should at a few pixels. Variables: PROGRAM, PROBE
+# (png_probe), OUT (a scratch directory), ARGS (extra arguments; --width/--height change the
+# expected size), PROBES (groups of x y r g b tolerance, pixels from the top-left).
 set(width 640)
 set(height 1136)
 set(args ${ARGS})
@@ -28,7 +29,7 @@ unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 set(ENV{XDG_DATA_HOME} ${OUT}/data)
 execute_process(
-  COMMAND ${PROGRAM} --offscreen --frames 30 --screenshot ${shot} ${args}
+  COMMAND ${PROGRAM} --offscreen --frames 60 --screenshot ${shot} ${args}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "kelpo exited with ${code}\nstdout:\n${out}\nstderr:\n${err}")
@@ -53,4 +54,8 @@ math(EXPR got_h "0x${h_hex}")
 if(NOT got_w EQUAL width OR NOT got_h EQUAL height)
   message(FATAL_ERROR "screenshot is ${got_w} x ${got_h}, the window is ${width} x ${height}")
 endif()
-message(STATUS "screenshot ${got_w} x ${got_h}: ${shot}")
+execute_process(COMMAND ${PROBE} ${shot} ${PROBES} RESULT_VARIABLE probed OUTPUT_VARIABLE seen ERROR_VARIABLE wrong)
+if(NOT probed EQUAL 0)
+  message(FATAL_ERROR "the screenshot does not show the title:\n${wrong}${seen}")
+endif()
+message(STATUS "screenshot ${got_w} x ${got_h}: ${shot}\n${seen}")
