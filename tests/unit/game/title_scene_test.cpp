@@ -2,6 +2,7 @@
 // renderer with a real store.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -13,7 +14,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/store/UserDefault.h"
-#include "game/data/Kelpo_Data.h"
 #include "game/title/Kelpo_Top.h"
 #include "game/title/title_tags.h"
 
@@ -49,6 +49,24 @@ protected:
     }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) director().mainLoop(1.0 / 60);
+    }
+    static std::string saveKey(const char* pattern, int index) {
+        char key[64];
+        std::snprintf(key, sizeof key, pattern, index);
+        return key;
+    }
+    // Starts the game, lets the aquarium come up, then returns as the aquarium does (it posts
+    // "Game_End" and pops itself) with a bonus that skips the interstitial, so the iris opens at once.
+    void playAndReturn(Kelpo_Top* top) {
+        ASSERT_EQ(top->getPlayStartFlag(), 0);
+        store().setIntegerForKey("ADFURI_POP_SKIP_FLG", 1);
+        top->PushPlay();
+        ticks(30);
+        ASSERT_EQ(director().sceneCount(), 2u);
+        eng::NotificationCenter::instance().postNotification("Game_End");
+        director().popScene();
+        ticks(22);
+        ASSERT_EQ(top->getPlayStartFlag(), 0);
     }
     static std::string texture(eng::Node* parent, int tag) {
         eng::Node* n = parent->getChildByTag(tag);
@@ -155,23 +173,26 @@ TEST_F(TitleSceneTest, IrisPictureAndScales) {
 }
 
 TEST_F(TitleSceneTest, CreaturesAreTheFirstFourThenDrawnFromTheFirstThree) {
+    const std::string firstFour[] = {"ALL_FISH_BASE_KATSUO.png", "ALL_FISH_BASE_SANMA.png",
+                                     "ALL_FISH_BASE_YARIIKA.png", "ALL_FISH_BASE_MADAKO.png"};
     Kelpo_Top* top = start();
-    Kelpo_Data catalogue;
-    catalogue.Init_Name_Array();
+    ticks(60);
     for (int i = 0; i < 4; ++i) {
-        eng::Node* holder = top->getChildByTag(250 + i);
+        eng::Node* holder = top->getChildByTag(kelpo::kTagCreatureFirst + i);
         ASSERT_NE(holder, nullptr);
         EXPECT_EQ(holder->getOpacity(), 0);
-        EXPECT_EQ(texture(holder, 1), catalogue.GET_File_NAME_O(i));
+        EXPECT_EQ(texture(holder, kelpo::kTagCreaturePicture), firstFour[i]);
     }
-    store().setIntegerForKey("ADFURI_POP_SKIP_FLG", 1);
+    // Three creatures viewed are fewer than four: the draws stay among the first three.
+    for (int viewed : {5, 9, 30}) store().setIntegerForKey(saveKey("SYS_GET_CHARA_DSP_NEW_%02d_FLG", viewed), 2);
     for (int round = 0; round < 5; ++round) {
-        eng::NotificationCenter::instance().postNotification("Game_End");
+        ASSERT_NO_FATAL_FAILURE(playAndReturn(top));
         for (int i = 0; i < 4; ++i) {
-            const std::string picture = texture(top->getChildByTag(250 + i), 1);
-            EXPECT_TRUE(picture == catalogue.GET_File_NAME_O(0) || picture == catalogue.GET_File_NAME_O(1) ||
-                        picture == catalogue.GET_File_NAME_O(2))
-                << picture;
+            eng::Node* holder = top->getChildByTag(kelpo::kTagCreatureFirst + i);
+            EXPECT_EQ(holder->getOpacity(), 0);
+            const std::string picture = texture(holder, kelpo::kTagCreaturePicture);
+            EXPECT_TRUE(picture == firstFour[0] || picture == firstFour[1] || picture == firstFour[2]) << picture;
+            EXPECT_EQ(holder->textureName().rfind("PyPaper100", 0), 0u) << holder->textureName();
         }
     }
 }

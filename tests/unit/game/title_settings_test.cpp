@@ -11,8 +11,8 @@
 namespace {
 
 TEST(TitleSettings, StoredMinutesSelectTheirButtonAndAnythingElseIsOff) {
-    for (int i = 0; i < kelpo::kTimeButtonCount; ++i)
-        EXPECT_EQ(kelpo::timeIndexForMinutes(kelpo::kReminderMinutes[i]), i);
+    const int minutes[] = {5, 10, 15, 30, 60, 180, 360, 720, 1440};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(kelpo::timeIndexForMinutes(minutes[i]), i) << minutes[i];
     for (int odd : {-1, 0, 7, 20, 1441, -5, 2147483647}) {
         SCOPED_TRACE(odd);
         EXPECT_EQ(kelpo::timeIndexForMinutes(odd), kelpo::kReminderOffIndex);
