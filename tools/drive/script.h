@@ -15,7 +15,7 @@ enum class Op {
     Set, Launch, Frames, Wait, Clock, Advance,
     Down, Move, Up, Cancel, Tap, Swipe, TapTag,
     Back, Background, Foreground, Host, Answer,
-    DumpStore, DumpTree, DumpCalls, DumpSounds, Scene, Screenshot, Files,
+    DumpStore, DumpTree, DumpNode, DumpCalls, DumpSounds, Scene, Screenshot, Files,
 };
 
 enum class ValueType { Int, Float, Double };
@@ -24,7 +24,7 @@ struct Command {
     Op op = Op::Launch;
     int line = 0;
     std::vector<double> numbers;     // numeric arguments in script order
-    std::vector<std::string> words;  // key, method, prefix or file name
+    std::vector<std::string> words;  // key, method, prefix, file name or node fields
     ValueType valueType = ValueType::Int;  // `set` only
 };
 

@@ -184,9 +184,7 @@ void Session::swipe(const Command& c) {
 
 bool Session::tapTag(const Command& c) {
     const int tag = int(c.numbers[0]);
-    const eng::Scene* running = eng::Director::instance().getRunningScene();
-    const eng::Node* top = running && !running->getChildren().empty() ? running->getChildren().back() : nullptr;
-    const eng::Node* node = findByTag(top, tag);
+    const eng::Node* node = findByTag(topLayerOf(eng::Director::instance().getRunningScene()), tag);
     if (!node) return fail(c, "no node with tag " + std::to_string(tag) + " under the top layer");
     const eng::Size size = node->getContentSize();
     const eng::Vec2 centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
@@ -240,6 +238,14 @@ void Session::dumpTree() {
     JsonWriter w;
     w.beginObject().key("tree");
     writeNode(w, eng::Director::instance().getRunningScene());
+    w.endObject();
+    emit(w.str());
+}
+
+void Session::dumpNode(const Command& c) {
+    JsonWriter w;
+    w.beginObject().key("node");
+    writeNode(w, findByTag(topLayerOf(eng::Director::instance().getRunningScene()), int(c.numbers[0])), c.words);
     w.endObject();
     emit(w.str());
 }
@@ -342,6 +348,7 @@ bool Session::run(const Command& c) {
     case Op::Answer: host_->setAnswer(c.words[0], int(c.numbers[0])); break;
     case Op::DumpStore: dumpStore(c); break;
     case Op::DumpTree: dumpTree(); break;
+    case Op::DumpNode: dumpNode(c); break;
     case Op::DumpCalls: dumpCalls(); break;
     case Op::DumpSounds: dumpSounds(); break;
     case Op::Scene: scene(); break;

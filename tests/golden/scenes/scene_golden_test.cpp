@@ -22,11 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// As for the engine scene: pixels may differ by this much per channel (font rasteriser or Mesa
-// updates) ...
-constexpr int kChannelTolerance = 24;
-// ... and this share of the pixels may differ by more.
-constexpr double kDifferingShare = 0.005;
+// The driver draws these through llvmpipe, which repeats itself to the pixel (every scene differs
+// from its golden by 0 pixels at tolerance 0). The allowance is for another Mesa or font
+// rasteriser shading anti-aliased edges a few levels apart: pixels may differ by this much per
+// channel ...
+constexpr int kChannelTolerance = 8;
+// ... and this share of the pixels (363 of 640 x 1136) may differ by more. The smallest change a
+// test must see, the seven credit lines' colour moved by 40 in red, moves 8,784 pixels beyond 8.
+constexpr double kDifferingShare = 0.0005;
 
 const fs::path kScenesDir = KELPO_SCENES_DIR;
 
