@@ -266,7 +266,8 @@ bool needsGame(Op op) {
         return false;
     case Op::Frames: case Op::Wait: case Op::Down: case Op::Move: case Op::Up: case Op::Cancel:
     case Op::Tap: case Op::Swipe: case Op::TapTag: case Op::Back: case Op::Background:
-    case Op::Foreground: case Op::Host: case Op::DumpTree: case Op::DumpCalls: case Op::Screenshot:
+    case Op::Foreground: case Op::Host: case Op::DumpTree: case Op::DumpNode: case Op::DumpCalls:
+    case Op::Screenshot:
         return true;
     }
     return true;
