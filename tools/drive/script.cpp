@@ -101,6 +101,7 @@ struct Simple {
 constexpr Simple kBare[] = {
     {"launch", Op::Launch},         {"cancel", Op::Cancel}, {"back", Op::Back},   {"background", Op::Background},
     {"foreground", Op::Foreground}, {"scene", Op::Scene},   {"files", Op::Files},
+    {"push-book", Op::PushBook},
 };
 
 void parseSet(LineParser& p) {
