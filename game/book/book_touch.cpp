@@ -136,8 +136,11 @@ void KelpoZukan::onTouchEnded(eng::Touch& touch) {
                 TUTORIAL_STEP_5_END();
                 PushBIGClosebtn();
             }
-        } else if (tag == kelpo::TAG_YOUTUBE_BIG_BTN && !page && inside && paging_.zoomLock == 0) {
-            PushUpYoutubeBTN_ANDROID();
+        } else if (tag == kelpo::TAG_YOUTUBE_BIG_BTN && !page) {
+            if (inside && paging_.zoomLock == 0)
+                PushUpYoutubeBTN_ANDROID();
+            else
+                setVideoPressed(false);  // released elsewhere or during a zoom: never left grey
         }
     }
 }
