@@ -145,6 +145,7 @@ private:
     void pressArrowFeedback(int arrowTag, int greyTag, bool pressed);
     void playPressPulse(int tag);
     // -- Small panels (small_panels.cpp) -------------------------------------------------------
+    eng::ScrollView* addStrip(int positions, int touchPriority, int tag);
     void MakePageStrip();
     void SetContents_on_board(eng::Sprite* panel, int i);
     void tintSmallPanel(int i, bool grey);
@@ -154,6 +155,8 @@ private:
     bool isCollected(int i) const;
     // -- Paging ------------------------------------------------------------------------------------
     void pressArrow(kelpo::ArrowDirection direction, int arrowTag, int greyTag, int labelTag);
+    void pageJump(kelpo::ArrowDirection direction);
+    void creatureJump(kelpo::ArrowDirection direction);
     void runStripMove(eng::ScrollView* strip, const kelpo::StripMove& move, bool creatures);
     void applyNewMarkWhenReached(int i);
     // -- Outside -----------------------------------------------------------------------------------

@@ -36,11 +36,7 @@ eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, int
 
 void KelpoZukan::MakePanelStrip() {
     const kelpo::BookLayout& l = layout_;
-    auto* strip = new eng::ScrollView({l.W, l.b});
-    strip->setContentSize({float(kelpo::kCreatureCount) * l.W, l.b});
-    strip->setPosition(0, l.Yb);
-    strip->setTouchPriority(101);
-    addChild(strip, kelpo::kZkTagPanelStrip, kelpo::kZkTagPanelStrip);
+    eng::ScrollView* strip = addStrip(kelpo::kCreatureCount, 101, kelpo::kZkTagPanelStrip);
     paging_.panelStrip = strip;
     for (int i = 0; i < kelpo::kCreatureCount; ++i) {
         auto* panel = new eng::Sprite("ZkPanel1000.png");

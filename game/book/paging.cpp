@@ -78,8 +78,13 @@ void KelpoZukan::runStripMove(eng::ScrollView* strip, const kelpo::StripMove& mo
     runAction(unlock);
 }
 
-void KelpoZukan::FF_PAGE_JUMP() {
-    const std::optional<kelpo::StripMove> move = kelpo::pressArrow(paging_.paging, kelpo::ArrowDirection::Forward);
+void KelpoZukan::FF_PAGE_JUMP() { pageJump(kelpo::ArrowDirection::Forward); }
+void KelpoZukan::RR_PAGE_JUMP() { pageJump(kelpo::ArrowDirection::Back); }
+void KelpoZukan::FF_PANEL_CHARA_JUMP() { creatureJump(kelpo::ArrowDirection::Forward); }
+void KelpoZukan::RR_PANEL_CHARA_JUMP() { creatureJump(kelpo::ArrowDirection::Back); }
+
+void KelpoZukan::pageJump(kelpo::ArrowDirection direction) {
+    const std::optional<kelpo::StripMove> move = kelpo::pressArrow(paging_.paging, direction);
     if (!move) return;
     runStripMove(paging_.pageStrip, *move, false);
     kelpo::writeKey(*store_, kelpo::kLastDspPage, paging_.paging.page);
@@ -87,31 +92,9 @@ void KelpoZukan::FF_PAGE_JUMP() {
     setPositionLabel(paging_.paging.page + 1, kelpo::kBookPageCount);
 }
 
-void KelpoZukan::RR_PAGE_JUMP() {
-    const std::optional<kelpo::StripMove> move = kelpo::pressArrow(paging_.paging, kelpo::ArrowDirection::Back);
-    if (!move) return;
-    runStripMove(paging_.pageStrip, *move, false);
-    kelpo::writeKey(*store_, kelpo::kLastDspPage, paging_.paging.page);
-    store_->flush();
-    setPositionLabel(paging_.paging.page + 1, kelpo::kBookPageCount);
-}
-
-void KelpoZukan::FF_PANEL_CHARA_JUMP() {
+void KelpoZukan::creatureJump(kelpo::ArrowDirection direction) {
     hideVideoButton();
-    const std::optional<kelpo::StripMove> move = kelpo::pressArrow(paging_.paging, kelpo::ArrowDirection::Forward);
-    if (!move) return;
-    const int i = paging_.paging.creature;
-    MakeContents_on_board_BIG(paging_.bigPanels[size_t(i)], i);
-    runStripMove(paging_.panelStrip, *move, true);
-    applyNewMarkWhenReached(i);
-    kelpo::writeKey(*store_, kelpo::kLastDspChara, i);
-    store_->flush();
-    setPositionLabel(i + 1, kelpo::kCreatureCount);
-}
-
-void KelpoZukan::RR_PANEL_CHARA_JUMP() {
-    hideVideoButton();
-    const std::optional<kelpo::StripMove> move = kelpo::pressArrow(paging_.paging, kelpo::ArrowDirection::Back);
+    const std::optional<kelpo::StripMove> move = kelpo::pressArrow(paging_.paging, direction);
     if (!move) return;
     const int i = paging_.paging.creature;
     MakeContents_on_board_BIG(paging_.bigPanels[size_t(i)], i);

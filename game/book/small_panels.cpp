@@ -15,13 +15,20 @@ constexpr const char* kFont = "ArialRoundedMTBold";
 constexpr const char* kNotCaughtPicture = "AllChar1999.png";
 }  // namespace
 
-void KelpoZukan::MakePageStrip() {
+// A horizontal strip of `positions` window widths over the content band; the finger never drags it.
+eng::ScrollView* KelpoZukan::addStrip(int positions, int touchPriority, int tag) {
     const kelpo::BookLayout& l = layout_;
     auto* strip = new eng::ScrollView({l.W, l.b});
-    strip->setContentSize({float(kelpo::kBookPageCount) * l.W, l.b});
+    strip->setContentSize({float(positions) * l.W, l.b});
     strip->setPosition(0, l.Yb);
-    strip->setTouchPriority(100);
-    addChild(strip, kelpo::kZkTagPageStrip, kelpo::kZkTagPageStrip);
+    strip->setTouchPriority(touchPriority);
+    addChild(strip, tag, tag);
+    return strip;
+}
+
+void KelpoZukan::MakePageStrip() {
+    const kelpo::BookLayout& l = layout_;
+    eng::ScrollView* strip = addStrip(kelpo::kBookPageCount, 100, kelpo::kZkTagPageStrip);
     paging_.pageStrip = strip;
     for (int i = 0; i < kelpo::kCreatureCount; ++i) {
         auto* panel = new eng::Sprite("ZkPanel1000.png");
