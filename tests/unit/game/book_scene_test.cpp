@@ -10,6 +10,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/TouchDispatcher.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
@@ -76,6 +77,13 @@ protected:
         const eng::Node* n = parent ? parent->getChildByTag(tag) : nullptr;
         return n ? int(n->getOpacity()) : -1;
     }
+
+    // A finger on the centre of the node with that tag (window points: the layer sits at 0, 0).
+    static eng::Vec2 centreOf(const eng::Node* layer, int tag) { return layer->getChildByTag(tag)->getPosition(); }
+    static void down(eng::Vec2 p) { director().getTouchDispatcher()->touchBegan(p); }
+    static void move(eng::Vec2 p) { director().getTouchDispatcher()->touchMoved(p); }
+    static void up(eng::Vec2 p) { director().getTouchDispatcher()->touchEnded(p); }
+    static void tap(eng::Vec2 p) { down(p), up(p); }
 
     std::filesystem::path dir_;
     int zukanEnds_ = 0;
@@ -279,6 +287,52 @@ TEST_F(BookSceneTest, ClosedPopUpEndsTheBookOnlyForOtherDevicesOutsideReviewMode
         EXPECT_EQ(zukanEnds_, c.ends) << c.device << c.reviewMode;
         EXPECT_EQ(director().sceneCount(), c.ends ? 1u : 2u) << c.device << c.reviewMode;
     }
+}
+
+TEST_F(BookSceneTest, TutorialEndsAtTheFirstControlBeforeItActs) {
+    set("TUTORIAL_MODE_FLG", 1);
+    KelpoZukan* book = open();
+    ASSERT_NE(book->getChildByTag(kelpo::kZkTagTutorialCircle), nullptr);
+    tap(centreOf(book, kelpo::kZkHitCellFirst + 1));
+    EXPECT_EQ(stored("TUTORIAL_MODE_FLG"), 0);
+    EXPECT_EQ(stored("TUTORIAL_COMP_FLG"), 1);
+    EXPECT_EQ(book->pagingState().view, kelpo::BookView::Detail);  // and the cell still opened
+    EXPECT_EQ(book->pagingState().creature, 1);
+    ticks(10);
+    EXPECT_EQ(book->getChildByTag(kelpo::kZkTagTutorialCircle), nullptr);
+    EXPECT_EQ(book->getChildByTag(kelpo::kZkTagTutorialAnnouncement), nullptr);
+}
+
+TEST_F(BookSceneTest, TouchDispatchFollowsViewsAndLocks) {
+    KelpoZukan* book = open();
+    const eng::Vec2 right = centreOf(book, kelpo::kZkHitRightArrow);
+    // Press, slide off, release: the arrow is white again and nothing pages.
+    down(right);
+    EXPECT_TRUE(book->getChildByTag(kelpo::kZkTagRightArrowGrey)->isVisible());
+    move({right.x, right.y + 300});
+    up({right.x, right.y + 300});
+    EXPECT_FALSE(book->getChildByTag(kelpo::kZkTagRightArrowGrey)->isVisible());
+    EXPECT_EQ(book->pagingState().page, 0);
+    tap(right);
+    EXPECT_EQ(book->pagingState().page, 1);
+    ticks(20);
+    // A cell press greys its panel; during the zoom the close and creature areas do nothing.
+    const eng::Vec2 cell = centreOf(book, kelpo::kZkHitCellFirst + 2);
+    down(cell);
+    EXPECT_EQ(book->smallPanel(8)->getColor().r, 128);
+    up(cell);
+    EXPECT_EQ(book->smallPanel(8)->getColor().r, 255);
+    ASSERT_EQ(book->pagingState().creature, 8);
+    EXPECT_EQ(book->getZoomLock(), 1);
+    tap(centreOf(book, kelpo::kZkHitBigClose));
+    EXPECT_EQ(book->pagingState().view, kelpo::BookView::Detail);
+    ticks(15);
+    // The cells are dead in the detail view; the close button works once the zoom is over.
+    tap(cell);
+    EXPECT_EQ(book->pagingState().creature, 8);
+    tap(centreOf(book, kelpo::kZkHitBigClose));
+    EXPECT_EQ(book->pagingState().view, kelpo::BookView::Page);
+    EXPECT_EQ(book->pagingState().page, 1);
 }
 
 }  // namespace
