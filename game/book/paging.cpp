@@ -128,11 +128,10 @@ void KelpoZukan::SetCharaPanelNoAnimation(int n, float seconds) {
 }
 
 void KelpoZukan::callfuncN_AFTER_SCROLL_LOCK_OFF() {
-    if (paging_.paging.view == kelpo::BookView::Detail) {
-        const int i = paging_.paging.creature;
-        const int before = i == 0 ? kelpo::kCreatureCount - 1 : i - 1;
-        const int after = i == kelpo::kCreatureCount - 1 ? 0 : i + 1;
-        for (int n : {before, after}) DeleteContents_on_board_BIG(paging_.bigPanels[size_t(n)], n);
-    }
+    // Only the current big panel keeps contents. Every other panel is cleared, not just the two
+    // beside it: a creature closed or opened while the jump ran leaves contents further away.
+    const int current = paging_.paging.creature;
+    for (int n = 0; n < kelpo::kCreatureCount; ++n)
+        if (n != current) DeleteContents_on_board_BIG(paging_.bigPanels[size_t(n)], n);
     paging_.paging.scrollLock = false;
 }

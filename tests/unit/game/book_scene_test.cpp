@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include <unistd.h>
@@ -333,6 +334,49 @@ TEST_F(BookSceneTest, TouchDispatchFollowsViewsAndLocks) {
     tap(centreOf(book, kelpo::kZkHitBigClose));
     EXPECT_EQ(book->pagingState().view, kelpo::BookView::Page);
     EXPECT_EQ(book->pagingState().page, 1);
+}
+
+// Random touches, arrow presses, returns and alert answers; after each burst the book settles and
+// must hold: one dish view at most, no lock left set, contents only on the current big panel.
+TEST_F(BookSceneTest, RandomEventsKeepTheBookConsistent) {
+    KelpoZukan* book = open();
+    std::mt19937 rng(7);
+    auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
+    const int areas[] = {kelpo::kZkHitRightArrow, kelpo::kZkHitLeftArrow, kelpo::kZkHitBigClose,
+                         kelpo::kZkHitBigCreature, kelpo::TAG_YOUTUBE_BIG_BTN, kelpo::kZkHitCellFirst,
+                         kelpo::kZkHitCellFirst + 1, kelpo::kZkHitCellFirst + 3, kelpo::kZkHitCellFirst + 4};
+    for (int round = 0; round < 300; ++round) {
+        for (int e = 0; e < 4; ++e) {
+            const eng::Vec2 at = centreOf(book, areas[pick(9)]);
+            switch (pick(6)) {
+            case 0: down(at); break;
+            case 1: move({float(pick(640)), float(pick(1136))}); break;
+            case 2: up(at); break;
+            case 3: tap(at); break;
+            case 4: book->BGMStartZukanForeGroundAndroid(); break;
+            case 5: book->RCV_Alert_BTN(1 + pick(3), 1 + pick(3)); break;
+            }
+            ticks(pick(12));
+        }
+        up({1, 1});
+        ticks(30);
+        int overlays = 0;
+        for (const eng::Node* child : book->getChildren()) overlays += child->getTag() == kelpo::kZkTagDishOverlay;
+        ASSERT_LE(overlays, 1) << round;
+        if (overlays == 1) {  // close it the way the player does
+            book->SML_DSP_ANIMATION();
+            ticks(15);
+        }
+        ASSERT_FALSE(book->pagingState().scrollLock) << round;
+        ASSERT_EQ(book->getZoomLock(), 0) << round;
+        const bool detail = book->pagingState().view == kelpo::BookView::Detail;
+        for (int i = 0; i < 31; ++i) {
+            const bool current = detail && i == book->pagingState().creature;
+            ASSERT_EQ(book->bigPanel(i)->getChildren().empty(), !current) << round << " panel " << i;
+        }
+    }
+    EXPECT_EQ(zukanEnds_, 0);  // the back button was never touched
+    EXPECT_EQ(director().sceneCount(), 2u);
 }
 
 }  // namespace
