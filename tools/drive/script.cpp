@@ -124,6 +124,7 @@ struct Simple {
 constexpr Simple kBare[] = {
     {"launch", Op::Launch},         {"cancel", Op::Cancel}, {"back", Op::Back},   {"background", Op::Background},
     {"foreground", Op::Foreground}, {"scene", Op::Scene},   {"files", Op::Files},
+    {"push-book", Op::PushBook},
 };
 
 void parseSet(LineParser& p) {
@@ -266,7 +267,7 @@ bool needsGame(Op op) {
         return false;
     case Op::Frames: case Op::Wait: case Op::Down: case Op::Move: case Op::Up: case Op::Cancel:
     case Op::Tap: case Op::Swipe: case Op::TapTag: case Op::Back: case Op::Background:
-    case Op::Foreground: case Op::Host: case Op::DumpTree: case Op::DumpNode: case Op::DumpCalls:
+    case Op::Foreground: case Op::Host: case Op::DumpTree: case Op::DumpNode: case Op::DumpCalls: case Op::PushBook:
     case Op::Screenshot:
         return true;
     }

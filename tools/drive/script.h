@@ -16,6 +16,7 @@ enum class Op {
     Down, Move, Up, Cancel, Tap, Swipe, TapTag,
     Back, Background, Foreground, Host, Answer,
     DumpStore, DumpTree, DumpNode, DumpCalls, DumpSounds, Scene, Screenshot, Files,
+    PushBook,  // test hook: the picture book over the running scene, as the aquarium opens it
 };
 
 enum class ValueType { Int, Float, Double };

@@ -16,6 +16,7 @@
 #include "engine/backends/null/RecordingAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "game/book/KelpoZukan.h"
 #include "engine/core/Scene.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
@@ -26,6 +27,7 @@
 #include "engine/store/UserDefault.h"
 #include "game/app/jni_exports.h"
 #include "game/app/routing.h"
+#include "game/book/KelpoZukan.h"
 #include "tools/drive/json.h"
 #include "tools/drive/library_path.h"
 #include "tools/drive/printable.h"
@@ -354,6 +356,7 @@ bool Session::run(const Command& c) {
     case Op::Scene: scene(); break;
     case Op::Screenshot: return screenshot(c);
     case Op::Files: files(); break;
+    case Op::PushBook: KelpoZukan::pushOverRunningScene(); break;
     }
     return true;
 }

@@ -199,7 +199,7 @@ TEST(DriveScript, CommandsThatNeedTheGame) {
         {"files", false},       {"frames 1", true},    {"wait 1", true},         {"down 1 1", true},
         {"move 1 1", true},     {"up 1 1", true},      {"cancel", true},         {"tap 1 1", true},
         {"swipe 0 0 1 1 1", true}, {"tap-tag 1", true}, {"back", true},          {"background", true},
-        {"foreground", true},   {"host AdfuriPopClosed", true}, {"dump tree", true}, {"dump node 5", true}, {"dump calls", true},
+        {"foreground", true},   {"host AdfuriPopClosed", true}, {"dump tree", true}, {"dump node 5", true}, {"push-book", true}, {"dump calls", true},
         {"screenshot a.png", true},
     };
     for (const Case& c : cases) {
