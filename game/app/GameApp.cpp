@@ -3,15 +3,14 @@
 // layer of a known type.
 #include "game/app/GameApp.h"
 
-
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/nodes/RenderTexture.h"
 #include "engine/platform/Log.h"
 #include "engine/store/UserDefault.h"
 #include "game/app/reminder.h"
 #include "game/app/routing.h"
+#include "game/app/screenshots.h"
 #include "game/app/top_layer.h"
 #include "game/book/KelpoZukan.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
@@ -145,30 +144,6 @@ void GameApp::SET_LOCAL_NOTIFICATION() {
 
 // -- Screenshots ------------------------------------------------------------------------------------
 
-namespace {
+void GameApp::saveScreenShot() { kelpo::saveScreenShot(); }
 
-// Draws the running scene into a window-size target and saves it in the writable directory.
-void saveRunningScene(const char* fileName) {
-    eng::Director& director = eng::Director::instance();
-    eng::Scene* running = director.getRunningScene();
-    if (!running) {
-        eng::logWarn(kTag, "%s not written: no scene is running", fileName);
-        return;
-    }
-    const eng::Size win = director.getWinSize();
-    eng::RenderTexture target(int(win.width), int(win.height));
-    target.setPosition(win.width / 2, win.height / 2);
-    if (!target.begin()) {
-        eng::logWarn(kTag, "%s not written: no renderer", fileName);
-        return;
-    }
-    running->visit(*target.renderer(), eng::Affine{});
-    target.end();
-    if (!target.saveToFile(fileName)) eng::logWarn(kTag, "%s not written: the renderer keeps no pixels", fileName);
-}
-
-}  // namespace
-
-void GameApp::saveScreenShot() { saveRunningScene("screenshot.jpg"); }
-
-void GameApp::saveScreenShotTopImage() { saveRunningScene("screenshotTop.jpg"); }
+void GameApp::saveScreenShotTopImage() { kelpo::saveScreenShotTopImage(); }

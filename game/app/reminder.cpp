@@ -5,27 +5,23 @@
 
 #include "engine/platform/Log.h"
 #include "engine/store/UserDefault.h"
-#include "game/data/text_language.h"
 #include "game/bridge/LocalNotification.h"
+#include "game/data/save_keys.h"
+#include "game/ui/language.h"
 
 namespace kelpo {
 
 const char* reminderText(int languageType) {
-    switch (textLanguageFor(languageType)) {
-    case TextLanguage::Japanese: return "美味しいお魚が沢山集まったよ！";
-    case TextLanguage::English: return "Many Sea Creatures have gathered!";
-    case TextLanguage::TraditionalChinese: return "許多海洋生物都聚集！";
-    case TextLanguage::SimplifiedChinese: break;
-    }
-    return "许多海洋生物都聚集！";
+    return byLanguage(languageType, "美味しいお魚が沢山集まったよ！", "Many Sea Creatures have gathered!",
+                      "許多海洋生物都聚集！", "许多海洋生物都聚集！");
 }
 
 ReminderInputs readReminderInputs(eng::UserDefault& store) {
     ReminderInputs in;
-    in.minutes = store.getIntegerForKey("push_local_time", 30);
-    in.languageType = store.getIntegerForKey("setting_lang_type", 2);
-    in.allClear = store.getIntegerForKey("SYS_GAME_ALL_CLEAR_FLG", 0);
-    in.silent = store.getIntegerForKey("check_box_on_flg", 0);
+    in.minutes = readKey(store, kPushLocalTime);
+    in.languageType = readKey(store, kSettingLangType);
+    in.allClear = readKey(store, kSysGameAllClearFlg);
+    in.silent = readKey(store, kCheckBoxOnFlg);
     return in;
 }
 
@@ -34,7 +30,7 @@ int reminderSeconds(int minutes) {
 }
 
 ReminderCall reminderReport(const ReminderInputs& in) {
-    if (in.allClear == 1 || in.minutes == -1) return {};
+    if (in.allClear == 1 || in.minutes == kPushLocalTimeOff) return {};
     return {true, reminderText(in.languageType), reminderSeconds(in.minutes), in.silent == 1 ? 0 : 1};
 }
 

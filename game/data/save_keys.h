@@ -5,9 +5,11 @@
 //   Key types ........ IntKey, FloatKey, DoubleKey, WriteOnlyIntKey and their indexed forms
 //   Keys ............. settings, progress, per creature, per slot, timers, daily state,
 //                      advertising and host, picture-book view; balance tables: balance_keys.h
-//   Access ........... saveKey, readKey, writeKey
+//   Access ........... saveKey, readKey, writeKey on the engine's store, and the integer keys
+//                      on any store with getInteger/setInteger (tests record through one)
 #pragma once
 
+#include <concepts>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -188,5 +190,29 @@ void writeKey(eng::UserDefault& store, const WriteOnlyIntKeyPattern& key, int in
 void writeKey(eng::UserDefault& store, const FloatKeyPattern& key, int index, float value);
 void writeKey(eng::UserDefault& store, const WindowFloatKeyPattern& key, int index, float value);
 void writeKey(eng::UserDefault& store, const IndexedKey& balanceTable, int index, int value);
+
+// The integer keys through a store interface: getInteger(key, default) and setInteger(key, value).
+template <class Store>
+concept IntegerKeyStore = requires(Store& s, const std::string& key, int value) {
+    { s.getInteger(key, value) } -> std::convertible_to<int>;
+    s.setInteger(key, value);
+};
+
+template <IntegerKeyStore Store>
+int readKey(Store& store, const IntKey& key) {
+    return store.getInteger(key.name, key.fallback);
+}
+template <IntegerKeyStore Store>
+int readKey(Store& store, const IntKeyPattern& key, int index) {
+    return store.getInteger(saveKey(key, index), key.fallback);
+}
+template <IntegerKeyStore Store>
+void writeKey(Store& store, const IntKey& key, int value) {
+    store.setInteger(key.name, value);
+}
+template <IntegerKeyStore Store>
+void writeKey(Store& store, const WriteOnlyIntKey& key, int value) {
+    store.setInteger(key.name, value);
+}
 
 }  // namespace kelpo

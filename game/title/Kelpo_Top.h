@@ -1,22 +1,35 @@
 // The title scene's layer: the first scene of the game and the bottom of the scene stack.
+//
+// One class, one source file per concern:
+//   Kelpo_Top.cpp ........ scene factory, observers, routed operations, reminder report
+//   title_startup.cpp .... start-up: splash, start-up read of the save data, scheduled animations
+//   title_screen.cpp ..... the screen: background, logo, menu, the four creatures, borders
+//   title_menu.cpp ....... touches, the three menu actions, the touch to start, the back key
+//   title_panels.cpp ..... the panel frame (shadow, base, close button), closing and dismissing
+//   settings_panel.cpp ... the settings panel's switches and the language change
+//   help_credits.cpp ..... the help and credits panels, the maker's page and the credit links
+//   title_iris.cpp ....... the iris wipes, the push of the aquarium and the return from it
+//   title_sound.cpp ...... music and effects behind their switches
+// State: title_state.h; tags: title_tags.h; pure rules (no nodes): menu_hit_areas, settings_layout,
+// credits_layout, splash_choice, startup_writes, title_creatures, device_language, analytics_labels.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "game/data/Kelpo_Data.h"
-#include "game/title/menu_hit_areas.h"
+#include "game/title/title_state.h"
 
 namespace eng {
-class Action;
 class ControlButton;
 class Node;
 class UserDefault;
 }  // namespace eng
+namespace kelpo {
+struct IntKey;
+}
 
 class Kelpo_Top : public eng::Layer {
 public:
@@ -80,10 +93,11 @@ public:
     void PUSH_THANKS_LINK(eng::ControlButton* sender);
 
     // Read-only views for tests and dumps.
-    int getOpenPanel() const { return openPanel_; }
-    int getPlayStartFlag() const { return PLAY_START_FLG; }
-    int getLanguageType() const { return SETTING_LANG_TYPE; }
-    int getEffectLock() const { return effectLock_; }
+    int getOpenPanel() const { return menu_.openPanel; }
+    int getPanelShown() const { return menu_.panelShown; }
+    int getPlayStartFlag() const { return start_.PLAY_START_FLG; }
+    int getLanguageType() const { return settings_.SETTING_LANG_TYPE; }
+    int getEffectLock() const { return menu_.effectLock; }
 
 private:
     // -- Start-up (title_startup.cpp) ----------------------------------------------------------
@@ -103,26 +117,39 @@ private:
     int GeT_RANDOM_CHARACTOR_NO();
     // -- Menu (title_menu.cpp) -----------------------------------------------------------------
     void THREE_EVENT_INIT();
-    void tintMenuPictures(eng::Vec2 finger, bool fingerDown);
+    void tintMenuPictures(eng::Vec2 finger, bool onlyTheHitOne);
     void whitenMenuPictures();
     int menuButtonUnder(eng::Vec2 point) const;
-    bool beginMenuAction(int panel, int openSoFar);
+    void openPanelFromMenu(kelpo::MenuButton button, int openSoFar);
+    bool beginMenuAction(const kelpo::MenuPanel& row, int openSoFar);
     void emphasiseMenuPicture(int button);
-    void removePanelContents(int panel);
     // -- Panel frame (title_panels.cpp) ----------------------------------------------------------
+    // What each panel does, by MenuButton (the rows of kelpo::kMenuPanels).
+    struct PanelMethods {
+        void (Kelpo_Top::*menuAction)(int openSoFar);
+        void (Kelpo_Top::*closeAction)();
+        void (Kelpo_Top::*makeContents)();
+        void (Kelpo_Top::*removeContents)();
+    };
+    static const PanelMethods& panelMethods(kelpo::MenuButton button);
     void MakePanelFrame(bool popIn);
     void MakeCloseButton(int panel);
     void removeCloseButtons();
+    void removePanelContents(int panel);
     void closePanel(int panel);
+    void dismissOpenPanel();
     // -- Panels' contents (settings_panel.cpp, help_credits.cpp) --------------------------------
     void Make_CONTENTS_SETT();
     void Make_CONTENTS_HELP();
     void Make_CONTENTS_VTRL();
+    void removeSettingsContents();
+    void removeHelpContents();
+    void removeCreditsContents();
     void refreshReminderMarks();
     void addSwitch(int buttonTag, eng::Vec2 at, bool language, bool selected, const std::string& labelPicture,
                    std::function<void(eng::ControlButton*)> action);
     void showMarks(int firstTag, const int* marks, int count);
-    void removeSettingsContents();
+    bool setOnOffSwitch(int& flag, int value, const kelpo::IntKey& key, int pressedTag, int otherTag);
     void EFFECT_BG_BORDER();
     void swapLanguagePictures();
     // -- Iris and return (title_iris.cpp) --------------------------------------------------------
@@ -133,41 +160,11 @@ private:
     void playEffect(const char* name);
     void stopTitleMusic();
 
-    void removeChildIfPresent(int tag);
-    void setTextureOf(int tag, const std::string& picture);
-    void setOpacityOf(int tag, uint8_t opacity);
-    // Runs the action on the child with that tag, or on the layer itself when it is missing, so
-    // a missing picture never leaves a delayed step (and its lock) hanging.
-    void runOnChildOrSelf(int tag, eng::Action* action);
-
     eng::UserDefault* store_ = nullptr;
-    int SHINSA_FLG = 0;
-    int soundFlag_ = 1;
-    int musicFlag_ = 1;
-    int CHECK_BOX_ON_FLG = 0;
-    int SETTING_LANG_TYPE = 2;
-    std::array<int, 4> languageMarks_{};
-    int reminderMinutes_ = 30;
-    std::array<int, 10> timeMarks_{};
-    int notificationFlag_ = 1;
-    float screenW_ = 0;
-    float screenH_ = 0;
-    int PLAY_START_FLG = 0;
-    kelpo::MenuBand menuBand_{};
-    float menuScale_ = 1;
-    int openPanel_ = 0;
-    int panelShown_ = 0;
-    int creditLineCount_ = 7;
-    int timeButtonCount_ = 10;
-    int languageButtonCount_ = 4;
-    float logoWidth_ = 0;
-    float logoY_ = 0;
-    float logoScale_ = 1;
-    float logoRatio_ = 1;  // logo width / 370
-    int effectLock_ = 0;
-    std::vector<int> candidates_;
-    std::array<int, 31> viewedFlags_{};
-    int adSkipFlag_ = 0;
+    kelpo::TitleScreen screen_;
+    kelpo::TitleMenu menu_;
+    kelpo::TitleSettings settings_;
+    kelpo::TitleStart start_;
+    kelpo::TitleCreatures creatures_;
     Kelpo_Data catalogue_;
-    int screenshotTaken_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "game/title/device_language.h"
 
 #include <cctype>
-#include <cstdio>
 
 #include "engine/platform/Platform.h"
 
@@ -28,12 +27,6 @@ int firstStartLanguageType(int deviceType) {
 
 int languageButtonFor(int languageType) {
     return byLanguage(languageType, 0, 1, 2, 3);
-}
-
-std::string languagePicture(const char* pattern, int languageType) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, languageType);
-    return name;
 }
 
 }  // namespace kelpo

@@ -1,10 +1,10 @@
 // The language type (1 Japanese, 2 English, 3 traditional Chinese, 4 simplified Chinese) that a
-// device language stands for, and the texts and pictures chosen by a language type.
+// device language stands for. Choosing texts and pictures by language type: game/ui/language.h.
 #pragma once
 
 #include <string>
 
-#include "game/data/text_language.h"
+#include "game/ui/language.h"
 
 namespace kelpo {
 
@@ -20,20 +20,5 @@ int firstStartLanguageType(int deviceType);
 
 // Button index of the language radio group: 1, 2, 3 mark buttons 0, 1, 2; any other value 3.
 int languageButtonFor(int languageType);
-
-// The four-way choice of an entry by language type (1, 2, 3 their own; anything else the fourth).
-template <class T>
-constexpr T byLanguage(int languageType, T japanese, T english, T traditional, T simplified) {
-    switch (textLanguageFor(languageType)) {
-        case TextLanguage::Japanese: return japanese;
-        case TextLanguage::English: return english;
-        case TextLanguage::TraditionalChinese: return traditional;
-        default: return simplified;
-    }
-}
-
-// A picture name with the language type put into its `%d` (e.g. "TtLogo%d100.png"). A damaged
-// type gives a name no picture has, which shows the missing-picture stand-in.
-std::string languagePicture(const char* pattern, int languageType);
 
 }  // namespace kelpo

@@ -2,12 +2,16 @@
 
 namespace kelpo {
 
-int panelNumberOf(MenuButton button) {
-    switch (button) {
-        case kMenuSettings: return 1;
-        case kMenuHelp: return 2;
-        default: return 3;
-    }
+static_assert(kMenuPanels[kMenuHelp].button == kMenuHelp && kMenuPanels[kMenuSettings].button == kMenuSettings &&
+                  kMenuPanels[kMenuCredits].button == kMenuCredits,
+              "kMenuPanels is indexed by MenuButton");
+
+int panelNumberOf(MenuButton button) { return kMenuPanels[button].panel; }
+
+const MenuPanel* menuPanelOf(int panel) {
+    for (const MenuPanel& row : kMenuPanels)
+        if (row.panel == panel) return &row;
+    return nullptr;
 }
 
 MenuGeometry menuGeometry(float width, float height) {

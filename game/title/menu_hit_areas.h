@@ -1,16 +1,33 @@
-// The title menu: where its three buttons and their band lie, and what a touch means for it.
+// The title menu: its three buttons and the panels they open, where they and their band lie, and
+// what a touch means for them.
 #pragma once
 
 #include <array>
 
 #include "engine/core/Geometry.h"
+#include "game/title/title_tags.h"
 
 namespace kelpo {
 
 // Hit areas in creation order. Panel numbers are another order: 1 Settings, 2 Help, 3 Credits.
 enum MenuButton { kMenuHelp = 0, kMenuSettings = 1, kMenuCredits = 2, kMenuButtonCount = 3 };
 
+// The one table of what belongs together: a menu button, the panel it opens and that panel's
+// close button. The hit area and the menu picture are the button's index after their first tags.
+struct MenuPanel {
+    MenuButton button;
+    int panel;     // kPanelSettings, kPanelHelp or kPanelCredits
+    int closeTag;  // the panel's close button
+};
+inline constexpr std::array<MenuPanel, kMenuButtonCount> kMenuPanels = {{
+    {kMenuHelp, kPanelHelp, kTagCloseHelp},
+    {kMenuSettings, kPanelSettings, kTagCloseSettings},
+    {kMenuCredits, kPanelCredits, kTagCloseCredits},
+}};
+
 int panelNumberOf(MenuButton button);  // Help 2, Settings 1, Credits 3
+// The row of a panel number; null for kPanelNone or a number no panel has.
+const MenuPanel* menuPanelOf(int panel);
 
 struct MenuBand {
     float left, top, right, bottom;

@@ -1,7 +1,6 @@
 #include "game/title/settings_layout.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "game/title/device_language.h"
 #include "game/title/menu_hit_areas.h"
@@ -13,12 +12,6 @@ namespace {
 constexpr float kSwitchPitchX = 111;      // 1.11 × the 100-unit button
 constexpr float kSwitchPitchY = 59.52f;   // 1.24 × the 48-unit button
 constexpr float kLanguagePitch = 92.8f;   // 84-unit button + 0.8 × 11
-
-std::string indexPicture(const char* pattern, int index) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, index);
-    return name;
-}
 
 }  // namespace
 
@@ -84,7 +77,7 @@ std::string offLabelPicture(int lang) { return languagePicture("MmStBtnA%d101.pn
 
 std::string timeNumberPicture(int index, int lang) {
     if (index == kReminderOffIndex) return offLabelPicture(lang);
-    return indexPicture("MmStBtnA120%d.png", index);
+    return numberedName("MmStBtnA120%d.png", index);
 }
 
 std::string timeUnitPicture(int index, int lang) {
@@ -94,6 +87,6 @@ std::string timeUnitPicture(int index, int lang) {
 
 std::string checkOnPicture(int lang) { return languagePicture("MmStBtnC%d000.png", lang); }
 std::string checkOffPicture(int lang) { return languagePicture("MmStBtnC%d001.png", lang); }
-std::string languageLabelPicture(int button) { return indexPicture("MmStBtnB110%d.png", button); }
+std::string languageLabelPicture(int button) { return numberedName("MmStBtnB110%d.png", button); }
 
 }  // namespace kelpo

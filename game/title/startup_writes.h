@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/balance_constants.h"
 #include "game/data/balance_tables.h"
 
 namespace eng {
@@ -16,7 +17,7 @@ class UserDefault;
 
 namespace kelpo {
 
-constexpr int kTitleCreatureCount = 31;
+constexpr int kTitleCreatureCount = kCreatureCount;
 
 class SettingsStore : public IntegerWriter {
 public:

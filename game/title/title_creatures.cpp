@@ -1,9 +1,9 @@
 #include "game/title/title_creatures.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "engine/platform/Platform.h"
+#include "game/ui/language.h"
 
 namespace kelpo {
 
@@ -25,9 +25,7 @@ int pickTitleCreature(std::vector<int> candidates, eng::Random& random) {
 }
 
 std::string randomTitlePaper(eng::Random& random) {
-    char name[32];
-    std::snprintf(name, sizeof name, "PyPaper10%02d.png", int(random.nextLrand48() % 5));
-    return name;
+    return numberedName("PyPaper10%02d.png", int(random.nextLrand48() % 5));
 }
 
 int randomSwayDegrees(eng::Random& random) { return int(random.nextLrand48() % 6); }

@@ -8,9 +8,10 @@
 #include "engine/store/UserDefault.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/bridge/NativeCodeAst.h"
+#include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/title/Kelpo_Top.h"
-#include "game/title/title_tags.h"
+#include "game/ui/nodes.h"
 
 namespace {
 
@@ -30,13 +31,17 @@ eng::Sprite* addIris(eng::Node* parent, int tag, float width, float height, cons
     return stencil;
 }
 
+// The wipe's hole: a heart once the game is complete.
+const char* irisPicture(eng::UserDefault& store) {
+    return kelpo::readKey(store, kelpo::kSysGameAllClearFlg) == 1 ? "HEART_ANA.png" : "TOM_J_ANA.png";
+}
+
 }  // namespace
 
 void Kelpo_Top::GO_ANA_SMALL_ANIMATION() {
-    const float s = 1.2f * screenH_ / 640;
-    const char* picture = store_->getIntegerForKey("SYS_GAME_ALL_CLEAR_FLG", 0) == 1 ? "HEART_ANA.png" : "TOM_J_ANA.png";
-    removeChildIfPresent(kelpo::kTagIrisClosing);
-    eng::Sprite* stencil = addIris(this, kelpo::kTagIrisClosing, screenW_, screenH_, picture);
+    const float s = 1.2f * screen_.height / 640;
+    kelpo::removeChildIfPresent(this, kelpo::kTagIrisClosing);
+    eng::Sprite* stencil = addIris(this, kelpo::kTagIrisClosing, screen_.width, screen_.height, irisPicture(*store_));
     stencil->setScale(s);
     stencil->runAction(new eng::ScaleTo(kIrisSeconds, 0.005f * s));
 }
@@ -50,19 +55,18 @@ void Kelpo_Top::pushAquarium() {
 }
 
 void Kelpo_Top::GO_ANA_BIG_ANIMATION() {
-    removeChildIfPresent(kelpo::kTagBlackCover);
-    removeChildIfPresent(kelpo::kTagIrisClosing);
-    removeChildIfPresent(kelpo::kTagIrisOpening);  // a second close report must not stack irises
-    const float s = 1.2f * screenH_ / 640;
-    const char* picture = store_->getIntegerForKey("SYS_GAME_ALL_CLEAR_FLG", 0) == 1 ? "HEART_ANA.png" : "TOM_J_ANA.png";
-    eng::Sprite* stencil = addIris(this, kelpo::kTagIrisOpening, screenW_, screenH_, picture);
+    for (int tag : {kelpo::kTagBlackCover, kelpo::kTagIrisClosing,
+                    kelpo::kTagIrisOpening})  // a second close report must not stack irises
+        kelpo::removeChildIfPresent(this, tag);
+    const float s = 1.2f * screen_.height / 640;
+    eng::Sprite* stencil = addIris(this, kelpo::kTagIrisOpening, screen_.width, screen_.height, irisPicture(*store_));
     stencil->setScale(0.01f * s);
     stencil->runAction(new eng::Sequence({
         new eng::ScaleTo(kIrisSeconds, s),
         new eng::CallFunc([this] {
-            removeChildIfPresent(kelpo::kTagIrisOpening);
-            PLAY_START_FLG = 0;
-            store_->setIntegerForKey("NOW_ANDROI_POP_AD_FLG", 0);
+            kelpo::removeChildIfPresent(this, kelpo::kTagIrisOpening);
+            start_.PLAY_START_FLG = 0;
+            kelpo::writeKey(*store_, kelpo::kNowAndroiPopAdFlg, 0);
             store_->flush();
         }),
     }));
@@ -70,26 +74,26 @@ void Kelpo_Top::GO_ANA_BIG_ANIMATION() {
 }
 
 void Kelpo_Top::game_end() {
-    SHINSA_FLG = store_->getIntegerForKey("APL_JUDGE_MODE", 0);
-    eng::logDebug(kLog, "game_end, review mode %d", SHINSA_FLG);
-    if (SHINSA_FLG == 1) {
+    start_.SHINSA_FLG = kelpo::readKey(*store_, kelpo::kAplJudgeModeAtTitle);
+    eng::logDebug(kLog, "game_end, review mode %d", start_.SHINSA_FLG);
+    if (start_.SHINSA_FLG == 1) {
         THREE_EVENT_INIT();
         GO_ANA_BIG_ANIMATION();
-    } else if (store_->getIntegerForKey("ADFURI_POP_SKIP_FLG", 0) == 0) {
-        store_->setIntegerForKey("NOW_ANDROI_POP_AD_FLG", 1);
+    } else if (kelpo::readKey(*store_, kelpo::kAdfuriPopSkipFlg) == 0) {
+        kelpo::writeKey(*store_, kelpo::kNowAndroiPopAdFlg, 1);
         store_->flush();
         AstExt::NativeCodeAst::showInstAdfuri();  // the iris opens when it is closed
     }
     Change4Charactor();
     stopTitleMusic();
-    if (store_->getIntegerForKey("ADFURI_POP_SKIP_FLG", 0) == 1) Adfpop_close();
+    if (kelpo::readKey(*store_, kelpo::kAdfuriPopSkipFlg) == 1) Adfpop_close();
 }
 
 void Kelpo_Top::Adfpop_close() {
     eng::logDebug(kTag, "Adfpop_close");
-    if (SHINSA_FLG == 1) return;
+    if (start_.SHINSA_FLG == 1) return;
     THREE_EVENT_INIT();
     GO_ANA_BIG_ANIMATION();
-    store_->setIntegerForKey("ADFURI_POP_SKIP_FLG", 0);
+    kelpo::writeKey(*store_, kelpo::kAdfuriPopSkipFlg, 0);
     store_->flush();
 }

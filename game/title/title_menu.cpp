@@ -2,13 +2,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Touch.h"
 #include "engine/nodes/LayerColor.h"
-#include "game/app/GameApp.h"
 #include "engine/platform/Log.h"
+#include "game/app/screenshots.h"
 #include "game/bridge/NativeCodeAst.h"
-#include "game/play/EnemySprite.h"
 #include "game/title/Kelpo_Top.h"
 #include "game/title/device_language.h"
-#include "game/title/title_tags.h"
+#include "game/ui/EnemySprite.h"
+#include "game/ui/nodes.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ int Kelpo_Top::menuButtonUnder(eng::Vec2 point) const {
     for (int i = 0; i < kelpo::kMenuButtonCount; ++i) {
         // A missing area gets an empty rectangle far away, so it is never hit.
         rects[i] = eng::Rect(-1e9f, -1e9f, 0, 0);
-        if (auto* area = dynamic_cast<EnemySprite*>(getChildByTag(kelpo::kTagHitAreaFirst + i)))
-            rects[i] = area->getRect();
+        if (auto* area = kelpo::childAs<EnemySprite>(this, kelpo::kTagHitAreaFirst + i)) rects[i] = area->getRect();
     }
     return kelpo::hitButton(rects, point);
 }
@@ -55,11 +54,9 @@ void Kelpo_Top::onTouchMoved(eng::Touch& touch) { tintMenuPictures(touch.locatio
 void Kelpo_Top::onTouchEnded(eng::Touch& touch) {
     const eng::Vec2 p = touch.location;
     const int button = menuButtonUnder(p);
-    switch (kelpo::menuRelease(button, kelpo::strictlyInsideBand(menuBand_, p), panelShown_ == 1)) {
+    switch (kelpo::menuRelease(button, kelpo::strictlyInsideBand(menu_.band, p), menu_.panelShown == 1)) {
         case kelpo::MenuRelease::OpenPanel:
-            if (button == kelpo::kMenuHelp) HELP_EVENT(openPanel_);
-            else if (button == kelpo::kMenuSettings) SETT_EVENT(openPanel_);
-            else VTRL_EVENT(openPanel_);
+            (this->*panelMethods(kelpo::MenuButton(button)).menuAction)(menu_.openPanel);
             break;
         case kelpo::MenuRelease::StartGame:
             PushPlay();
@@ -73,7 +70,7 @@ void Kelpo_Top::onTouchEnded(eng::Touch& touch) {
 void Kelpo_Top::onTouchCancelled(eng::Touch& touch) { (void)touch; }
 
 void Kelpo_Top::onKeyBack() {
-    if (PLAY_START_FLG == 1) return;
+    if (start_.PLAY_START_FLG == 1) return;
     // The device's language decides, not the game's setting.
     if (get_Language_type_Android() == 1) AstExt::NativeCodeAst::showExitAID();
     else AstExt::NativeCodeAst::showDirectTapFinish();
@@ -82,12 +79,16 @@ void Kelpo_Top::onKeyBack() {
 // -- Menu -----------------------------------------------------------------------------------------
 
 void Kelpo_Top::THREE_EVENT_INIT() {
-    openPanel_ = kelpo::kPanelNone;
+    // A reset while a panel is still up (the interstitial's close can come then) takes the panel
+    // down with it: forgetting it would leave its nodes on the title and let the next opening
+    // stack a second copy.
+    if (menu_.panelShown == 1) dismissOpenPanel();
+    menu_.openPanel = kelpo::kPanelNone;
     for (int i = 0; i < kelpo::kMenuButtonCount; ++i) {
         eng::Node* picture = getChildByTag(kelpo::kTagMenuPictureFirst + i);
         if (!picture) continue;
         picture->stopAllActions();
-        picture->runAction(new eng::ScaleTo(0.14f, menuScale_));
+        picture->runAction(new eng::ScaleTo(0.14f, menu_.pictureScale));
         picture->setColor(eng::kWhite);
     }
 }
@@ -97,68 +98,42 @@ void Kelpo_Top::emphasiseMenuPicture(int button) {
         eng::Node* picture = getChildByTag(kelpo::kTagMenuPictureFirst + i);
         if (!picture) continue;
         picture->stopAllActions();
-        picture->runAction(new eng::ScaleTo(0.14f, (i == button ? 1.3f : 0.8f) * menuScale_));
+        picture->runAction(new eng::ScaleTo(0.14f, (i == button ? 1.3f : 0.8f) * menu_.pictureScale));
     }
 }
 
 // Steps shared by the three menu actions; false when the action is ignored.
-bool Kelpo_Top::beginMenuAction(int panel, int openSoFar) {
-    if (effectLock_ == 1 || PLAY_START_FLG == 1 || openPanel_ == panel) return false;
+bool Kelpo_Top::beginMenuAction(const kelpo::MenuPanel& row, int openSoFar) {
+    if (menu_.effectLock == 1 || start_.PLAY_START_FLG == 1 || menu_.openPanel == row.panel) return false;
     if (openSoFar != kelpo::kPanelNone) removePanelContents(openSoFar);
-    openPanel_ = panel;
+    menu_.openPanel = row.panel;
     playEffect("button16.mp3");
-    panelShown_ = 1;
-    const int button = panel == kelpo::kPanelSettings ? kelpo::kMenuSettings
-                       : panel == kelpo::kPanelHelp   ? kelpo::kMenuHelp
-                                                      : kelpo::kMenuCredits;
-    emphasiseMenuPicture(button);
-    eng::logDebug(kLog, "panel %d opens (was %d)", panel, openSoFar);
+    menu_.panelShown = 1;
+    emphasiseMenuPicture(row.button);
+    eng::logDebug(kLog, "panel %d opens (was %d)", row.panel, openSoFar);
     return true;
 }
 
-void Kelpo_Top::HELP_EVENT(int openSoFar) {
-    if (!beginMenuAction(kelpo::kPanelHelp, openSoFar)) return;
+void Kelpo_Top::openPanelFromMenu(kelpo::MenuButton button, int openSoFar) {
+    const kelpo::MenuPanel& row = kelpo::kMenuPanels[button];
+    if (!beginMenuAction(row, openSoFar)) return;
+    if (row.panel == kelpo::kPanelSettings) refreshReminderMarks();  // before the frame, as the host may have changed it
     MakePanelFrame(openSoFar == kelpo::kPanelNone);
-    Make_CONTENTS_HELP();
+    (this->*panelMethods(button).makeContents)();
 }
 
-void Kelpo_Top::SETT_EVENT(int openSoFar) {
-    if (!beginMenuAction(kelpo::kPanelSettings, openSoFar)) return;
-    refreshReminderMarks();
-    MakePanelFrame(openSoFar == kelpo::kPanelNone);
-    Make_CONTENTS_SETT();
-}
-
-void Kelpo_Top::VTRL_EVENT(int openSoFar) {
-    if (!beginMenuAction(kelpo::kPanelCredits, openSoFar)) return;
-    MakePanelFrame(openSoFar == kelpo::kPanelNone);
-    Make_CONTENTS_VTRL();
-}
-
-void Kelpo_Top::removePanelContents(int panel) {
-    switch (panel) {
-        case kelpo::kPanelSettings: removeSettingsContents(); break;
-        case kelpo::kPanelHelp: removeChildIfPresent(kelpo::kTagHelpPicture); break;
-        case kelpo::kPanelCredits:
-            removeChildIfPresent(kelpo::kTagCreditsPicture);
-            removeChildIfPresent(kelpo::kTagMakerButton);
-            for (int i = 0; i < creditLineCount_; ++i) {
-                removeChildIfPresent(kelpo::kTagCreditHitFirst + i);
-                removeChildIfPresent(kelpo::kTagCreditTextFirst + i);
-            }
-            break;
-        default: break;
-    }
-}
+void Kelpo_Top::HELP_EVENT(int openSoFar) { openPanelFromMenu(kelpo::kMenuHelp, openSoFar); }
+void Kelpo_Top::SETT_EVENT(int openSoFar) { openPanelFromMenu(kelpo::kMenuSettings, openSoFar); }
+void Kelpo_Top::VTRL_EVENT(int openSoFar) { openPanelFromMenu(kelpo::kMenuCredits, openSoFar); }
 
 // -- Touch to start ---------------------------------------------------------------------------------
 
 void Kelpo_Top::PushPlay() {
-    if (PLAY_START_FLG == 1) return;
-    PLAY_START_FLG = 1;
-    if (screenshotTaken_ == 0 && SHINSA_FLG != 1) {
-        GameApp::saveScreenShotTopImage();
-        screenshotTaken_ = 1;
+    if (start_.PLAY_START_FLG == 1) return;
+    start_.PLAY_START_FLG = 1;
+    if (start_.screenshotTaken == 0 && start_.SHINSA_FLG != 1) {
+        kelpo::saveScreenShotTopImage();
+        start_.screenshotTaken = 1;
     }
     playEffect("button.mp3");
     GO_ANA_SMALL_ANIMATION();

@@ -1,38 +1,22 @@
 // Kelpo_Top screen: background, logo, copyright, menu, touch-to-start, the four creatures and
 // the borders of the language flash.
-#include <cstdio>
-
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/UserDefault.h"
-#include "game/play/EnemySprite.h"
+#include "game/data/save_keys.h"
 #include "game/title/Kelpo_Top.h"
-#include "game/title/device_language.h"
 #include "game/title/title_creatures.h"
-#include "game/title/title_tags.h"
+#include "game/ui/EnemySprite.h"
+#include "game/ui/language.h"
+#include "game/ui/nodes.h"
 
 namespace {
 
 constexpr const char* kLog = "title";
 
-eng::Sprite* addSprite(eng::Node* parent, const std::string& picture, int tag, eng::Vec2 at, float sx,
-                       float sy) {
-    auto* sprite = new eng::Sprite(picture);
-    sprite->setPosition(at);
-    sprite->setScale(sx, sy);
-    parent->addChild(sprite, tag, tag);
-    return sprite;
-}
-
-std::string backgroundPicture() {
-    char name[32];
-    std::snprintf(name, sizeof name, "BG_CITY_%02d.png", 1);
-    return name;
-}
-
-// Holder positions and their first creatures and papers, in holder order.
+// Holder positions and their first papers, in holder order; holder i starts with creature i.
 struct HolderStart {
     float x, y;  // fractions of the screen
     const char* paper;
@@ -47,44 +31,46 @@ const HolderStart kHolders[4] = {
 }  // namespace
 
 void Kelpo_Top::MakeScreen() {
-    const float w = screenW_, h = screenH_;
+    const float w = screen_.width, h = screen_.height;
     const eng::Vec2 centre{0.5f * w, 0.5f * h};
-    addSprite(this, backgroundPicture(), kelpo::kTagBackground, centre, w / 640, h / 960);
-    addSprite(this, "TtClearBg1000.png", kelpo::kTagClearBackground, centre, w / 640, h / 960);
-    addSprite(this, backgroundPicture(), kelpo::kTagSmallBackground, {0.5f * w, 0.5f * h + 0.014f * h},
-              0.9f * w / 640, 0.9f * h / 960);
+    const eng::Vec2 full{w / 640, h / 960};
+    const std::string background = kelpo::numberedName("BG_CITY_%02d.png", 1);
+    kelpo::addSprite(this, background, kelpo::kTagBackground, centre, full);
+    kelpo::addSprite(this, "TtClearBg1000.png", kelpo::kTagClearBackground, centre, full);
+    kelpo::addSprite(this, background, kelpo::kTagSmallBackground, {0.5f * w, 0.5f * h + 0.014f * h},
+                     {0.9f * w / 640, 0.9f * h / 960});
     MakeLogo();
     MakeVantorelCopyRight();
     Make3EnemyBtn();
     THREE_EVENT_INIT();
-    addSprite(this, kelpo::languagePicture("TtStart%d000.png", SETTING_LANG_TYPE), kelpo::kTagTouchToStart,
-              {0.5f * w, 0.436f * h}, w / 640, w / 640);
+    kelpo::addSprite(this, kelpo::languagePicture("TtStart%d000.png", settings_.SETTING_LANG_TYPE),
+                     kelpo::kTagTouchToStart, {0.5f * w, 0.436f * h}, w / 640);
     Make4Charactor();
     MakeBorders();
-    effectLock_ = 0;
+    menu_.effectLock = 0;
 }
 
 void Kelpo_Top::MakeLogo() {
-    logoWidth_ = screenW_ * 370 / 640;
-    logoScale_ = logoWidth_ / 370;
-    logoY_ = 0.78f * screenH_;
-    logoRatio_ = screenW_ / 370;
-    const eng::Vec2 at{0.5f * screenW_, logoY_};
-    addSprite(this, kelpo::languagePicture("TtLogo%d100.png", SETTING_LANG_TYPE), kelpo::kTagLogoBack, at,
-              logoScale_, logoScale_)
+    kelpo::TitleScreen& s = screen_;
+    s.logoWidth = s.width * 370 / 640;
+    s.logoScale = s.logoWidth / 370;
+    s.logoY = 0.78f * s.height;
+    s.logoRatio = s.width / 370;
+    const eng::Vec2 at{0.5f * s.width, s.logoY};
+    const int lang = settings_.SETTING_LANG_TYPE;
+    kelpo::addSprite(this, kelpo::languagePicture("TtLogo%d100.png", lang), kelpo::kTagLogoBack, at, s.logoScale)
         ->setOpacity(255);
-    addSprite(this, kelpo::languagePicture("TtLogo%d000.png", SETTING_LANG_TYPE), kelpo::kTagLogoFront, at,
-              logoScale_, logoScale_)
+    kelpo::addSprite(this, kelpo::languagePicture("TtLogo%d000.png", lang), kelpo::kTagLogoFront, at, s.logoScale)
         ->setOpacity(255);
 }
 
 void Kelpo_Top::MakeVantorelCopyRight() {
-    addSprite(this, "TtCopyright1000.png", kelpo::kTagCopyright, {0.5f * screenW_, 0.034f * screenH_},
-              screenW_ / 640, screenW_ / 640);
+    kelpo::addSprite(this, "TtCopyright1000.png", kelpo::kTagCopyright,
+                     {0.5f * screen_.width, 0.034f * screen_.height}, screen_.width / 640);
 }
 
 void Kelpo_Top::Make3EnemyBtn() {
-    const kelpo::MenuGeometry g = kelpo::menuGeometry(screenW_, screenH_);
+    const kelpo::MenuGeometry g = kelpo::menuGeometry(screen_.width, screen_.height);
     for (int i = 0; i < kelpo::kMenuButtonCount; ++i) {
         const int tag = kelpo::kTagHitAreaFirst + i;
         auto* area = new EnemySprite("TOUMEI_100.png");
@@ -96,23 +82,23 @@ void Kelpo_Top::Make3EnemyBtn() {
         area->SetLayerNo(tag);
         addChild(area, tag, tag);
     }
-    menuBand_ = g.band;
-    menuScale_ = g.pictureScale;
+    menu_.band = g.band;
+    menu_.pictureScale = g.pictureScale;
     static const char* const kPictures[kelpo::kMenuButtonCount] = {
         "TtMenuHelp1000.png", "TtMenuSettings1000.png", "TtMenuCredit1000.png"};
     for (int i = 0; i < kelpo::kMenuButtonCount; ++i)
-        addSprite(this, kPictures[i], kelpo::kTagMenuPictureFirst + i, g.centre[i], menuScale_, menuScale_)
+        kelpo::addSprite(this, kPictures[i], kelpo::kTagMenuPictureFirst + i, g.centre[i], menu_.pictureScale)
             ->setOpacity(255);
-    panelShown_ = 0;
+    menu_.panelShown = 0;
 }
 
 void Kelpo_Top::Make4Charactor() {
-    const float p = 0.31f * screenW_ / 200;
+    const float p = 0.31f * screen_.width / 200;
     eng::Random& random = *eng::platform().random;
     for (int i = 0; i < 4; ++i) {
         const HolderStart& start = kHolders[i];
-        eng::Sprite* holder = addSprite(this, start.paper, kelpo::kTagCreatureFirst + i,
-                                        {start.x * screenW_, start.y * screenH_}, p, p);
+        eng::Sprite* holder = kelpo::addSprite(this, start.paper, kelpo::kTagCreatureFirst + i,
+                                               {start.x * screen_.width, start.y * screen_.height}, p);
         auto* creature = new eng::Sprite(catalogue_.GET_File_NAME_O(i));
         creature->setPosition(100, 100);
         creature->setOpacity(255);
@@ -131,11 +117,10 @@ void Kelpo_Top::Make4Charactor() {
 }
 
 void Kelpo_Top::MakeBorders() {
-    const float w = screenW_, h = screenH_;
-    addSprite(this, "BG_BORDER_01.png", kelpo::kTagBorderFirst, {0.5f * w, 0.5f * h}, w / 640, h / 960)
-        ->setOpacity(0);
-    addSprite(this, "BG_BORDER_02.png", kelpo::kTagBorderMoving, {0.5f * w, 0.5f * h - 50 * h / 960}, w / 640,
-              h / 960)
+    const float w = screen_.width, h = screen_.height;
+    const eng::Vec2 full{w / 640, h / 960};
+    kelpo::addSprite(this, "BG_BORDER_01.png", kelpo::kTagBorderFirst, {0.5f * w, 0.5f * h}, full)->setOpacity(0);
+    kelpo::addSprite(this, "BG_BORDER_02.png", kelpo::kTagBorderMoving, {0.5f * w, 0.5f * h - 50 * h / 960}, full)
         ->setOpacity(0);
 }
 
@@ -144,39 +129,19 @@ void Kelpo_Top::Change4Charactor() {
     for (int i = 0; i < 4; ++i) {
         const int creature = GeT_RANDOM_CHARACTOR_NO();
         const std::string paper = kelpo::randomTitlePaper(random);
-        auto* holder = dynamic_cast<eng::Sprite*>(getChildByTag(kelpo::kTagCreatureFirst + i));
+        auto* holder = kelpo::childAs<eng::Sprite>(this, kelpo::kTagCreatureFirst + i);
         if (!holder) continue;
         holder->setTexture(paper);
-        if (auto* picture = dynamic_cast<eng::Sprite*>(holder->getChildByTag(kelpo::kTagCreaturePicture)))
-            picture->setTexture(catalogue_.GET_File_NAME_O(creature));
+        kelpo::setTextureOf(holder, kelpo::kTagCreaturePicture, catalogue_.GET_File_NAME_O(creature));
         eng::logDebug(kLog, "holder %d: creature %d on %s", i, creature, paper.c_str());
     }
 }
 
 // The viewed marks are read afresh: the picture book may have changed them since the start.
 int Kelpo_Top::GeT_RANDOM_CHARACTOR_NO() {
-    for (int i = 0; i < int(viewedFlags_.size()); ++i) {
-        char key[48];
-        std::snprintf(key, sizeof key, "SYS_GET_CHARA_DSP_NEW_%02d_FLG", i);
-        viewedFlags_[i] = store_->getIntegerForKey(key, 0);
-    }
-    candidates_ = kelpo::titleCreatureCandidates(viewedFlags_);
-    return kelpo::pickTitleCreature(candidates_, *eng::platform().random);
-}
-
-void Kelpo_Top::removeChildIfPresent(int tag) {
-    if (eng::Node* node = getChildByTag(tag)) removeChild(node);
-}
-
-void Kelpo_Top::setTextureOf(int tag, const std::string& picture) {
-    if (auto* sprite = dynamic_cast<eng::Sprite*>(getChildByTag(tag))) sprite->setTexture(picture);
-}
-
-void Kelpo_Top::setOpacityOf(int tag, uint8_t opacity) {
-    if (eng::Node* node = getChildByTag(tag)) node->setOpacity(opacity);
-}
-
-void Kelpo_Top::runOnChildOrSelf(int tag, eng::Action* action) {
-    eng::Node* node = getChildByTag(tag);
-    (node ? node : this)->runAction(action);
+    kelpo::TitleCreatures& c = creatures_;
+    for (int i = 0; i < int(c.viewedFlags.size()); ++i)
+        c.viewedFlags[i] = kelpo::readKey(*store_, kelpo::kSysGetCharaDspNewFlg, i);
+    c.candidates = kelpo::titleCreatureCandidates(c.viewedFlags);
+    return kelpo::pickTitleCreature(c.candidates, *eng::platform().random);
 }

@@ -10,7 +10,7 @@ constexpr const char* kTitleMusic = "2239.mp3";
 
 void Kelpo_Top::BGMTopStart() {
     eng::logDebug(kTag, "BGMTopStart");
-    if (musicFlag_ != 1) return;
+    if (settings_.musicFlag != 1) return;
     eng::AudioEngine& audio = eng::AudioEngine::instance();
     audio.setBackgroundMusicVolume(0.5f);
     audio.preloadBackgroundMusic(kTitleMusic);
@@ -20,7 +20,7 @@ void Kelpo_Top::BGMTopStart() {
 void Kelpo_Top::stopTitleMusic() { eng::AudioEngine::instance().stopBackgroundMusic(); }
 
 void Kelpo_Top::playEffect(const char* name) {
-    if (soundFlag_ != 1) return;
+    if (settings_.soundFlag != 1) return;
     eng::AudioEngine& audio = eng::AudioEngine::instance();
     audio.preloadEffect(name);
     audio.playEffect(name);

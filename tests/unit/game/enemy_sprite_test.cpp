@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/play/EnemySprite.h"
+#include "game/ui/EnemySprite.h"
 
 namespace {
 

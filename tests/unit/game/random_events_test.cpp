@@ -193,7 +193,25 @@ protected:
                 return ::testing::AssertionFailure() << "open panel " << title->getOpenPanel();
             if (title->getEffectLock() != 0 && title->getEffectLock() != 1)
                 return ::testing::AssertionFailure() << "effect lock " << title->getEffectLock();
+            if (auto r = panelIsSingle(*title); !r) return r;
         }
+        return ::testing::AssertionSuccess();
+    }
+
+    // A panel's nodes (tags 400..899: shadow, base, contents, close buttons) exist once at most, and
+    // so does a close button; a second copy is a panel that was forgotten and opened again.
+    static ::testing::AssertionResult panelIsSingle(const Kelpo_Top& title) {
+        std::map<int, int> seen;
+        int closeButtons = 0;
+        for (const eng::Node* child : title.getChildren()) {
+            const int tag = child->getTag();
+            if (tag < 400 || tag >= 900) continue;
+            if (++seen[tag] > 1) return ::testing::AssertionFailure() << "panel tag " << tag << " appears twice";
+            if (tag >= 882 && tag <= 884 && ++closeButtons > 1)
+                return ::testing::AssertionFailure() << "two close buttons";
+        }
+        if (title.getPanelShown() == 0 && closeButtons != 0)
+            return ::testing::AssertionFailure() << "a close button without a panel";
         return ::testing::AssertionSuccess();
     }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/store/UserDefault.h"
 #include "game/data/save_keys.h"
@@ -84,6 +85,27 @@ TEST_F(SaveKeysTest, WritesLandUnderTheKeyWithTheKeysType) {
     // Read back through the keys themselves, with the types the game reads them with.
     EXPECT_FLOAT_EQ(readKey(store(), kCountDownSettime, 3), 12.5f);
     EXPECT_DOUBLE_EQ(readKey(store(), kTotalgameTime), 1234.25);
+}
+
+// Through a store interface (how the title's start-up writes are recorded in tests) a read passes
+// the key's own default and a write lands under the key's name, indexed ones formatted as above.
+TEST(SaveKeysThroughAnInterface, ReadsPassTheDefaultAndWritesTheName) {
+    struct Recording {
+        std::vector<std::string> ops;
+        int getInteger(const std::string& key, int fallback) {
+            ops.push_back("get " + key + " " + std::to_string(fallback));
+            return fallback;
+        }
+        void setInteger(const std::string& key, int value) { ops.push_back("set " + key + " " + std::to_string(value)); }
+    } store;
+    static_assert(IntegerKeyStore<Recording>);
+    static_assert(!IntegerKeyStore<eng::UserDefault>);  // it has its own overloads
+    EXPECT_EQ(readKey(store, kPushLocalTime), 30);
+    EXPECT_EQ(readKey(store, kSysGetCharaDspNewFlg, 4), 0);
+    writeKey(store, kAplJudgeModeAtTitle, 1);
+    writeKey(store, kNowAndroiPopAdFlg, 0);
+    EXPECT_EQ(store.ops, (std::vector<std::string>{"get push_local_time 30", "get SYS_GET_CHARA_DSP_NEW_04_FLG 0",
+                                                   "set APL_JUDGE_MODE 1", "set NOW_ANDROI_POP_AD_FLG 0"}));
 }
 
 }  // namespace

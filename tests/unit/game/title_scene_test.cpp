@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -46,6 +47,11 @@ protected:
     }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) director().mainLoop(1.0 / 60);
+    }
+    static int count(const eng::Node* parent, int tag) {
+        int n = 0;
+        for (const eng::Node* child : parent->getChildren()) n += child->getTag() == tag;
+        return n;
     }
     static std::string texture(eng::Node* parent, int tag) {
         eng::Node* n = parent->getChildByTag(tag);
@@ -142,6 +148,49 @@ TEST_F(TitleSceneTest, DamagedLanguageTypeStillBuildsWithTheFourthPictures) {
     EXPECT_EQ(texture(top, 409), "MmStBg4000.png");
     EXPECT_EQ(top->getChildByTag(559)->getOpacity(), 255);  // an unlisted delay marks OFF
     EXPECT_EQ(top->getChildByTag(573)->getOpacity(), 255);  // and the fourth language
+}
+
+// The interstitial's close resets the menu; with a panel still up the reset takes the panel down,
+// so opening it again builds one copy and its close button removes it all.
+TEST_F(TitleSceneTest, InterstitialClosedOverAnOpenPanelTakesThePanelDown) {
+    const struct {
+        int panel;
+        int closeTag;
+        std::vector<int> tags;  // a sample of the panel's nodes
+    } panels[] = {
+        {1, 883, {409, 440, 540, 640, 450, 559, 750, 720, 721, 722, 470, 573}},
+        {2, 882, {407}},
+        {3, 884, {408, 413, 420, 426, 430, 436}},
+    };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.panel);
+        Kelpo_Top* top = start();
+        auto open = [&] {
+            if (p.panel == 1) top->SETT_EVENT(top->getOpenPanel());
+            else if (p.panel == 2) top->HELP_EVENT(top->getOpenPanel());
+            else top->VTRL_EVENT(top->getOpenPanel());
+        };
+        open();
+        ticks(10);
+        top->Adfpop_close();
+        EXPECT_EQ(top->getOpenPanel(), 0);
+        EXPECT_EQ(top->getPanelShown(), 0);
+        for (int tag : p.tags) EXPECT_EQ(count(top, tag), 0) << tag;
+        for (int tag : {400, 401, 882, 883, 884}) EXPECT_EQ(count(top, tag), 0) << tag;
+        ticks(40);  // the iris opens
+
+        open();
+        ticks(10);
+        for (int tag : p.tags) EXPECT_EQ(count(top, tag), 1) << tag;
+        EXPECT_EQ(count(top, p.closeTag), 1);
+        if (p.panel == 1) top->GO_SETT_CLOSE();
+        else if (p.panel == 2) top->GO_HELP_CLOSE();
+        else top->GO_VTRL_CLOSE();
+        ticks(30);
+        for (int tag : p.tags) EXPECT_EQ(count(top, tag), 0) << tag;
+        for (int tag : {400, 401, p.closeTag}) EXPECT_EQ(count(top, tag), 0) << tag;
+        director().reset();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/play/EnemySprite.h"
+#include "game/ui/EnemySprite.h"
 
 #include <cmath>
 #include <limits>
