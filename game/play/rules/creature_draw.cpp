@@ -1,0 +1,62 @@
+#include "game/play/rules/creature_draw.h"
+
+#include <limits>
+
+namespace kelpo {
+
+namespace {
+
+std::uint64_t drawWeight(int w) { return w > 0 ? static_cast<std::uint64_t>(w) : 0u; }
+
+}  // namespace
+
+DrawResult GeT_REAL_RANDOM_CHARACTOR_NO_FISH(const DrawInputs& in, const RandomSource& random) {
+    DrawResult out;
+    if (in.levels.speed + in.levels.rarity == 10 && in.lastOneCheetFlg == kLastOneArmed &&
+        in.allClearFlg == 0) {
+        for (int i = 0; i < kCreatureCount; ++i)
+            if (in.caught[i] == 0) {
+                out.index = i;
+                out.lastOneSpent = true;
+                return out;
+            }
+    }
+    // In 64 bits: 31 weights read from the store can add up beyond 32 bits.
+    std::uint64_t sum = 0;
+    for (int i = 0; i < kCreatureCount; ++i)
+        if (canAppear(in.gate[i], in.levels)) sum += drawWeight(in.weight[i]);
+    if (sum == 0) return out;  // a remainder by zero otherwise
+    const std::uint64_t r = static_cast<std::uint64_t>(random()) % sum;
+    const int collected = caughtCount(in.caught);
+    std::uint64_t running = 0;
+    for (int i = 0; i < kCreatureCount; ++i) {
+        if (!canAppear(in.gate[i], in.levels)) continue;
+        running += drawWeight(in.weight[i]);
+        if (r < running) {
+            const bool heldBack = i == kLastCreature && collected != kCreatureCount - 1 &&
+                                  in.allClearFlg == 0;
+            out.index = heldBack ? 0 : i;
+            return out;
+        }
+    }
+    return out;
+}
+
+LastOneChange CheckLastOneCharactor(LastOneState& state, const CaughtFlags& caught,
+                                    std::int64_t nowSeconds) {
+    if (state.cheetFlg != kLastOneWaiting) return LastOneChange::None;
+    if (caughtCount(caught) != kCreatureCount - 1) return LastOneChange::None;
+    if (state.startTime == 0) {
+        constexpr std::int64_t hi = std::numeric_limits<int>::max();
+        constexpr std::int64_t lo = std::numeric_limits<int>::min();
+        state.startTime = static_cast<int>(nowSeconds > hi ? hi : (nowSeconds < lo ? lo : nowSeconds));
+        return LastOneChange::WaitStarted;
+    }
+    if (nowSeconds - static_cast<std::int64_t>(state.startTime) > kLastOneWaitSeconds) {
+        state.cheetFlg = kLastOneArmed;
+        return LastOneChange::Armed;
+    }
+    return LastOneChange::None;
+}
+
+}  // namespace kelpo

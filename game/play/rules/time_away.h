@@ -1,0 +1,37 @@
+// Saving the spawn timers when the aquarium is left and crediting the time away to them when it
+// is shown again, so that births missed meanwhile happen right after the return. Values in and
+// out are exactly what the store holds; the scene does the reads, writes and flushes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/play/rules/spawn_timers.h"
+
+namespace kelpo {
+
+// The spawn state as stored: COUNT_DOWN_SETTIME_%02d, COUNT_DOWN_TIMER_%02d, COUNT_DOWN_STA_%02d,
+// TopTimeIN and mon_time. Defaults are those of a key never written.
+struct StoredSpawnState {
+    std::array<float, kSlotCount> countDownSettime{};
+    std::array<float, kSlotCount> countDownTimer = filledSlots(kRearmAfterTutorial);
+    std::array<float, kSlotCount> countDownSta{};
+    int topTimeIn = 0;       // wall clock at leaving, whole seconds since the epoch
+    float monTime = 0.0f;
+};
+
+// What leaving stores: the timers as they stand and the leave time. A time beyond the int key's
+// range is stored as the nearest value it can hold.
+StoredSpawnState Set_Top_Time_IN(const SpawnTimers& timers, std::int64_t nowSeconds);
+
+// Loads the stored state with the fire flags cleared and credits `returnSeconds - topTimeIn` to
+// every armed slot. A slot whose stored values are not numbers re-arms (it would otherwise never
+// fire again), and a clock too large to count frames is moved back with its arming times.
+SpawnTimers Set_Top_Time_OUT(const StoredSpawnState& stored, std::int64_t returnSeconds);
+
+// Shortens the wait of every slot still waiting (random part not 0) by `awaySeconds`; a negative
+// time (the clock set back) lengthens it. A wait that lands exactly on a re-arm marker is moved
+// just below it: the slot is overdue, not caught. Also used for the time in the picture book.
+void creditTimeAway(SpawnTimers& timers, std::int64_t awaySeconds);
+
+}  // namespace kelpo

@@ -1,0 +1,171 @@
+// Time away: what leaving stores, and how the return credits the absence to the waiting slots.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "fixed_random.h"
+#include "game/play/rules/time_away.h"
+
+namespace {
+
+using kelpo::SpawnTimers;
+using kelpo::StoredSpawnState;
+
+// Slots 0..2 waiting, 3 fired, 4 caught (re-arm), 5..15 never armed since the tutorial.
+SpawnTimers mixedTimers() {
+    SpawnTimers t;
+    t.monTime = 105.0f;
+    const float waits[3] = {10.0f, 25.0f, 45.0f};
+    for (int i = 0; i < 3; ++i) {
+        t.countDownTimer[i] = waits[i];
+        t.countDownSta[i] = 100.0f;
+        t.countDownSettime[i] = 5.0f;
+    }
+    t.countDownTimer[3] = 8.0f;
+    t.countDownSta[3] = 90.0f;
+    t.fireFlag[3] = 1.0f;
+    t.countDownTimer[4] = kelpo::kRearm;
+    t.fireFlag[4] = 0.0f;
+    return t;
+}
+
+TEST(PlayTimeAway, LeavingStoresTheTimersAndTheLeaveTime) {
+    const SpawnTimers t = mixedTimers();
+    const StoredSpawnState s = kelpo::Set_Top_Time_IN(t, 1700000000);
+    EXPECT_EQ(s.topTimeIn, 1700000000);
+    EXPECT_EQ(s.monTime, 105.0f);
+    EXPECT_EQ(s.countDownTimer, t.countDownTimer);
+    EXPECT_EQ(s.countDownSta, t.countDownSta);
+    EXPECT_EQ(s.countDownSettime, t.countDownSettime);
+}
+
+TEST(PlayTimeAway, LeaveTimesBeyondTheIntKeyAreHeldAtItsLimits) {
+    EXPECT_EQ(kelpo::Set_Top_Time_IN(SpawnTimers{}, 3000000000LL).topTimeIn, INT_MAX);
+    EXPECT_EQ(kelpo::Set_Top_Time_IN(SpawnTimers{}, -3000000000LL).topTimeIn, INT_MIN);
+    EXPECT_EQ(kelpo::Set_Top_Time_IN(SpawnTimers{}, 2147483647LL).topTimeIn, INT_MAX);
+}
+
+TEST(PlayTimeAway, OnlyWaitingSlotsAreCreditedAndFireFlagsAreCleared) {
+    StoredSpawnState s = kelpo::Set_Top_Time_IN(mixedTimers(), 1000);
+    const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 1060);
+    EXPECT_EQ(t.monTime, 105.0f);
+    EXPECT_EQ(t.countDownTimer[0], -50.0f);
+    EXPECT_EQ(t.countDownTimer[1], -35.0f);
+    EXPECT_EQ(t.countDownTimer[2], -15.0f);
+    EXPECT_EQ(t.countDownTimer[3], 8.0f);                   // fired: random part 0
+    EXPECT_EQ(t.countDownTimer[4], kelpo::kRearm);          // re-arms at the return
+    EXPECT_EQ(t.countDownTimer[9], kelpo::kRearmAfterTutorial);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(t.fireFlag[i], 0.0f) << i;
+}
+
+TEST(PlayTimeAway, SlotsDueWithinTheAbsenceFireInTheFirstPass) {
+    // Waits queued on the clock at 100 s: deadlines 110, 125, 145, 160, 170. Left at 105 s,
+    // away 60 s: everything due by 165 s fires at once, 170 s does not.
+    SpawnTimers left;
+    left.monTime = 105.0f;
+    const float waits[5] = {10, 25, 45, 60, 70};
+    for (int i = 0; i < 16; ++i) left.fireFlag[i] = 1.0f, left.countDownTimer[i] = 1.0f;
+    for (int i = 0; i < 5; ++i) {
+        left.countDownTimer[i] = waits[i];
+        left.countDownSta[i] = 100.0f;
+        left.countDownSettime[i] = 10.0f;
+        left.fireFlag[i] = 0.0f;
+    }
+    SpawnTimers back = kelpo::Set_Top_Time_OUT(kelpo::Set_Top_Time_IN(left, 5000), 5060);
+    for (int i = 5; i < 16; ++i) back.fireFlag[i] = 1.0f;  // their creatures are rebuilt
+    kelpo::WaitBounds b{5, 25};
+    testsupport::FixedRandom none({});
+    const kelpo::SpawnFirings f = kelpo::MainLogic(back, b, false, none.source());
+    const bool expected[5] = {true, true, true, true, false};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(f.fired[i], expected[i]) << i;
+}
+
+TEST(PlayTimeAway, AClockSetBackLengthensTheWaits) {
+    const SpawnTimers t = kelpo::Set_Top_Time_OUT(kelpo::Set_Top_Time_IN(mixedTimers(), 10000), 6400);
+    EXPECT_EQ(t.countDownTimer[0], 3610.0f);
+    EXPECT_EQ(t.countDownTimer[2], 3645.0f);
+    EXPECT_EQ(t.countDownTimer[3], 8.0f);
+}
+
+TEST(PlayTimeAway, FirstReturnEverHasAHugeCreditThatChangesNothing) {
+    StoredSpawnState fresh;  // nothing stored: leave time 0, every timer re-arming after tutorial
+    const SpawnTimers t = kelpo::Set_Top_Time_OUT(fresh, 1766000000);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(t.countDownTimer[i], kelpo::kRearmAfterTutorial) << i;
+    EXPECT_EQ(t.monTime, 0.0f);
+}
+
+TEST(PlayTimeAway, ExtremeStoredLeaveTimesDoNotOverflow) {
+    struct {
+        int topTimeIn;
+        std::int64_t returnSeconds;
+        float wait;  // a wait of 100 s after the credit
+    } cases[] = {
+        {INT_MIN, 0, -2147483548.0f},
+        {INT_MAX, 0, 2147483747.0f},
+        {INT_MIN, 4102444800LL, -6249928348.0f},  // the year 2100
+        {1000, 1000, 100.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.topTimeIn);
+        StoredSpawnState s;
+        s.topTimeIn = c.topTimeIn;
+        s.countDownTimer[0] = 100.0f;
+        s.countDownSettime[0] = 5.0f;
+        EXPECT_FLOAT_EQ(kelpo::Set_Top_Time_OUT(s, c.returnSeconds).countDownTimer[0], c.wait);
+    }
+}
+
+TEST(PlayTimeAway, AWaitCreditedOntoAMarkerStaysOverdue) {
+    struct {
+        float wait;
+        std::int64_t away;
+    } cases[] = {{59.0f, 60}, {58.0f, 60}, {0.0f, 1}, {0.0f, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wait);
+        SpawnTimers t;
+        for (int i = 1; i < 16; ++i) t.fireFlag[i] = 1.0f, t.countDownTimer[i] = 1.0f;
+        t.countDownTimer[0] = c.wait;
+        t.countDownSettime[0] = 5.0f;
+        kelpo::creditTimeAway(t, c.away);
+        EXPECT_LT(t.countDownTimer[0], c.wait - static_cast<float>(c.away) + 1e-3f);
+        kelpo::WaitBounds b{5, 25};
+        testsupport::FixedRandom none({});  // re-arming would draw a number
+        EXPECT_TRUE(kelpo::MainLogic(t, b, false, none.source()).fired[0]);
+    }
+}
+
+TEST(PlayTimeAway, StoredValuesThatAreNotNumbersReArmTheirSlot) {
+    const float bad[] = {std::nanf(""), INFINITY, -INFINITY};
+    for (int field = 0; field < 3; ++field) {
+        for (float v : bad) {
+            SCOPED_TRACE(testing::Message() << field << " " << v);
+            StoredSpawnState s;
+            s.countDownTimer[7] = 20.0f;
+            s.countDownSettime[7] = 5.0f;
+            s.countDownSta[7] = 3.0f;
+            (field == 0 ? s.countDownTimer : field == 1 ? s.countDownSettime : s.countDownSta)[7] = v;
+            const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 100);
+            EXPECT_EQ(t.countDownTimer[7], kelpo::kRearm);
+            EXPECT_EQ(t.countDownSettime[7], 0.0f);
+            EXPECT_EQ(t.countDownSta[7], 0.0f);
+            EXPECT_EQ(kelpo::GET_LAST_BOTN_TIME(t), 0.0f);
+        }
+    }
+}
+
+TEST(PlayTimeAway, AHugeStoredClockComesBackCountingWithItsWaitsIntact) {
+    StoredSpawnState s;
+    s.topTimeIn = 500;
+    s.monTime = 1.0e6f;
+    s.countDownSta[0] = 1.0e6f - 4.0f;
+    s.countDownTimer[0] = 10.0f;
+    s.countDownSettime[0] = 10.0f;
+    const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 502);
+    EXPECT_LT(t.monTime, 4096.0f);
+    EXPECT_FLOAT_EQ(t.monTime - t.countDownSta[0], 4.0f);
+    EXPECT_EQ(t.countDownTimer[0], 8.0f);
+}
+
+}  // namespace
