@@ -14,8 +14,9 @@
 #include "engine/store/UserDefault.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/bridge/NativeCodeAst.h"
-#include "game/play/EnemySprite.h"
 #include "game/play/play_log.h"
+#include "game/play/rules/level_points.h"
+#include "game/ui/nodes.h"
 
 using namespace kelpo::play;
 
@@ -82,7 +83,7 @@ void KelpoPlay::setPlaymode(int mode) {
     BGMStart();
 
     // A level-up that was pending when the scene was last left opens again.
-    if (progress_.SYS_CTRL_MAIN_LVL <= 8 &&
+    if (progress_.SYS_CTRL_MAIN_LVL < kelpo::kTopMainLevel &&
         CalcThisLevel_MY_POINT(progress_.SYS_CTRL_NOW_MY_POINT, progress_.SYS_CTRL_MAIN_LVL) >=
             progress_.NEX_LEVEL_NEED_POINT) {
         progress_.LEVEL_UP_EVT_LOCK = 1;
@@ -97,7 +98,7 @@ void KelpoPlay::setPlaymode(int mode) {
     if (mode_.TUTORIAL_MODE_FLG == 1) {
         TUTORIAL_FLOW();
     } else if (Check_Now_exist_Charactor_Num() == 0) {
-        setOpacityOf(kTagWaitingNotice, 255);
+        kelpo::setOpacityOf(this, kTagWaitingNotice, 255);
     }
     schedule("MedamaFlyingControll", [this](float) { MedamaFlyingControll(); }, 9.0f);
     scheduleBubbles();
@@ -107,6 +108,10 @@ void KelpoPlay::setPlaymode(int mode) {
 // -- Shared helpers ----------------------------------------------------------------------------------
 
 std::uint32_t KelpoPlay::random32() const { return eng::platform().random->next32(); }
+
+kelpo::RandomSource KelpoPlay::randomSource() const {
+    return [] { return eng::platform().random->next32(); };
+}
 
 int KelpoPlay::nowSeconds() const {
     const std::time_t t = eng::platform().clock->now();
@@ -119,15 +124,12 @@ void KelpoPlay::playEffect(const char* file) const {
     if (mode_.SOUND_ON_FLG == 1) eng::AudioEngine::instance().playEffect(file);
 }
 
-void KelpoPlay::setOpacityOf(int tag, std::uint8_t opacity) {
-    if (eng::Node* node = getChildByTag(tag)) node->setOpacity(opacity);
-}
-
-void KelpoPlay::runPressPulse(eng::Node* node) {
+// Relative to the node's resting scale: the buttons carry their pictures' scale.
+void KelpoPlay::runPressPulse(eng::Node* node, float base) {
     if (!node) return;
     node->runAction(new eng::Sequence({
-        new eng::ScaleTo(hud_.SYS_ANI_BIG_TIME, hud_.SYS_ANI_BIG_SCALE),
-        new eng::ScaleTo(hud_.SYS_ANI_SML_TIME, hud_.SYS_ANI_SML_SCALE),
+        new eng::ScaleTo(hud_.SYS_ANI_BIG_TIME, hud_.SYS_ANI_BIG_SCALE * base),
+        new eng::ScaleTo(hud_.SYS_ANI_SML_TIME, hud_.SYS_ANI_SML_SCALE * base),
     }));
 }
 

@@ -30,7 +30,14 @@
 #include "engine/core/Scene.h"
 #include "game/data/Kelpo_Data.h"
 #include "game/data/balance_constants.h"
+#include "game/ui/EnemySprite.h"
 #include "game/play/play_tags.h"
+#include "game/play/rules/creature_draw.h"
+#include "game/play/rules/creature_layout.h"
+#include "game/play/rules/creature_motion.h"
+#include "game/play/rules/scenery.h"
+#include "game/play/rules/sound_skip.h"
+#include "game/play/rules/spawn_timers.h"
 
 namespace eng {
 class Action;
@@ -41,7 +48,6 @@ class Sprite;
 class UserDefault;
 }  // namespace eng
 
-class EnemySprite;
 
 namespace kelpo::play {
 
@@ -92,24 +98,18 @@ struct ProgressState {
     int SYS_GET_CHARA_COMP_RARIO = 0;  // percent collected
     int viewedCount = 0;               // creatures with DSP_NEW = 2
     int bookNewFlag = 0;               // 1 when some creature is new to the picture book
-    int LAST_ONE_CHARA_START_TIME = 0;
-    int LAST_ONE_CHARA_CHEET_FLG = 0;
+    kelpo::LastOneState lastOne;       // LAST_ONE_CHARA_START_TIME, LAST_ONE_CHARA_CHEET_FLG
     int LEVEL_UP_EVT_LOCK = 0;         // 1 while a level-up is pending
     int NOW_CONGRATURATION_LOCK = 0;   // 1 while the congratulation panel is open
 };
 
 // The sixteen spawn timers and the clocks.
 struct SpawnState {
-    float mon_time = 0;                  // the aquarium's clock, seconds of frame time
+    kelpo::SpawnTimers timers;           // mon_time; COUNT_DOWN_TIMER, _STA, _SETTIME, _FIRE_FLG per slot
+    kelpo::WaitBounds bounds;            // COUNT_DOWN_MIN, COUNT_DOWN_MAX of the speed level
     double totalgameTime = 0;            // play time between START_ and STOP_TOTAL_TIMER
-    PerSlot<float> COUNT_DOWN_TIMER{};   // wait from COUNT_DOWN_STA; -1, -2 re-arm markers
-    PerSlot<float> COUNT_DOWN_STA{};     // mon_time when armed
-    PerSlot<float> COUNT_DOWN_SETTIME{}; // random part of the wait; 0 once fired
-    PerSlot<float> COUNT_DOWN_FIRE_FLG{};// 1 once fired or restored
-    float COUNT_DOWN_MIN = 0;            // bounds of the wait at the speed level, seconds
-    float COUNT_DOWN_MAX = 0;
     int ANDROID_SE_SOUND_SKIP_FLG = 0;   // 1 for a moment after coming back: no sounds, no entrance
-    float soundSkipSeconds = 0.7f;
+    float soundSkipSeconds = kelpo::kSoundSkipSeconds;
     int TopTimeIN = 0;                   // wall-clock seconds when the aquarium was left
     int returnTime = 0;                  // wall-clock seconds when it came back
 };
@@ -120,14 +120,7 @@ struct LayoutState {
     int aspect = 0;                  // GET_ASPECT_4_3
     float fontSize = 0;              // W / 34
     float scaleW = 1, scaleH = 1;    // W / 640, H / 960
-    // Creatures.
-    float swimTop = 0, swimBottom = 0;
-    float cellSide = 0;
-    float size = 0;                  // creature size; the card is 200 points square
-    PerSlot<float> baseX{}, baseY{};
-    float DIN_LAUNCHAR_VST = 0;      // centre y of the launcher band
-    float DIN_LAUNCHAR_VSZ = 0;      // its height
-    float footerHeight = 0;
+    kelpo::CreatureLayout creatures; // swimming area, grid, creature size, DIN_LAUNCHAR_VST/_VSZ
     // Top bar.
     float barHeight = 0, iconSize = 0, moreWidth = 0, gap = 0, yTop = 0;
     float xMore = 0, xGame = 0, xHome = 0, xReview = 0, xTwitter = 0;
@@ -158,7 +151,8 @@ struct LevelDisplayState {
 
 // Nodes the frame update moves; they live as long as the layer.
 struct SceneryState {
-    std::array<eng::Sprite*, 4> strips{};  // city strips A, B, C, D
+    kelpo::BackgroundStrips stripX;         // x of the city strips
+    std::array<eng::Sprite*, 4> strips{};   // city strips A, B, C, D
 };
 
 }  // namespace kelpo::play
@@ -220,8 +214,9 @@ public:
     void CharactorDispAnimation(EnemySprite* card);
     void CharactorLoopAnimation(EnemySprite* card);
     void callfuncN_CharactorLoopAnimation(eng::Node* node);
-    void CharactorLoopMoveAndJump(EnemySprite* card);
-    void CharactorLoopMoveAndFuwa(EnemySprite* card);
+    // The two paths of a drawn idle loop (jumping without a card, floating with one).
+    void CharactorLoopMoveAndJump(EnemySprite* card, const kelpo::IdleLoop& loop);
+    void CharactorLoopMoveAndFuwa(EnemySprite* card, const kelpo::IdleLoop& loop);
     void PlayBORNSound();
 
     // -- Persistence (persistence.cpp) ------------------------------------------------------------
@@ -348,17 +343,20 @@ private:
     std::uint32_t random32() const;
     int nowSeconds() const;
     void playEffect(const char* file) const;  // only with the effects switch on
-    void runPressPulse(eng::Node* node);
+    void runPressPulse(eng::Node* node, float base);
     void setOpacityOf(int tag, std::uint8_t opacity);
     EnemySprite* findCreature(int slot) const;
     void removeFromCreatureList(EnemySprite* card);
     void removeArrowOf(EnemySprite* card);
+    bool countPoints(int gain);
     void startArrowPath(EnemySprite* card, const std::vector<eng::Action*>& legs);
+    kelpo::RandomSource randomSource() const;
+    float creatureSize() const { return layout_.creatures.size; }
     void updateBackgroundStrips(float dt);
-    eng::ControlButton* makeMenuButton(const std::string& picture, float scale, eng::Size preferred,
-                                       eng::Vec2 at, int tag, void (KelpoPlay::*action)());
+    void addMenuButton(const std::string& picture, float scale, eng::Size preferred, eng::Vec2 at, int tag,
+                       void (KelpoPlay::*action)());
     eng::ControlButton* buttonByTag(int tag) const;
-    void eyeAction(int leftTag, int rightTag, int type, bool single);
+    void eyeAction(int firstEye, int eyes, const char* left, const char* right);
 
     eng::UserDefault* store_ = nullptr;
     std::unique_ptr<Kelpo_Data> catalogue_;  // made by setPlaymode, dropped when the scene ends

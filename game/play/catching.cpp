@@ -5,13 +5,18 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/store/UserDefault.h"
 #include "game/data/candidate_rule.h"
 #include "game/data/save_keys.h"
-#include "game/play/EnemySprite.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
-#include "game/play/standin_rules.h"
+#include "game/play/rules/catch_flight.h"
+#include "game/play/rules/collection.h"
+#include "game/play/rules/creature_draw.h"
+#include "game/play/rules/level_points.h"
+#include "game/play/rules/sound_skip.h"
+#include "game/ui/nodes.h"
 
 using namespace kelpo;
 using namespace kelpo::play;
@@ -100,14 +105,14 @@ void KelpoPlay::DeleteCharactor(int slot, EnemySprite* card) {
     }
     card->stopAllActions();
 
-    const float s = layout_.size / 200;
-    const float H = layout_.H;
-    const eng::Vec2 at = card->getPosition();
-    const float seconds = H > 0 && at.y < H ? (H - at.y) / (H / 1.3f) : 0;
-    card->runAction(new eng::RotateTo(0.2f, 90));
-    card->runAction(new eng::Sequence({new eng::ScaleTo(0.2f, 0.8f * s, 1.2f * s), new eng::ScaleTo(0.2f, 1.3f * s, 0.8f * s)}));
+    const CatchFlight flight = catchFlightFrom(card->getPosition(), layout_.H, creatureSize(), creatureSize() / 200);
+    card->runAction(new eng::RotateTo(flight.rotateSeconds, flight.rotateDegrees));
     card->runAction(new eng::Sequence({
-        new eng::MoveTo(seconds, {at.x, H + layout_.size}),
+        new eng::ScaleTo(flight.stretch[0].seconds, flight.stretch[0].scaleX, flight.stretch[0].scaleY),
+        new eng::ScaleTo(flight.stretch[1].seconds, flight.stretch[1].scaleX, flight.stretch[1].scaleY),
+    }));
+    card->runAction(new eng::Sequence({
+        new eng::MoveTo(flight.seconds, flight.target),
         new eng::CallFuncN([this, slot](eng::Node* node) { CallbackDeleteCharactorinfo(node, slot); }),
     }));
 }
@@ -118,14 +123,14 @@ void KelpoPlay::CallbackDeleteCharactorinfo(eng::Node* node, int slot) {
     const int creature = card->GetPicNo();
     removeFromCreatureList(card);
     card->removeFromParent();
-    if (Check_Now_exist_Charactor_Num() == 0 && mode_.TUTORIAL_MODE_FLG != 1) setOpacityOf(kTagWaitingNotice, 255);
+    if (Check_Now_exist_Charactor_Num() == 0 && mode_.TUTORIAL_MODE_FLG != 1) kelpo::setOpacityOf(this, kTagWaitingNotice, 255);
     RENEW_CHARACTOR_SAVE_INFO(creature);
     SwipeControll(slot, creature);
     CheckLastOneCharactor();
     if (mode_.TUTORIAL_MODE_FLG != 1) {
-        spawn_.COUNT_DOWN_TIMER[slot] = -1;
-        spawn_.COUNT_DOWN_STA[slot] = 0;
-        spawn_.COUNT_DOWN_FIRE_FLG[slot] = 0;
+        spawn_.timers.countDownTimer[slot] = kRearm;
+        spawn_.timers.countDownSta[slot] = 0;
+        spawn_.timers.fireFlag[slot] = 0;
         catch_.CHARA_DELETE_FLG[slot] = 0;
         Save_Born_Charactor_Delete(slot);
         // The emptied record is made durable with the catch: a creature caught just before the
@@ -140,10 +145,8 @@ void KelpoPlay::CallbackDeleteCharactorinfo(eng::Node* node, int slot) {
 
 void KelpoPlay::RENEW_CHARACTOR_SAVE_INFO(int creature) {
     progress_.SYS_GET_CHARA_GET_FLG[creature] = 1;
-    int collected = 0;
-    for (int flag : progress_.SYS_GET_CHARA_GET_FLG) collected += flag == 1 ? 1 : 0;
-    progress_.collectedCount = collected;
-    progress_.SYS_GET_CHARA_COMP_RARIO = standin::completionPercent(collected);
+    progress_.collectedCount = caughtCount(progress_.SYS_GET_CHARA_GET_FLG);
+    progress_.SYS_GET_CHARA_COMP_RARIO = completionPercent(progress_.collectedCount);
     SetZPercentLabel(progress_.SYS_GET_CHARA_COMP_RARIO);
     writeKey(store(), kSysGetCharaGetFlg, creature, 1);
     writeKey(store(), kSysGetCharaDspNewFlg, creature, progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature]);
@@ -191,98 +194,67 @@ int KelpoPlay::Check_Now_exist_Charactor_Num() {
 // -- Points ----------------------------------------------------------------------------------------
 
 int KelpoPlay::CalcThisLevel_MY_POINT(int points, int mainLevel) {
-    return standin::pointsInLevel(points, mainLevel, balance_.NEX_LEVEL_NEED_POINT_TABLE);
+    return kelpo::CalcThisLevel_MY_POINT(points, mainLevel, balance_.NEX_LEVEL_NEED_POINT_TABLE);
 }
 
-namespace {
-
-// Sums that stay inside an int: a damaged total must not overflow.
-int addPoints(int total, int add) {
-    const long long sum = (long long)total + add;
-    return sum > 2147483647LL ? 2147483647 : sum < -2147483647LL ? -2147483647 : int(sum);
+// Adds `gain` (none while a level-up is pending), shows the points or opens the level-up at the
+// need, and stores the total. False when nothing was counted.
+bool KelpoPlay::countPoints(int gain) {
+    const LevelState state{progress_.LEVEL_UP_EVT_LOCK, progress_.SYS_CTRL_NOW_MY_POINT, progress_.SYS_CTRL_MAIN_LVL,
+                           progress_.NEX_LEVEL_NEED_POINT, balance_.NEX_LEVEL_NEED_POINT_TABLE};
+    const PointsOutcome outcome = kelpo::LEVELUP_POINT_CONTROL(state, gain);
+    if (!outcome.counted) return false;
+    progress_.SYS_CTRL_NOW_MY_POINT = outcome.total;
+    if (outcome.levelUp) {
+        progress_.LEVEL_UP_EVT_LOCK = 1;
+        Make_LEVELUP_UI();
+    }
+    if (outcome.shown) SetCPointLabel(outcome.labelPoints, outcome.labelNeed);
+    writeKey(store(), kSysCtrlNowMyPoint, progress_.SYS_CTRL_NOW_MY_POINT);
+    store().flush();
+    return true;
 }
-
-}  // namespace
 
 void KelpoPlay::LEVELUP_POINT_CONTROL(EnemySprite* card) {
-    if (progress_.LEVEL_UP_EVT_LOCK == 1) return;
-    const int creature = card->GetPicNo();
-    progress_.SYS_CTRL_NOW_MY_POINT = addPoints(progress_.SYS_CTRL_NOW_MY_POINT, balance_.SYS_GET_CHARA_POINT[creature]);
-    LEVELUP_POINT_CONTROL_POINT_LOOP();
+    countPoints(balance_.SYS_GET_CHARA_POINT[card->GetPicNo()]);
 }
 
 void KelpoPlay::LEVELUP_POINT_CONTROL_POINT(int bonus) {
-    if (progress_.LEVEL_UP_EVT_LOCK == 1) return;
-    progress_.SYS_CTRL_NOW_MY_POINT = addPoints(progress_.SYS_CTRL_NOW_MY_POINT, bonus);
-    LEVELUP_POINT_CONTROL_POINT_LOOP();
-    if (progress_.LEVEL_UP_EVT_LOCK != 1) playEffect("one23.mp3");
+    if (countPoints(bonus) && progress_.LEVEL_UP_EVT_LOCK != 1) playEffect("one23.mp3");
 }
 
-void KelpoPlay::LEVELUP_POINT_CONTROL_POINT_LOOP() {
-    if (progress_.LEVEL_UP_EVT_LOCK == 1) return;
-    if (progress_.SYS_CTRL_MAIN_LVL <= 8) {
-        const int p = CalcThisLevel_MY_POINT(progress_.SYS_CTRL_NOW_MY_POINT, progress_.SYS_CTRL_MAIN_LVL);
-        const int need = progress_.NEX_LEVEL_NEED_POINT;
-        if (p >= need) {
-            progress_.LEVEL_UP_EVT_LOCK = 1;
-            Make_LEVELUP_UI();
-            SetCPointLabel(need, need);
-        } else {
-            SetCPointLabel(p, need);
-        }
-    }
-    writeKey(store(), kSysCtrlNowMyPoint, progress_.SYS_CTRL_NOW_MY_POINT);
-    store().flush();
-}
+void KelpoPlay::LEVELUP_POINT_CONTROL_POINT_LOOP() { countPoints(0); }
 
-// -- The creature draw and the last-one rule (STAND-IN bodies: rules/ holds them once merged) --------
+// -- The creature draw and the last-one rule -----------------------------------------------------------
 
 int KelpoPlay::GeT_REAL_RANDOM_CHARACTOR_NO_FISH() {
-    ProgressState& p = progress_;
-    if (p.SYS_CTRL_SPEED_LVL + p.SYS_CTRL_RARE_LVL == 10 && p.LAST_ONE_CHARA_CHEET_FLG == 1 &&
-        mode_.SYS_GAME_ALL_CLEAR_FLG == 0) {
-        for (int i = 0; i < kCreatureCount; ++i) {
-            if (p.SYS_GET_CHARA_GET_FLG[i] != 0) continue;
-            p.LAST_ONE_CHARA_CHEET_FLG = 2;
-            writeKey(store(), kLastOneCharaCheetFlg, 2);
-            store().flush();
-            return i;
-        }
-    }
-    auto candidate = [&](int i) {
-        return canAppear({balance_.SYS_GET_CHARA_RARE_STAR[i], balance_.SYS_GET_CHARA_APPEAR_SPEED[i]},
-                         {p.SYS_CTRL_SPEED_LVL, p.SYS_CTRL_RARE_LVL});
-    };
-    std::uint32_t sum = 0;
+    DrawInputs in;
+    in.weight = balance_.SYS_GET_CHARA_SHUTUGEN_KAKURITSU;
     for (int i = 0; i < kCreatureCount; ++i)
-        if (candidate(i)) sum += std::uint32_t(balance_.SYS_GET_CHARA_SHUTUGEN_KAKURITSU[i]);
-    if (sum == 0) return 0;
-    const std::uint32_t r = random32() % sum;
-    int collected = 0;
-    for (int flag : p.SYS_GET_CHARA_GET_FLG) collected += flag == 1 ? 1 : 0;
-    std::uint32_t running = 0;
-    for (int i = 0; i < kCreatureCount; ++i) {
-        if (!candidate(i)) continue;
-        running += std::uint32_t(balance_.SYS_GET_CHARA_SHUTUGEN_KAKURITSU[i]);
-        if (r < running) return i == 30 && collected != 30 && mode_.SYS_GAME_ALL_CLEAR_FLG == 0 ? 0 : i;
+        in.gate[i] = {balance_.SYS_GET_CHARA_RARE_STAR[i], balance_.SYS_GET_CHARA_APPEAR_SPEED[i]};
+    in.levels = {progress_.SYS_CTRL_SPEED_LVL, progress_.SYS_CTRL_RARE_LVL};
+    in.caught = progress_.SYS_GET_CHARA_GET_FLG;
+    in.allClearFlg = mode_.SYS_GAME_ALL_CLEAR_FLG;
+    in.lastOneCheetFlg = progress_.lastOne.cheetFlg;
+    const DrawResult drawn = kelpo::GeT_REAL_RANDOM_CHARACTOR_NO_FISH(in, randomSource());
+    if (drawn.lastOneSpent) {
+        progress_.lastOne.cheetFlg = kLastOneUsed;
+        writeKey(store(), kLastOneCharaCheetFlg, kLastOneUsed);
+        store().flush();
     }
-    return 0;
+    return drawn.index;
 }
 
 void KelpoPlay::CheckLastOneCharactor() {
-    ProgressState& p = progress_;
-    if (p.LAST_ONE_CHARA_CHEET_FLG != 0) return;
-    int collected = 0;
-    for (int flag : p.SYS_GET_CHARA_GET_FLG) collected += flag == 1 ? 1 : 0;
-    if (collected != 30) return;
-    const int now = nowSeconds();
-    if (p.LAST_ONE_CHARA_START_TIME == 0) {
-        p.LAST_ONE_CHARA_START_TIME = now;
-        writeKey(store(), kLastOneCharaStartTime, now);
-    } else if (std::int64_t(now) - p.LAST_ONE_CHARA_START_TIME > 86399) {
-        p.LAST_ONE_CHARA_CHEET_FLG = 1;
-        writeKey(store(), kLastOneCharaCheetFlg, 1);
+    switch (kelpo::CheckLastOneCharactor(progress_.lastOne, progress_.SYS_GET_CHARA_GET_FLG, eng::platform().clock->now())) {
+    case LastOneChange::WaitStarted:
+        writeKey(store(), kLastOneCharaStartTime, progress_.lastOne.startTime);
+        break;
+    case LastOneChange::Armed:
+        writeKey(store(), kLastOneCharaCheetFlg, progress_.lastOne.cheetFlg);
         store().flush();
+        break;
+    case LastOneChange::None: break;
     }
 }
 

@@ -16,13 +16,15 @@
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
 #include "game/title/device_language.h"
+#include "game/ui/button.h"
+#include "game/ui/language.h"
+#include "game/ui/nodes.h"
 #include "game/title/title_links.h"
 
 using namespace kelpo;
 using namespace kelpo::play;
 
 namespace {
-constexpr eng::Color3B kPressedTint{128, 128, 128};
 const int kIconButtonTags[] = {kTagGameButton, kTagHomeButton, kTagReviewButton, kTagTwitterButton};
 }  // namespace
 
@@ -65,29 +67,22 @@ void KelpoPlay::InitAnimationDATA() {
 
 // -- Top bar -----------------------------------------------------------------------------------------
 
-// STAND-IN until the shared scene toolkit's button definition lands: a push button whose pressed
-// look is the same picture tinted grey, without zoom, at touch priority 1.
-eng::ControlButton* KelpoPlay::makeMenuButton(const std::string& picture, float scale, eng::Size preferred,
-                                              eng::Vec2 at, int tag, void (KelpoPlay::*action)()) {
-    auto* normal = new eng::Scale9Sprite(picture);
-    normal->setScale(scale);
-    auto* pressed = new eng::Scale9Sprite(picture);
-    pressed->setScale(scale);
-    pressed->setColor(kPressedTint);
-    auto* button = new eng::ControlButton(normal);
-    button->setBackgroundSpriteForState(pressed, eng::ControlState::Highlighted);
-    button->setPreferredSize(preferred);
-    button->setZoomOnTouchDown(false);
-    button->setPosition(at);
-    button->setTouchPriority(1);
-    button->setTouchUpInside([this, action](eng::ControlButton*) { (this->*action)(); });
-    addChild(button, tag, tag);
-    return button;
+// The top bar's buttons: grey when pressed, at the controls' priority 1, which still comes
+// before the layer that claims every other touch.
+void KelpoPlay::addMenuButton(const std::string& picture, float scale, eng::Size preferred, eng::Vec2 at, int tag,
+                              void (KelpoPlay::*action)()) {
+    ButtonDef def;
+    def.picture = picture;
+    def.size = preferred;
+    def.position = at;
+    def.scale = {scale, scale};
+    def.greyWhenPressed = true;
+    def.touchPriority = 1;
+    def.onPress = [this, action](eng::ControlButton*) { (this->*action)(); };
+    addChild(makeButton(def), tag, tag);
 }
 
-eng::ControlButton* KelpoPlay::buttonByTag(int tag) const {
-    return dynamic_cast<eng::ControlButton*>(getChildByTag(tag));
-}
+eng::ControlButton* KelpoPlay::buttonByTag(int tag) const { return childAs<eng::ControlButton>(this, tag); }
 
 void KelpoPlay::MakeTopBtnAll() {
     LayoutState& l = layout_;
@@ -104,33 +99,29 @@ void KelpoPlay::MakeTopBtnAll() {
     l.xReview = 0.6f * g + I + 0.42f * I;
     l.xTwitter = g + I / 2;
 
-    auto* backdrop = new eng::Sprite("PyMenuIconBg1000.png");
-    backdrop->setPosition(l.xMore, l.yTop);
-    backdrop->setScale(M / 216);
-    backdrop->setOpacity(255);
-    addChild(backdrop, kTagMoreGamesBackdrop, kTagMoreGamesBackdrop);
+    addSprite(this, "PyMenuIconBg1000.png", kTagMoreGamesBackdrop, {l.xMore, l.yTop}, M / 216)->setOpacity(255);
 
-    eng::ControlButton* more = makeMenuButton(languagePicture("PyMenuMoreGames%d000.png", mode_.SETTING_LANG_TYPE),
-                                              M / 216, {216, 100}, {l.xMore, l.yTop}, kTagMoreGamesButton,
-                                              &KelpoPlay::GoHokaAsobu);
+    addMenuButton(languagePicture("PyMenuMoreGames%d000.png", mode_.SETTING_LANG_TYPE), M / 216, {216, 100},
+                  {l.xMore, l.yTop}, kTagMoreGamesButton, &KelpoPlay::GoHokaAsobu);
+    eng::ControlButton* more = buttonByTag(kTagMoreGamesButton);
     const bool allClear = mode_.SYS_GAME_ALL_CLEAR_FLG == 1;
     more->setEnabled(allClear);
     more->setOpacity(allClear ? 255 : 0);
+    // The button carries its picture's scale, so the pulse is relative to it.
+    const float b = M / 216;
     more->runAction(new eng::RepeatForever(new eng::Sequence({
-        new eng::ScaleTo(0.08f, 1, 1.2f),
-        new eng::ScaleTo(0.08f, 1, 0.9f),
-        new eng::ScaleTo(0.08f, 1, 1.2f),
-        new eng::ScaleTo(0.08f, 1, 0.9f),
-        new eng::ScaleTo(0.08f, 1, 1),
+        new eng::ScaleTo(0.08f, b, 1.2f * b),
+        new eng::ScaleTo(0.08f, b, 0.9f * b),
+        new eng::ScaleTo(0.08f, b, 1.2f * b),
+        new eng::ScaleTo(0.08f, b, 0.9f * b),
+        new eng::ScaleTo(0.08f, b, b),
         new eng::DelayTime(1.6f),
     })));
 
     const float s = W / 640;
-    auto* notice = new eng::Sprite(languagePicture("PyWaitTime%d000.png", mode_.SETTING_LANG_TYPE));
-    notice->setPosition(W / 2, H - l.barHeight - (W * 56 / 640) / 2);
-    notice->setScale(s);
+    eng::Sprite* notice = addSprite(this, languagePicture("PyWaitTime%d000.png", mode_.SETTING_LANG_TYPE),
+                                    kTagWaitingNotice, {W / 2, H - l.barHeight - (W * 56 / 640) / 2}, s);
     notice->setOpacity(0);
-    addChild(notice, kTagWaitingNotice, kTagWaitingNotice);
     notice->runAction(new eng::RepeatForever(new eng::Sequence({
         new eng::ScaleTo(0.08f, s, 1.2f * s),
         new eng::ScaleTo(0.08f, s, 0.9f * s),
@@ -141,11 +132,11 @@ void KelpoPlay::MakeTopBtnAll() {
     })));
 
     const float iconScale = I / 100;
-    makeMenuButton("PyMenuGame1000.png", iconScale, {78, 100}, {l.xGame, l.yTop}, kTagGameButton, &KelpoPlay::GO_UI_BTN_1);
-    makeMenuButton("PyMenuHome1000.png", iconScale, {78, 100}, {l.xHome, l.yTop}, kTagHomeButton, &KelpoPlay::GO_UI_BTN_2);
-    makeMenuButton("PyMenuReview1000.png", iconScale, {84, 100}, {l.xReview, l.yTop}, kTagReviewButton,
+    addMenuButton("PyMenuGame1000.png", iconScale, {78, 100}, {l.xGame, l.yTop}, kTagGameButton, &KelpoPlay::GO_UI_BTN_1);
+    addMenuButton("PyMenuHome1000.png", iconScale, {78, 100}, {l.xHome, l.yTop}, kTagHomeButton, &KelpoPlay::GO_UI_BTN_2);
+    addMenuButton("PyMenuReview1000.png", iconScale, {84, 100}, {l.xReview, l.yTop}, kTagReviewButton,
                    &KelpoPlay::GO_UI_BTN_3);
-    makeMenuButton("PyMenuTwitter1000.png", iconScale, {100, 100}, {l.xTwitter, l.yTop}, kTagTwitterButton,
+    addMenuButton("PyMenuTwitter1000.png", iconScale, {100, 100}, {l.xTwitter, l.yTop}, kTagTwitterButton,
                    &KelpoPlay::GO_UI_BTN_4);
 }
 
@@ -155,7 +146,7 @@ void KelpoPlay::GO_UI_BTN_1() {
     mode_.APL_JUDGE_MODE = GET_APP_JUDGE_MODE();
     if (mode_.APL_JUDGE_MODE == 1) return;
     PlayBTNSound();
-    runPressPulse(getChildByTag(kTagGameButton));
+    runPressPulse(getChildByTag(kTagGameButton), layout_.iconSize / 100);
     if (hud_.WALL_AD_TOGGLE != 0) {
         AstExt::NativeCodeAst::showWallAst();
         hud_.WALL_AD_TOGGLE = 0;
@@ -171,7 +162,7 @@ void KelpoPlay::GO_UI_BTN_2() {
     PlayBTNSound();
     setTouchEnabled(false);
     if (eng::ControlButton* home = buttonByTag(kTagHomeButton)) {
-        runPressPulse(home);
+        runPressPulse(home, layout_.iconSize / 100);
         home->setEnabled(false);
     }
     AstExt::NativeCodeAst::hideAst();
@@ -184,7 +175,7 @@ void KelpoPlay::GO_UI_BTN_3() {
     mode_.APL_JUDGE_MODE = GET_APP_JUDGE_MODE();
     if (mode_.APL_JUDGE_MODE == 1) return;
     PlayBTNSound();
-    runPressPulse(getChildByTag(kTagReviewButton));
+    runPressPulse(getChildByTag(kTagReviewButton), layout_.iconSize / 100);
     GO_APP_URL_JUMP();
 }
 
@@ -193,7 +184,7 @@ void KelpoPlay::GO_UI_BTN_4() {
     if (mode_.APL_JUDGE_MODE == 1) return;
     PlayBTNSound();
     FLYING_TWITTER_ACTION_STOP();
-    runPressPulse(getChildByTag(kTagTwitterButton));
+    runPressPulse(getChildByTag(kTagTwitterButton), layout_.iconSize / 100);
     GameApp::saveScreenShot();
     GO_TWEET();
 }
@@ -223,7 +214,7 @@ void KelpoPlay::SET_REVIEW_MODE() {
             button->setEnabled(false);
         }
     }
-    setOpacityOf(kTagMoreGamesBackdrop, 0);
+    kelpo::setOpacityOf(this, kTagMoreGamesBackdrop, 0);
 }
 
 void KelpoPlay::DisableDisplay() {

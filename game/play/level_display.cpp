@@ -8,7 +8,9 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "game/play/KelpoPlay.h"
-#include "game/title/device_language.h"
+#include "game/play/rules/level_points.h"
+#include "game/ui/language.h"
+#include "game/ui/nodes.h"
 
 using namespace kelpo;
 using namespace kelpo::play;
@@ -16,45 +18,31 @@ using namespace kelpo::play;
 namespace {
 
 constexpr const char* kLabelFont = "ArialRoundedMTBold";
-constexpr int kTopMainLevel = 9;
 
-std::string numbered(const char* pattern, int n) {
-    char name[40];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
-std::string starPicture(int level) { return numbered("PyMyStar100%d.png", std::clamp(level, 0, 5)); }
-
-eng::Sprite* addSprite(eng::Node* parent, const std::string& picture, int tag, eng::Vec2 at, float sx, float sy) {
-    auto* sprite = new eng::Sprite(picture);
-    sprite->setPosition(at);
-    sprite->setScale(sx, sy);
-    parent->addChild(sprite, tag, tag);
-    return sprite;
-}
+std::string starPicture(int level) { return numberedName("PyMyStar100%d.png", std::clamp(level, 0, 5)); }
+std::string digitPicture(int digit) { return numberedName("Font100%d.png", digit); }
 
 }  // namespace
 
 // -- Building --------------------------------------------------------------------------------------
 
 void KelpoPlay::MakeLevelGage() {
-    const float W = layout_.W, V = layout_.DIN_LAUNCHAR_VST;
+    const float W = layout_.W, V = layout_.creatures.launcherCentreY;
     const float a = W * 294 / 640, g = a * 32 / 294;
     const eng::Vec2 frame{0.5f * a + 0.03f * a, V + 0.4f * g};
-    addSprite(this, "PyLevelGaugeFrame1000.png", kTagGaugeFrame, frame, g / 32, g / 32);
+    addSprite(this, "PyLevelGaugeFrame1000.png", kTagGaugeFrame, frame, g / 32);
     LevelDisplayState& d = levelDisplay_;
     d.gaugeFullWidth = a * 270 / 294;
     d.gaugeHeight = g * 12 / 32;
     d.gaugeLeft = frame.x - d.gaugeFullWidth / 2;
     d.gaugeY = frame.y;
-    addSprite(this, "PyLevelGauge1000.png", kTagGaugeBar, frame, d.gaugeFullWidth / 270, d.gaugeHeight / 12);
+    addSprite(this, "PyLevelGauge1000.png", kTagGaugeBar, frame, {d.gaugeFullWidth / 270, d.gaugeHeight / 12});
 }
 
 void KelpoPlay::MakeBaseMojiLevelAndPoint() {
     const float a = layout_.W * 136 / 640, h = a * 38 / 136;
     addSprite(this, languagePicture("PyLevel%d000.png", mode_.SETTING_LANG_TYPE), kTagLevelCaption,
-              {0.5f * a + 0.56f * a, layout_.DIN_LAUNCHAR_VST + 1.24f * h}, h / 38, h / 38);
+              {0.5f * a + 0.56f * a, layout_.creatures.launcherCentreY + 1.24f * h}, h / 38);
 }
 
 void KelpoPlay::MakeFiveStarSpeed() {
@@ -62,9 +50,8 @@ void KelpoPlay::MakeFiveStarSpeed() {
     LevelDisplayState& d = levelDisplay_;
     d.starScale = h / 40;
     d.speedStarX = 0.5f * a + 0.56f * a;
-    d.starY = layout_.DIN_LAUNCHAR_VST - 0.7f * h;
-    addSprite(this, starPicture(progress_.SYS_CTRL_SPEED_LVL), kTagSpeedStars, {d.speedStarX, d.starY}, d.starScale,
-              d.starScale);
+    d.starY = layout_.creatures.launcherCentreY - 0.7f * h;
+    addSprite(this, starPicture(progress_.SYS_CTRL_SPEED_LVL), kTagSpeedStars, {d.speedStarX, d.starY}, d.starScale);
 }
 
 void KelpoPlay::MakeFiveStarRare() {
@@ -72,18 +59,17 @@ void KelpoPlay::MakeFiveStarRare() {
     LevelDisplayState& d = levelDisplay_;
     d.starScale = h / 40;
     d.rareStarX = 2.58f * a;
-    d.starY = layout_.DIN_LAUNCHAR_VST - 0.7f * h;
-    addSprite(this, starPicture(progress_.SYS_CTRL_RARE_LVL), kTagRareStars, {d.rareStarX, d.starY}, d.starScale,
-              d.starScale);
+    d.starY = layout_.creatures.launcherCentreY - 0.7f * h;
+    addSprite(this, starPicture(progress_.SYS_CTRL_RARE_LVL), kTagRareStars, {d.rareStarX, d.starY}, d.starScale);
 }
 
 void KelpoPlay::MakeMainLevel_NO(int level) {
-    const int n = std::clamp(level, 0, 99);
+    const LevelDigits digits = mainLevelDigits(level);
     const float b = layout_.W / 20, k = b * 54 / 46;
     levelDisplay_.digitScale = k / 54;
-    const float y = layout_.DIN_LAUNCHAR_VST + 1.28f * k;
-    addSprite(this, numbered("Font100%d.png", n / 10), kTagLevelTens, {0.9f * b, y}, k / 54, k / 54);
-    addSprite(this, numbered("Font100%d.png", n % 10), kTagLevelUnits, {1.9f * b, y}, k / 54, k / 54);
+    const float y = layout_.creatures.launcherCentreY + 1.28f * k;
+    addSprite(this, digitPicture(digits.tens), kTagLevelTens, {0.9f * b, y}, k / 54);
+    addSprite(this, digitPicture(digits.units), kTagLevelUnits, {1.9f * b, y}, k / 54);
 }
 
 void KelpoPlay::makeCharPoint() {
@@ -91,65 +77,50 @@ void KelpoPlay::makeCharPoint() {
     auto* label = new eng::Label("999/999pt", kLabelFont, W / 34);
     label->setColor({0, 0, 0});
     label->setAnchorPoint({1, 0.5f});
-    label->setPosition(0.374f * W, layout_.DIN_LAUNCHAR_VST + 0.316f * layout_.DIN_LAUNCHAR_VSZ);
+    label->setPosition(0.374f * W, layout_.creatures.launcherCentreY + 0.316f * layout_.creatures.launcherSize);
     addChild(label, kTagPointsLabel, kTagPointsLabel);
     const float m = 0.09f * W;
     eng::Sprite* max = addSprite(this, "PyLevelMax1000.png", kTagLevelMax,
-                                 {0.314f * W, label->getPosition().y - (m * 20 / 58) * 0.06f}, m / 58, m / 58);
-    max->setOpacity(progress_.SYS_CTRL_MAIN_LVL >= kTopMainLevel ? 255 : 0);
+                                 {0.314f * W, label->getPosition().y - (m * 20 / 58) * 0.06f}, m / 58);
+    max->setOpacity(showsLevelMax(progress_.SYS_CTRL_MAIN_LVL) ? 255 : 0);
 }
 
 void KelpoPlay::makeZukanPercent() {
     const float W = layout_.W;
     auto* label = new eng::Label("100%", kLabelFont, W / 34);
     label->setColor({0, 0, 0});
-    label->setPosition(0.726f * W, layout_.DIN_LAUNCHAR_VST - 0.274f * layout_.DIN_LAUNCHAR_VSZ);
+    label->setPosition(0.726f * W, layout_.creatures.launcherCentreY - 0.274f * layout_.creatures.launcherSize);
     addChild(label, kTagBookPercent, kTagBookPercent);
 }
 
 // -- Updates ---------------------------------------------------------------------------------------
 
 void KelpoPlay::SetCPointLabel(int points, int need) {
-    auto* label = dynamic_cast<eng::Label*>(getChildByTag(kTagPointsLabel));
-    if (progress_.SYS_CTRL_MAIN_LVL < kTopMainLevel) {
-        char text[48];
-        std::snprintf(text, sizeof text, "%d/%dpt", points, need);
-        if (label) label->setString(text);
-    } else {
-        if (label) label->setString("");
-        setOpacityOf(kTagLevelMax, 255);
-        // The daily tweet bonus is withdrawn at the top level (built with the bonus).
-    }
+    if (auto* label = childAs<eng::Label>(this, kTagPointsLabel))
+        label->setString(pointsLabelText(progress_.SYS_CTRL_MAIN_LVL, points, need));
+    if (showsLevelMax(progress_.SYS_CTRL_MAIN_LVL)) kelpo::setOpacityOf(this, kTagLevelMax, 255);
     SetGageBarLvl(points, need);
 }
 
 void KelpoPlay::SetGageBarLvl(int points, int need) {
-    auto* bar = dynamic_cast<eng::Sprite*>(getChildByTag(kTagGaugeBar));
+    auto* bar = childAs<eng::Sprite>(this, kTagGaugeBar);
     if (!bar) return;
     const LevelDisplayState& d = levelDisplay_;
-    float width = d.gaugeFullWidth;
-    if (progress_.SYS_CTRL_MAIN_LVL < kTopMainLevel && points <= need) {
-        if (need > 0) {
-            width = float(std::max(points, 0)) / float(need) * d.gaugeFullWidth;
-            MakeMainLevel_DIGIT_ANIMATION();
-        } else {
-            bar->setTexture("PyLevelGauge1002.png");
-        }
-    }
-    bar->setPosition(d.gaugeLeft + width / 2, d.gaugeY);
-    bar->setScale(width / 270, d.gaugeHeight / 12);
+    const GaugeBar g = gaugeBar(progress_.SYS_CTRL_MAIN_LVL, points, need, {d.gaugeLeft, d.gaugeFullWidth, d.gaugeHeight});
+    if (g.noNeedPicture) bar->setTexture("PyLevelGauge1002.png");
+    bar->setPosition(g.centreX, d.gaugeY);
+    bar->setScale(g.scaleX, g.scaleY);
+    if (g.popDigits) MakeMainLevel_DIGIT_ANIMATION();
 }
 
 void KelpoPlay::SetZPercentLabel(int percent) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d%%", percent);
-    if (auto* label = dynamic_cast<eng::Label*>(getChildByTag(kTagBookPercent))) label->setString(text);
+    if (auto* label = childAs<eng::Label>(this, kTagBookPercent)) label->setString(percentLabelText(percent));
 }
 
 void KelpoPlay::ChangeMainLevel_NO(int level) {
-    const int n = std::clamp(level, 0, 99);
-    if (auto* tens = dynamic_cast<eng::Sprite*>(getChildByTag(kTagLevelTens))) tens->setTexture(numbered("Font100%d.png", n / 10));
-    if (auto* units = dynamic_cast<eng::Sprite*>(getChildByTag(kTagLevelUnits))) units->setTexture(numbered("Font100%d.png", n % 10));
+    const LevelDigits digits = mainLevelDigits(level);
+    kelpo::setTextureOf(this, kTagLevelTens, digitPicture(digits.tens));
+    kelpo::setTextureOf(this, kTagLevelUnits, digitPicture(digits.units));
 }
 
 void KelpoPlay::MakeMainLevel_DIGIT_ANIMATION() {
@@ -162,9 +133,7 @@ void KelpoPlay::MakeMainLevel_DIGIT_ANIMATION() {
 
 namespace {
 
-void setStars(eng::Node* layer, int tag, int level) {
-    if (auto* stars = dynamic_cast<eng::Sprite*>(layer->getChildByTag(tag))) stars->setTexture(starPicture(level));
-}
+void setStars(eng::Node* layer, int tag, int level) { kelpo::setTextureOf(layer, tag, starPicture(level)); }
 
 void popStars(eng::Node* layer, int tag, float s) {
     eng::Node* stars = layer->getChildByTag(tag);

@@ -7,6 +7,7 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/ui/nodes.h"
 
 using namespace kelpo;
 using namespace kelpo::play;
@@ -38,6 +39,6 @@ void KelpoPlay::zukan_end() {
     }
     DELETE_ALREADY_ARROW_CHARACTOR();
     if (progress_.viewedCount == kCreatureCount && mode_.SYS_GAME_ALL_CLEAR_FLG == 0) Make_CONGRATURATION_UI();
-    setOpacityOf(kTagBookNewBadge, progress_.bookNewFlag ? 255 : 0);
+    kelpo::setOpacityOf(this, kTagBookNewBadge, progress_.bookNewFlag ? 255 : 0);
     TWITTER_PRESENT_RENEW_FORM_BG();
 }

@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/store/UserDefault.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/data/save_keys.h"
-#include "game/play/EnemySprite.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/rules/time_away.h"
 
 using namespace kelpo;
 using namespace kelpo::play;
@@ -51,37 +52,38 @@ void KelpoPlay::DeleteAllCharactor() {
 }
 
 void KelpoPlay::Set_Top_Time_IN() {
-    spawn_.TopTimeIN = nowSeconds();
+    const StoredSpawnState saved = kelpo::Set_Top_Time_IN(spawn_.timers, eng::platform().clock->now());
+    spawn_.TopTimeIN = saved.topTimeIn;
     for (int i = 0; i < kSlotCount; ++i) {
-        writeKey(store(), kCountDownSettime, i, spawn_.COUNT_DOWN_SETTIME[i]);
-        writeKey(store(), kCountDownTimer, i, spawn_.COUNT_DOWN_TIMER[i]);
-        writeKey(store(), kCountDownSta, i, spawn_.COUNT_DOWN_STA[i]);
+        writeKey(store(), kCountDownSettime, i, saved.countDownSettime[i]);
+        writeKey(store(), kCountDownTimer, i, saved.countDownTimer[i]);
+        writeKey(store(), kCountDownSta, i, saved.countDownSta[i]);
     }
-    writeKey(store(), kTopTimeIN, spawn_.TopTimeIN);
-    writeKey(store(), kMonTime, spawn_.mon_time);
+    writeKey(store(), kTopTimeIN, saved.topTimeIn);
+    writeKey(store(), kMonTime, saved.monTime);
     store().flush();
 }
 
 // -- Coming back -----------------------------------------------------------------------------------
 
 void KelpoPlay::Set_Top_Time_OUT() {
-    spawn_.returnTime = nowSeconds();
-    spawn_.TopTimeIN = readKey(store(), kTopTimeIN);
-    spawn_.mon_time = readKey(store(), kMonTime);
-    // In 64 bits: a damaged leave time must not overflow. A clock set back gives a negative time
-    // away, and the waits grow by it.
-    const std::int64_t away = std::int64_t(spawn_.returnTime) - std::int64_t(spawn_.TopTimeIN);
+    const std::int64_t now = eng::platform().clock->now();
+    StoredSpawnState stored;
+    stored.topTimeIn = readKey(store(), kTopTimeIN);
+    stored.monTime = readKey(store(), kMonTime);
     for (int i = 0; i < kSlotCount; ++i) {
-        spawn_.COUNT_DOWN_SETTIME[i] = readKey(store(), kCountDownSettime, i);
-        spawn_.COUNT_DOWN_TIMER[i] = readKey(store(), kCountDownTimer, i);
-        spawn_.COUNT_DOWN_STA[i] = readKey(store(), kCountDownSta, i);
-        if (spawn_.COUNT_DOWN_SETTIME[i] != 0) spawn_.COUNT_DOWN_TIMER[i] -= float(away);
+        stored.countDownSettime[i] = readKey(store(), kCountDownSettime, i);
+        stored.countDownTimer[i] = readKey(store(), kCountDownTimer, i);
+        stored.countDownSta[i] = readKey(store(), kCountDownSta, i);
     }
+    spawn_.returnTime = nowSeconds();
+    spawn_.TopTimeIN = stored.topTimeIn;
+    spawn_.timers = kelpo::Set_Top_Time_OUT(stored, now);  // the whole time away credited to waiting slots
 }
 
 void KelpoPlay::InitMainLogicInfo() {
     Set_Top_Time_OUT();
-    spawn_.COUNT_DOWN_FIRE_FLG.fill(0);
+    spawn_.timers.fireFlag.fill(0);
     catch_.CHARA_DELETE_FLG.fill(0);
 }
 
@@ -99,7 +101,7 @@ void KelpoPlay::Restortion_Born_Charactor() {
         const Record& r = records[i];
         if (r.creature == -1) continue;
         MakeCharactor_NO_EFFECT(i, r.creature, r.paper, r.arrow, r.face);
-        if (findCreature(i)) spawn_.COUNT_DOWN_FIRE_FLG[i] = 1;
+        if (findCreature(i)) spawn_.timers.fireFlag[i] = 1;
     }
 }
 

@@ -2,9 +2,9 @@
 // z order unless a comment says otherwise.
 #pragma once
 
-namespace kelpo::play {
+#include "game/play/rules/spawn_timers.h"  // kSlotCount
 
-inline constexpr int kSlotCount = 16;
+namespace kelpo::play {
 
 // == Creatures ======================================================================================
 inline constexpr int kTagCreatureFirst = 20000;     // card of slot n: 20000 + n (z 20000 + n)

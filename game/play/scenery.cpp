@@ -12,39 +12,24 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/resources/AnimationCache.h"
 #include "game/play/KelpoPlay.h"
-#include "game/title/device_language.h"
+#include "game/play/rules/scenery.h"
+#include "game/ui/language.h"
+#include "game/ui/nodes.h"
 
 using namespace kelpo;
 using namespace kelpo::play;
 
 namespace {
 
-std::string eyeFrame(int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "PyMenuEye%04d.png", number);
-    return name;
-}
-
-// STAND-IN until the rules branch's eye frame lists land: frames `from`..`to` in either direction.
-void addRun(std::vector<std::string>& frames, int from, int to) {
-    const int step = from <= to ? 1 : -1;
-    for (int n = from;; n += step) {
-        frames.push_back(eyeFrame(n));
-        if (n == to) break;
-    }
-}
-void addRepeat(std::vector<std::string>& frames, int number, int times) {
-    for (int i = 0; i < times; ++i) frames.push_back(eyeFrame(number));
-}
-
-eng::Sprite* addSprite(eng::Node* parent, const std::string& picture, int tag, eng::Vec2 at, float sx, float sy,
-                       std::uint8_t opacity) {
-    auto* sprite = new eng::Sprite(picture);
-    sprite->setPosition(at);
-    sprite->setScale(sx, sy);
+eng::Sprite* addFaded(eng::Node* parent, const std::string& picture, int tag, eng::Vec2 at, eng::Vec2 scale,
+                      std::uint8_t opacity) {
+    eng::Sprite* sprite = addSprite(parent, picture, tag, at, scale);
     sprite->setOpacity(opacity);
-    parent->addChild(sprite, tag, tag);
     return sprite;
+}
+
+void addToCache(const FrameAnimation& a) {
+    eng::AnimationCache::instance().addAnimation(eng::Animation(a.frames, a.delayPerFrame), a.name);
 }
 
 }  // namespace
@@ -61,108 +46,63 @@ void KelpoPlay::MAKE_MEDAMA_UI() {
         {l.xTwitter + 0.16f * E, l.yTop + 0.4f * a},
     };
     for (int i = 0; i < kEyeCount; ++i)
-        addSprite(this, "PyMenuEye1000.png", kTagEyeFirst + i, centres[i], E / 18, E / 18, 0);
+        addFaded(this, "PyMenuEye1000.png", kTagEyeFirst + i, centres[i], {E / 18, E / 18}, 0);
     MEDAMA_SET_FILE_NAME_NEO();
 }
 
 void KelpoPlay::MEDAMA_SET_FILE_NAME_NEO() {
-    std::vector<std::string> f02, f12, f04, f14;
-    addRun(f02, 1100, 1104), addRepeat(f02, 1300, 6), addRun(f02, 1301, 1307), addRepeat(f02, 1300, 6),
-        addRun(f02, 1301, 1307), addRepeat(f02, 1300, 1), addRun(f02, 1104, 1100);
-    addRun(f12, 1100, 1104), addRepeat(f12, 1300, 6), addRun(f12, 1307, 1301), addRepeat(f12, 1300, 6),
-        addRun(f12, 1307, 1301), addRepeat(f12, 1300, 1), addRun(f12, 1104, 1100);
-    addRun(f04, 1100, 1104), addRepeat(f04, 1300, 7), addRun(f04, 1200, 1203), addRun(f04, 1200, 1203),
-        addRepeat(f04, 1300, 7), addRun(f04, 1104, 1100);
-    addRun(f14, 1100, 1104), addRepeat(f14, 1000, 22), addRun(f14, 1104, 1100);
-    eng::AnimationCache& cache = eng::AnimationCache::instance();
-    cache.addAnimation(eng::Animation(f02, 0.1f), "MEDA_ANI_02");
-    cache.addAnimation(eng::Animation(f12, 0.1f), "MEDA_ANI_12");
-    cache.addAnimation(eng::Animation(f04, 0.07f), "MEDA_ANI_04");
-    cache.addAnimation(eng::Animation(f14, 0.07f), "MEDA_ANI_14");
+    for (const FrameAnimation& a : eyeAnimations()) addToCache(a);
 }
 
 void KelpoPlay::MedamaFlyingControll() {
-    if (mode_.TUTORIAL_MODE_FLG == 1 || mode_.APL_JUDGE_MODE == 1) return;
-    if (random32() % 5 == 0) {
+    const EyeTimerChoice choice = chooseEyeAndBirdAction(mode_.TUTORIAL_MODE_FLG, mode_.APL_JUDGE_MODE, randomSource());
+    if (choice.action == EyeTimerChoice::Bird) {
         FLYING_TWITTER_ACTION_NEO(1);
-        return;
+    } else if (choice.action == EyeTimerChoice::Eyes) {
+        MEDAMA_ACTION_GAMEF_NEO(choice.eyeType[0]);
+        MEDAMA_ACTION_HOME_NEO(choice.eyeType[1]);
+        MEDAMA_ACTION_REVIEW_NEO(choice.eyeType[2]);
+        MEDAMA_ACTION_TWITTER_NEO(choice.eyeType[3]);
     }
-    const int game = int(random32() % 5), home = int(random32() % 5), review = int(random32() % 5),
-              twitter = int(random32() % 5);
-    MEDAMA_ACTION_GAMEF_NEO(game);
-    MEDAMA_ACTION_HOME_NEO(home);
-    MEDAMA_ACTION_REVIEW_NEO(review);
-    MEDAMA_ACTION_TWITTER_NEO(twitter);
 }
 
-// One or two eyes play an animation pair chosen by `type` (0: they stay as they are), then vanish.
-void KelpoPlay::eyeAction(int leftTag, int rightTag, int type, bool single) {
-    if (type == 0) return;
-    eng::Node* left = getChildByTag(leftTag);
-    eng::Node* right = single ? nullptr : getChildByTag(rightTag);
-    const int leftAction = kActionEyeFirst + (leftTag - kTagEyeFirst);
-    const int rightAction = kActionEyeFirst + (rightTag - kTagEyeFirst);
-    if (left) {
-        left->setOpacity(255);
-        left->stopActionByTag(leftAction);
-    }
-    if (right) {
-        right->setOpacity(255);
-        right->stopActionByTag(rightAction);
-    }
-    const char* leftName = nullptr;
-    const char* rightName = nullptr;
-    if (single) {
-        static const char* const kSingle[] = {"MEDA_ANI_12", "MEDA_ANI_02", "MEDA_ANI_14", "MEDA_ANI_04"};
-        if (type >= 1 && type <= 4) leftName = kSingle[type - 1];
-    } else {
-        static const char* const kPairs[][2] = {
-            {"MEDA_ANI_02", "MEDA_ANI_12"}, {"MEDA_ANI_02", "MEDA_ANI_02"},
-            {"MEDA_ANI_04", "MEDA_ANI_14"}, {"MEDA_ANI_04", "MEDA_ANI_04"}};
-        if (type >= 1 && type <= 4) leftName = kPairs[type - 1][0], rightName = kPairs[type - 1][1];
-    }
-    if (!leftName) return;
+// `eyes` eyes from `firstEye` (tag index) play `left` and `right` once and vanish; without an
+// animation (type 0) they stay as they are.
+void KelpoPlay::eyeAction(int firstEye, int eyes, const char* left, const char* right) {
+    if (!left) return;
     const eng::AnimationCache& cache = eng::AnimationCache::instance();
-    auto play = [&](eng::Node* eye, const char* name, int action) {
-        if (!eye || !name) return;
-        eye->runAction(new eng::Sequence({new eng::Animate(cache.animationByName(name)), new eng::FadeTo(0, 0)}))
+    for (int e = 0; e < eyes; ++e) {
+        eng::Node* eye = getChildByTag(kTagEyeFirst + firstEye + e);
+        if (!eye) continue;
+        const int action = kActionEyeFirst + firstEye + e;
+        eye->setOpacity(255);
+        eye->stopActionByTag(action);
+        eye->runAction(new eng::Sequence({new eng::Animate(cache.animationByName(e == 0 ? left : right)),
+                                          new eng::FadeTo(0, 0)}))
             ->setTag(action);
-    };
-    play(left, leftName, leftAction);
-    play(right, rightName, rightAction);
+    }
 }
 
-void KelpoPlay::MEDAMA_ACTION_GAMEF_NEO(int type) { eyeAction(kTagEyeFirst + 0, kTagEyeFirst + 1, type, false); }
-void KelpoPlay::MEDAMA_ACTION_HOME_NEO(int type) { eyeAction(kTagEyeFirst + 2, kTagEyeFirst + 3, type, false); }
-void KelpoPlay::MEDAMA_ACTION_REVIEW_NEO(int type) { eyeAction(kTagEyeFirst + 4, kTagEyeFirst + 5, type, false); }
-void KelpoPlay::MEDAMA_ACTION_TWITTER_NEO(int type) { eyeAction(kTagEyeFirst + 6, kTagEyeFirst + 6, type, true); }
+void KelpoPlay::MEDAMA_ACTION_GAMEF_NEO(int type) { eyeAction(0, 2, eyeAnimationsFor(type).left, eyeAnimationsFor(type).right); }
+void KelpoPlay::MEDAMA_ACTION_HOME_NEO(int type) { eyeAction(2, 2, eyeAnimationsFor(type).left, eyeAnimationsFor(type).right); }
+void KelpoPlay::MEDAMA_ACTION_REVIEW_NEO(int type) { eyeAction(4, 2, eyeAnimationsFor(type).left, eyeAnimationsFor(type).right); }
+void KelpoPlay::MEDAMA_ACTION_TWITTER_NEO(int type) { eyeAction(6, 1, twitterEyeAnimationFor(type), nullptr); }
 
 // -- Bird and gift badge ---------------------------------------------------------------------------
 
 void KelpoPlay::MAKE_FLYING_TWITTER() {
     const LayoutState& l = layout_;
     const float s = l.iconSize / 100;
-    addSprite(this, "PyMenuTwitter1000.png", kTagBird, {l.xTwitter, l.yTop}, s, s, 0);
-    addSprite(this, "PyMenuTwitterGift1000.png", kTagGiftBadge, {l.xTwitter, l.yTop}, s, s, 0);
+    addFaded(this, "PyMenuTwitter1000.png", kTagBird, {l.xTwitter, l.yTop}, {s, s}, 0);
+    addFaded(this, "PyMenuTwitterGift1000.png", kTagGiftBadge, {l.xTwitter, l.yTop}, {s, s}, 0);
     TWITTER_ANIMATION_CONFIG_NEO();
 }
 
-void KelpoPlay::TWITTER_ANIMATION_CONFIG_NEO() {
-    eng::Animation bird;
-    bird.setDelayPerUnit(0.05f);
-    char name[32];
-    for (int round = 0; round < 5; ++round) {
-        for (int n = 1100; n <= 1109; ++n) {
-            std::snprintf(name, sizeof name, "PyMenuTwitter%04d.png", n);
-            bird.addFrame(name);
-        }
-    }
-    eng::AnimationCache::instance().addAnimation(bird, "TWI_ANI_01");
-}
+void KelpoPlay::TWITTER_ANIMATION_CONFIG_NEO() { addToCache(birdAnimation()); }
 
 void KelpoPlay::FLYING_TWITTER_ACTION_NEO(int n) {
     (void)n;
-    setOpacityOf(kTagTwitterButton, 0);  // it stays enabled
+    kelpo::setOpacityOf(this, kTagTwitterButton, 0);  // it stays enabled
     eng::Node* bird = getChildByTag(kTagBird);
     if (!bird) return;
     bird->setOpacity(255);
@@ -178,8 +118,8 @@ void KelpoPlay::FLYING_TWITTER_ACTION_NEO(int n) {
 }
 
 void KelpoPlay::FLYING_TWITTER_ACTION_NEO_END() {
-    setOpacityOf(kTagBird, 0);
-    setOpacityOf(kTagTwitterButton, 255);
+    kelpo::setOpacityOf(this, kTagBird, 0);
+    kelpo::setOpacityOf(this, kTagTwitterButton, 255);
 }
 
 void KelpoPlay::FLYING_TWITTER_ACTION_STOP() {
@@ -187,40 +127,29 @@ void KelpoPlay::FLYING_TWITTER_ACTION_STOP() {
         bird->stopActionByTag(kActionBird);
         bird->setOpacity(0);
     }
-    setOpacityOf(kTagTwitterButton, 255);
+    kelpo::setOpacityOf(this, kTagTwitterButton, 255);
 }
 
 // -- New-creature arrow ----------------------------------------------------------------------------
 
-void KelpoPlay::NEW_ARROW_ANIMATION_CONFIG() {
-    eng::Animation arrow;
-    arrow.setDelayPerUnit(0.1f);
-    char name[32];
-    for (int round = 0; round < 7; ++round) {
-        for (int n = 1000; n <= 1003; ++n) {
-            std::snprintf(name, sizeof name, "PyNewArrow%04d.png", n);
-            arrow.addFrame(name);
-        }
-    }
-    for (int i = 0; i < 4; ++i) arrow.addFrame("PyNewArrow1000.png");
-    eng::AnimationCache::instance().addAnimation(arrow, "NEW_ARROW_DSP");
-}
+void KelpoPlay::NEW_ARROW_ANIMATION_CONFIG() { addToCache(newArrowAnimation()); }
 
 // -- Launcher base and background ------------------------------------------------------------------
 
 void KelpoPlay::MakeLauncherBase() {
     const LayoutState& l = layout_;
-    const float base = l.DIN_LAUNCHAR_VSZ / 125;
-    addSprite(this, "PyLauncher_REAL.png", kTagLauncherBase, {l.W / 2, l.DIN_LAUNCHAR_VST}, base, base, 255);
+    const float base = l.creatures.launcherSize / 125;
+    const float vst = l.creatures.launcherCentreY, vsz = l.creatures.launcherSize;
+    addSprite(this, "PyLauncher_REAL.png", kTagLauncherBase, {l.W / 2, vst}, base);
     addSprite(this, languagePicture("PyMyStatus%d000.png", mode_.SETTING_LANG_TYPE), kTagStatusBase,
-              {l.W / 2, l.DIN_LAUNCHAR_VST - 0.22f * l.DIN_LAUNCHAR_VSZ}, l.W / 640, l.W / 640, 255);
+              {l.W / 2, vst - 0.22f * vsz}, l.W / 640);
 }
 
 void KelpoPlay::MakeBack_Ground() {
     const LayoutState& l = layout_;
     const float W = l.W, H = l.H;
     const float sx = W / 640, sySky = H / 960;
-    const float syCity = (H - (l.DIN_LAUNCHAR_VST - l.DIN_LAUNCHAR_VSZ / 2)) / 960;
+    const float syCity = (H - (l.creatures.launcherCentreY - l.creatures.launcherSize / 2)) / 960;
     const eng::Vec2 centre{W / 2, H / 2};
     auto sky = [&](const char* picture, int tag, std::uint8_t opacity) {
         auto* layer = new eng::Scale9Sprite(picture);
@@ -243,7 +172,7 @@ void KelpoPlay::MakeBack_Ground() {
         new eng::ScaleTo(11.5f, sx, sySky), new eng::ScaleTo(11.5f, sx, 1.1f * sySky), new eng::DelayTime(12.7f)})));
 
     auto city = [&](const char* picture, int tag, bool mirrored) {
-        eng::Sprite* strip = addSprite(this, picture, tag, mirrored ? eng::Vec2{-W / 2, H / 2} : centre, sx, syCity, 255);
+        eng::Sprite* strip = addSprite(this, picture, tag, mirrored ? eng::Vec2{-W / 2, H / 2} : centre, {sx, syCity});
         strip->setFlipX(mirrored);
         return strip;
     };
@@ -251,6 +180,7 @@ void KelpoPlay::MakeBack_Ground() {
         return new eng::RepeatForever(new eng::Sequence({
             new eng::DelayTime(10), new eng::FadeTo(10, 0), new eng::DelayTime(10), new eng::FadeTo(10, 255)}));
     };
+    scenery_.stripX = initialStrips(W);
     scenery_.strips[0] = city("BG_CITY_01_C.png", kTagCityA, false);
     scenery_.strips[1] = city("BG_CITY_01_C.png", kTagCityB, true);
     scenery_.strips[2] = city("BG_CITY_02_C.png", kTagCityC, false);

@@ -1,31 +1,19 @@
 // KelpoPlay stored data: what the scene reads at setup and caches, with the two writes it makes
 // on the way (the completion percentage, and points held at 0 until the tutorial is complete).
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "engine/store/UserDefault.h"
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
-#include "game/play/standin_rules.h"
+#include "game/play/rules/collection.h"
+#include "game/play/rules/level_points.h"
 
 using namespace kelpo;
 using namespace kelpo::play;
 
 namespace {
-
-// Entry `index` of a table, or `fallback` for an index the table does not hold: levels come
-// from the store and may be damaged.
-template <class Table>
-int entryOr(const Table& table, int index, int fallback) {
-    return index >= 0 && index < int(table.size()) ? table[index] : fallback;
-}
-
-// The entry of the nearest level the table holds.
-template <class Table>
-int clampedEntry(const Table& table, int index) {
-    if (index < 0) index = 0;
-    if (index >= int(table.size())) index = int(table.size()) - 1;
-    return table[index];
-}
 
 template <class Table>
 void readTable(eng::UserDefault& store, const IndexedKey& key, Table& table) {
@@ -44,10 +32,10 @@ void KelpoPlay::GET_SYSTEM_DATA() {
     mode_.SYS_GAME_ALL_CLEAR_FLG = readKey(store(), kSysGameAllClearFlg);
     progress_.SYS_CTRL_SPEED_LVL = readKey(store(), kSysCtrlSpeedLvl);
     progress_.SYS_CTRL_RARE_LVL = readKey(store(), kSysCtrlRareLvl);
-    progress_.SYS_CTRL_MAIN_LVL = progress_.SYS_CTRL_SPEED_LVL + progress_.SYS_CTRL_RARE_LVL - 1;
+    progress_.SYS_CTRL_MAIN_LVL = mainLevelOf(progress_.SYS_CTRL_SPEED_LVL, progress_.SYS_CTRL_RARE_LVL);
 
     readTable(store(), kKeyNextLevelNeedPoint, balance_.NEX_LEVEL_NEED_POINT_TABLE);
-    progress_.NEX_LEVEL_NEED_POINT = entryOr(balance_.NEX_LEVEL_NEED_POINT_TABLE, progress_.SYS_CTRL_MAIN_LVL - 1, 0);
+    progress_.NEX_LEVEL_NEED_POINT = needForLevel(balance_.NEX_LEVEL_NEED_POINT_TABLE, progress_.SYS_CTRL_MAIN_LVL);
 
     if (mode_.TUTORIAL_COMP_FLG == 1) {
         progress_.SYS_CTRL_NOW_MY_POINT = readKey(store(), kSysCtrlNowMyPoint);
@@ -67,8 +55,10 @@ void KelpoPlay::GET_SYSTEM_DATA() {
     store().flush();
 
     // Speed upgrades reach the spawn waits only here, at the next setup.
-    spawn_.COUNT_DOWN_MIN = float(clampedEntry(balance_.SPEED_LEVEL_MIN_TALE, progress_.SYS_CTRL_SPEED_LVL - 1));
-    spawn_.COUNT_DOWN_MAX = float(clampedEntry(balance_.SPEED_LEVEL_MAX_TALE, progress_.SYS_CTRL_SPEED_LVL - 1));
+    // A damaged speed level takes the bounds of the nearest level there is.
+    const int speed = std::clamp(progress_.SYS_CTRL_SPEED_LVL, 1, kUpgradeLevelCount) - 1;
+    spawn_.bounds.min = float(balance_.SPEED_LEVEL_MIN_TALE[speed]);
+    spawn_.bounds.max = float(balance_.SPEED_LEVEL_MAX_TALE[speed]);
 }
 
 void KelpoPlay::MAKE_READ_USERDEFAULT_DATA() {
@@ -81,12 +71,11 @@ void KelpoPlay::MAKE_READ_USERDEFAULT_DATA() {
     mode_.REVIEW_COMP_FLG = readKey(store(), kReviewCompFlg);
     mode_.NOW_ON_REVIEWING_FLG = readKey(store(), kNowOnReviewingFlg);
     mode_.PUSH_AND_REVIEW_BTN = readKey(store(), kPushAndReviewBtn);
-    progress_.LAST_ONE_CHARA_START_TIME = readKey(store(), kLastOneCharaStartTime);
-    progress_.LAST_ONE_CHARA_CHEET_FLG = readKey(store(), kLastOneCharaCheetFlg);
+    progress_.lastOne.startTime = readKey(store(), kLastOneCharaStartTime);
+    progress_.lastOne.cheetFlg = readKey(store(), kLastOneCharaCheetFlg);
 }
 
 void KelpoPlay::GET_CHARA_SYS_USERDEFAULT_DATA() {
-    int collected = 0;
     progress_.viewedCount = 0;
     progress_.bookNewFlag = 0;
     for (int i = 0; i < kCreatureCount; ++i) {
@@ -94,10 +83,9 @@ void KelpoPlay::GET_CHARA_SYS_USERDEFAULT_DATA() {
         progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] = readKey(store(), kSysGetCharaDspNewFlg, i);
         if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] == 2) ++progress_.viewedCount;
         if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] == 1) progress_.bookNewFlag = 1;
-        if (progress_.SYS_GET_CHARA_GET_FLG[i] == 1) ++collected;
     }
-    progress_.collectedCount = mode_.TUTORIAL_COMP_FLG == 0 ? 0 : collected;
-    progress_.SYS_GET_CHARA_COMP_RARIO = standin::completionPercent(progress_.collectedCount);
+    progress_.collectedCount = collectedAtSetup(progress_.SYS_GET_CHARA_GET_FLG, mode_.TUTORIAL_COMP_FLG);
+    progress_.SYS_GET_CHARA_COMP_RARIO = completionPercent(progress_.collectedCount);
     writeKey(store(), kSysGetCharaCompRario, progress_.SYS_GET_CHARA_COMP_RARIO);
     store().flush();
 }
