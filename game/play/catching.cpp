@@ -88,6 +88,7 @@ void KelpoPlay::onTouchCancelled(eng::Touch& touch) { (void)touch; }
 // -- The catch -------------------------------------------------------------------------------------
 
 void KelpoPlay::DeleteCharactor(int slot, EnemySprite* card) {
+    eng::logDebug(kLog, "catch: slot %d, creature %d", slot, card->GetPicNo());
     PlaySWIPESound();
     LEVELUP_POINT_CONTROL(card);
     card->stopActionByTag(kActionPath);
@@ -123,7 +124,10 @@ void KelpoPlay::CallbackDeleteCharactorinfo(eng::Node* node, int slot) {
     const int creature = card->GetPicNo();
     removeFromCreatureList(card);
     card->removeFromParent();
-    if (Check_Now_exist_Charactor_Num() == 0 && mode_.TUTORIAL_MODE_FLG != 1) kelpo::setOpacityOf(this, kTagWaitingNotice, 255);
+    if (Check_Now_exist_Charactor_Num() == 0 && mode_.TUTORIAL_MODE_FLG != 1) {
+        eng::logDebug(kLog, "the last creature has left: waiting notice shown");
+        kelpo::setOpacityOf(this, kTagWaitingNotice, 255);
+    }
     RENEW_CHARACTOR_SAVE_INFO(creature);
     SwipeControll(slot, creature);
     CheckLastOneCharactor();
