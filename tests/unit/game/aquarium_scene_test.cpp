@@ -255,6 +255,25 @@ TEST_F(AquariumSceneTest, LeavingKeepsTheRecordsAndComingBackRebuildsThemAtTheir
     EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), 16);
 }
 
+TEST_F(AquariumSceneTest, AfterAnExitAndARestartTheSavedCreaturesAndWaitsComeBack) {
+    KelpoPlay* play = start();
+    seconds(12);
+    const int before = play->Check_Now_exist_Charactor_Num();
+    ASSERT_GT(before, 0);
+    ASSERT_LT(before, 16);
+    play->DeleteAllCharactor();  // the host's system exit
+    play->STOP_TOTAL_TIMER();
+    const std::string path = store().path();
+    director().reset();
+    store().close();  // the process ends here
+    ASSERT_TRUE(store().open(path));
+    clock_.advance(5);
+    play = start();
+    EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), before);
+    seconds(1);  // the waits that ran out during the 5 s away fill their slots now
+    EXPECT_GT(play->Check_Now_exist_Charactor_Num(), before);
+}
+
 TEST_F(AquariumSceneTest, ACreatureInFlightWhenTheAppLeavesIsCaughtForGood) {
     KelpoPlay* play = start();
     placeCreature(play, 2, 4, {300, 300});
