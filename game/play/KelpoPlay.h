@@ -326,6 +326,7 @@ public:
     void BACK_HOME();
     void GO_APP_URL_JUMP();
     void GO_TWEET();
+    void POST_TWEET();
     void scheduleBubbles();
     void applyPendingBonuses();
 

@@ -14,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/nodes/ControlButton.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/UserDefault.h"
@@ -48,7 +49,6 @@ protected:
         kelpo::writeSystemParameters(store());
         set("TUTORIAL_MODE_FLG", 0);
         set("TUTORIAL_COMP_FLG", 1);
-        set("APL_JUDGE_MODE", 0);
         store().flush();
     }
     void TearDown() override {
@@ -70,7 +70,10 @@ protected:
         return key;
     }
 
-    KelpoPlay* start() {
+    // The title scene always stores the review mode before the aquarium starts; `reviewKey` false
+    // leaves the key missing instead.
+    KelpoPlay* start(bool reviewKey = true) {
+        if (reviewKey && store().getIntegerForKey("APL_JUDGE_MODE", -1) == -1) set("APL_JUDGE_MODE", 0);
         eng::Scene* scene = KelpoPlay::scene();
         director().runWithScene(scene);
         auto* play = dynamic_cast<KelpoPlay*>(scene->getChildren().back());
@@ -318,6 +321,25 @@ TEST_F(AquariumSceneTest, DuringTheTutorialNothingIsBornAndLeavingKeepsEverythin
     play->DeleteAllCharactor();
     play->STOP_TOTAL_TIMER();
     EXPECT_EQ(store().getFloatForKey("COUNT_DOWN_TIMER_00", 0), -2.0f);
+}
+
+TEST_F(AquariumSceneTest, AMissingReviewKeyMeansReviewModeWhereOnlyHomeStillWorks) {
+    KelpoPlay* play = start(false);
+    EXPECT_EQ(play->modes().APL_JUDGE_MODE, 1);
+    for (int tag : {kTagGameButton, kTagReviewButton, kTagTwitterButton}) {
+        auto* button = dynamic_cast<eng::ControlButton*>(play->getChildByTag(tag));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getOpacity(), 0) << tag;
+        EXPECT_FALSE(button->isEnabled()) << tag;
+    }
+    EXPECT_EQ(play->getChildByTag(kTagMoreGamesBackdrop)->getOpacity(), 0);
+    auto* home = dynamic_cast<eng::ControlButton*>(play->getChildByTag(kTagHomeButton));
+    EXPECT_TRUE(home->isEnabled());
+    EXPECT_EQ(home->getOpacity(), 255);
+    play->GO_UI_BTN_1();  // reached anyway: the stored mode is read again and refuses
+    EXPECT_EQ(play->hud().WALL_AD_TOGGLE, 0);
+    seconds(20);  // the eye timer ran twice: the eyes stay closed
+    for (int eye = 0; eye < kEyeCount; ++eye) EXPECT_EQ(play->getChildByTag(kTagEyeFirst + eye)->getOpacity(), 0);
 }
 
 // Stored values the game never writes must not crash it or let it write nonsense.
