@@ -1,6 +1,7 @@
 // Pure rules of the title scene: splash, languages, menu hit areas, analytics labels, creatures.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,24 @@ TEST(TitleMenu, GeometryAt640x1136) {
     EXPECT_EQ(kelpo::panelNumberOf(kelpo::kMenuSettings), 1);
     EXPECT_EQ(kelpo::panelNumberOf(kelpo::kMenuHelp), 2);
     EXPECT_EQ(kelpo::panelNumberOf(kelpo::kMenuCredits), 3);
+}
+
+// Each panel number finds its own row, and the rows hold three different panels and close
+// buttons; nothing is found for "no panel" or a number no panel has.
+TEST(TitleMenu, OnePanelTableLinksButtonPanelAndCloseButton) {
+    std::set<int> panels, closeTags;
+    for (const kelpo::MenuPanel& row : kelpo::kMenuPanels) {
+        SCOPED_TRACE(row.panel);
+        ASSERT_NE(kelpo::menuPanelOf(row.panel), nullptr);
+        EXPECT_EQ(kelpo::menuPanelOf(row.panel)->button, row.button);
+        EXPECT_EQ(kelpo::panelNumberOf(row.button), row.panel);
+        panels.insert(row.panel);
+        closeTags.insert(row.closeTag);
+    }
+    EXPECT_EQ(panels, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(closeTags, (std::set<int>{882, 883, 884}));
+    EXPECT_EQ(kelpo::menuPanelOf(kelpo::kMenuPanels[kelpo::kMenuSettings].panel)->closeTag, 883);
+    for (int none : {0, 4, -1}) EXPECT_EQ(kelpo::menuPanelOf(none), nullptr) << none;
 }
 
 TEST(TitleMenu, BandIsStrictlyInside) {

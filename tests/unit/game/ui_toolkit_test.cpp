@@ -85,7 +85,7 @@ TEST_F(UiToolkitTest, PressedGreyAndInvisibleHitAreas) {
     eng::ControlButton* tinted = add(grey, 1);
     ASSERT_NE(tinted->getBackgroundSpriteForState(eng::ControlState::Highlighted), nullptr);
     EXPECT_EQ(tinted->getBackgroundSpriteForState(eng::ControlState::Highlighted)->getColor(),
-              eng::Color3B(128, 128, 128));
+              (eng::Color3B{128, 128, 128}));
     EXPECT_EQ(tinted->getBackgroundSpriteForState(eng::ControlState::Normal)->getColor(), eng::kWhite);
 
     // Opacity 0 hides the picture, not the button: the strip over a credit line still fires.
