@@ -101,7 +101,10 @@ void keepAquariumClockPrecise(SpawnTimers& t) {
         std::floor(static_cast<double>(t.monTime) / kClockRebaseStep) * kClockRebaseStep -
         kClockRebaseStep;
     t.monTime = static_cast<float>(static_cast<double>(t.monTime) - shift);
-    for (float& sta : t.countDownSta) sta = static_cast<float>(static_cast<double>(sta) - shift);
+    // A re-arming slot's start is set when it arms, so it is left as stored.
+    for (int i = 0; i < kSlotCount; ++i)
+        if (!isMarker(t.countDownTimer[i]))
+            t.countDownSta[i] = static_cast<float>(static_cast<double>(t.countDownSta[i]) - shift);
 }
 
 void advanceAquariumClock(SpawnTimers& t, float dt) {

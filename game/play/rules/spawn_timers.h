@@ -64,9 +64,10 @@ SpawnFirings MainLogic(SpawnTimers& timers, WaitBounds& bounds, bool allClear,
 float spawnDelaySeconds(std::uint32_t random);
 
 // Advances the clock by one frame. A float clock stops counting 1/60 s frames after about six
-// days of play (the frame falls below half its precision), so the clock and every arming time
-// are moved back together by a whole 2048 s once it reaches 4096 s: elapsed times stay the same.
-// A clock that is not finite restarts at 0 and every armed slot re-arms.
+// days of play (the frame falls below half its precision), so once it reaches 4096 s the clock
+// and the arming times of every slot not re-arming move back together by a whole 2048 s:
+// elapsed times stay the same. A clock that is not finite restarts at 0 and every waiting slot
+// re-arms.
 void advanceAquariumClock(SpawnTimers& timers, float dt);
 
 // The rebasing step of advanceAquariumClock on its own, for a clock loaded from the store.

@@ -30,6 +30,16 @@ void creditTimeAway(SpawnTimers& t, std::int64_t awaySeconds) {
     }
 }
 
+namespace {
+
+// Larger than any wait the game makes, even after the clock was set back by a lifetime, and small
+// enough that sixteen of them add up without overflowing a float.
+constexpr float kLargestStoredSeconds = 1.0e12f;
+
+bool usable(float v) { return std::isfinite(v) && std::fabs(v) <= kLargestStoredSeconds; }
+
+}  // namespace
+
 SpawnTimers Set_Top_Time_OUT(const StoredSpawnState& s, std::int64_t returnSeconds) {
     SpawnTimers t;
     t.monTime = s.monTime;
@@ -37,8 +47,7 @@ SpawnTimers Set_Top_Time_OUT(const StoredSpawnState& s, std::int64_t returnSecon
     t.countDownTimer = s.countDownTimer;
     t.countDownSta = s.countDownSta;
     for (int i = 0; i < kSlotCount; ++i) {
-        if (std::isfinite(t.countDownSettime[i]) && std::isfinite(t.countDownTimer[i]) &&
-            std::isfinite(t.countDownSta[i]))
+        if (usable(t.countDownSettime[i]) && usable(t.countDownTimer[i]) && usable(t.countDownSta[i]))
             continue;
         t.countDownTimer[i] = kRearm;
         t.countDownSta[i] = 0.0f;

@@ -25,8 +25,9 @@ struct StoredSpawnState {
 StoredSpawnState Set_Top_Time_IN(const SpawnTimers& timers, std::int64_t nowSeconds);
 
 // Loads the stored state with the fire flags cleared and credits `returnSeconds - topTimeIn` to
-// every armed slot. A slot whose stored values are not numbers re-arms (it would otherwise never
-// fire again), and a clock too large to count frames is moved back with its arming times.
+// every armed slot. A slot whose stored values are not numbers, or beyond 1e12 s, re-arms (it
+// would otherwise never fire again, or overflow the queue's sum), and a clock too large to count
+// frames is moved back with its arming times.
 SpawnTimers Set_Top_Time_OUT(const StoredSpawnState& stored, std::int64_t returnSeconds);
 
 // Shortens the wait of every slot still waiting (random part not 0) by `awaySeconds`; a negative

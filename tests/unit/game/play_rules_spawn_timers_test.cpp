@@ -289,12 +289,16 @@ TEST(PlayAquariumClock, MovingTheClockBackKeepsEveryElapsedTime) {
     SpawnTimers t;
     t.monTime = 4095.99f;
     t.countDownSta[0] = 4090.0f;
+    t.countDownTimer[0] = 10.0f;
     t.countDownSta[1] = 100.25f;
+    t.countDownTimer[1] = 5.0f;
+    t.fireFlag[1] = 1.0f;  // fired: still moved, it may fire again after a return
     kelpo::advanceAquariumClock(t, 0.02f);
     EXPECT_GE(t.monTime, 2048.0f);
     EXPECT_LT(t.monTime, 4096.0f);
     EXPECT_NEAR(t.monTime - t.countDownSta[0], 6.01f, 1e-3f);
     EXPECT_NEAR(t.monTime - t.countDownSta[1], 3995.76f, 1e-3f);
+    EXPECT_EQ(t.countDownSta[2], 0.0f);  // re-arming after the tutorial: left as stored
     // Below the threshold nothing moves.
     SpawnTimers u;
     u.monTime = 100.0f;
@@ -310,6 +314,7 @@ TEST(PlayAquariumClock, LoadedClocksOfAnySizeComeBackIntoRange) {
         SpawnTimers t;
         t.monTime = stored;
         t.countDownSta[0] = stored - 20.0f;
+        t.countDownTimer[0] = 30.0f;
         kelpo::keepAquariumClockPrecise(t);
         EXPECT_TRUE(std::isfinite(t.monTime));
         EXPECT_LT(std::fabs(t.monTime), 4096.0f);

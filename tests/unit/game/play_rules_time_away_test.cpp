@@ -136,8 +136,8 @@ TEST(PlayTimeAway, AWaitCreditedOntoAMarkerStaysOverdue) {
     }
 }
 
-TEST(PlayTimeAway, StoredValuesThatAreNotNumbersReArmTheirSlot) {
-    const float bad[] = {std::nanf(""), INFINITY, -INFINITY};
+TEST(PlayTimeAway, StoredValuesThatAreNotNumbersOrBeyondAnyWaitReArmTheirSlot) {
+    const float bad[] = {std::nanf(""), INFINITY, -INFINITY, 3.0e38f, -3.0e38f, 1.1e12f};
     for (int field = 0; field < 3; ++field) {
         for (float v : bad) {
             SCOPED_TRACE(testing::Message() << field << " " << v);
@@ -153,6 +153,22 @@ TEST(PlayTimeAway, StoredValuesThatAreNotNumbersReArmTheirSlot) {
             EXPECT_EQ(kelpo::GET_LAST_BOTN_TIME(t), 0.0f);
         }
     }
+}
+
+TEST(PlayTimeAway, NegativeAndLargeStoredWaitsStayArmed) {
+    StoredSpawnState s;
+    s.topTimeIn = 100;
+    s.countDownTimer[0] = -7.0f;  // overdue
+    s.countDownSettime[0] = -5.0f;
+    s.countDownTimer[1] = 9.0e11f;  // a clock set back by a lifetime
+    s.countDownSettime[1] = 9.0e11f;
+    s.countDownSta[1] = -9.0e11f;
+    SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 100);
+    EXPECT_EQ(t.countDownTimer[0], -7.0f);
+    EXPECT_EQ(t.countDownTimer[1], 9.0e11f);
+    // Sixteen of the largest kept values still add up to a number.
+    for (float& part : t.countDownSettime) part = 1.0e12f;
+    EXPECT_TRUE(std::isfinite(kelpo::GET_LAST_BOTN_TIME(t)));
 }
 
 TEST(PlayTimeAway, AHugeStoredClockComesBackCountingWithItsWaitsIntact) {
