@@ -328,8 +328,10 @@ public:
     void GO_APP_URL_JUMP();
     void GO_TWEET();
     void POST_TWEET();
-    void scheduleBubbles();
-    void applyPendingBonuses();
+    void BUBLE_UP1();
+    void BUBLE_UP2();
+    void ADD_PRESENT_POINT_REVIEW();
+    void Android_tweet_POINT();
 
     // -- Read-only views for tests and dumps ------------------------------------------------------
     const kelpo::play::ModeState& modes() const { return mode_; }

@@ -30,8 +30,10 @@ void KelpoPlay::TUTORIAL_STEP_3() { reached("TUTORIAL_STEP_3"); }
 void KelpoPlay::ChangeZukanImageGray() { reached("ChangeZukanImageGray"); }
 void KelpoPlay::ChangeZukanImageNormal() { reached("ChangeZukanImageNormal"); }
 void KelpoPlay::PushUpZukanBTN() { reached("PushUpZukanBTN"); }
-void KelpoPlay::scheduleBubbles() { reached("scheduleBubbles"); }
-void KelpoPlay::applyPendingBonuses() { reached("applyPendingBonuses"); }
+void KelpoPlay::BUBLE_UP1() {}  // every 7.2 s: quiet until built, or the log would fill
+void KelpoPlay::BUBLE_UP2() {}  // every 11.7 s
+void KelpoPlay::ADD_PRESENT_POINT_REVIEW() { reached("ADD_PRESENT_POINT_REVIEW"); }
+void KelpoPlay::Android_tweet_POINT() { reached("Android_tweet_POINT"); }
 
 void KelpoPlay::RCV_Alert_BTN(int tag, int btnId) { eng::logDebug(kRouted, "RCV_Alert_BTN tag=%d btn=%d", tag, btnId); }
 void KelpoPlay::Android_Twitter_Not_Alert() { eng::logDebug(kRouted, "Android_Twitter_Not_Alert"); }
