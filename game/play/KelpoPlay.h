@@ -353,6 +353,8 @@ private:
     void removeFromCreatureList(EnemySprite* card);
     void removeArrowOf(EnemySprite* card);
     bool countPoints(int gain);
+    template <class BookButton>
+    void touchCreatures(eng::Vec2 at, BookButton onBookButton);
     void startArrowPath(EnemySprite* card, const std::vector<eng::Action*>& legs);
     kelpo::RandomSource randomSource() const;
     float creatureSize() const { return layout_.creatures.size; }
