@@ -2,23 +2,25 @@
 // player catches with a finger; the HUD, the level display and the scenery around them.
 //
 // One class, one source file per concern:
-//   KelpoPlay.cpp ........ factory, construction, layer init, setPlaymode, makeInitGui
+//   KelpoPlay.cpp ........ factory, construction, layer init, setPlaymode, shared helpers
 //   system_data.cpp ...... GET_SYSTEM_DATA: the stored values the scene caches
 //   spawn_timers.cpp ..... frame update, MainLogic, random waits, delayed spawn, play-time counter,
 //                          sound-skip window, background strips, aspect class
 //   creature_sprite.cpp .. layout, picture holders, MakeCharactor, entrance, idle loop, rebuilding
 //   creature_selection.cpp the creature draw and the last-one rule
 //   persistence.cpp ...... slot records, leaving (DeleteAllCharactor, Set_Top_Time_IN), coming
-//                          back (Set_Top_Time_OUT, Restortion_Born_Charactor)
+//                          back (Set_Top_Time_OUT, Restortion_Born_Charactor, KelpoEnterForeground)
 //   catching.cpp ......... touches, DeleteCharactor, flight, collection, points, new marks
-//   hud.cpp .............. top bar, menu buttons, review mode, display lock, back key
+//   hud.cpp .............. building order (makeInitGui), top bar, menu buttons, review mode, display lock, back key, the tweet
+//                          (its text and picture: tweet_text.h)
 //   play_sound.cpp ....... music and effects
 //   level_display.cpp .... gauge, caption, stars, main-level digits, points and percentage labels
 //   scenery.cpp .......... eyes, bird, gift badge, arrow animation, launcher base, background
-//   lifecycle.cpp ........ foreground, the host's callbacks, the picture book's return
+//   lifecycle.cpp ........ background during a panel, the host's ad callback, the picture
+//                          book's return
 //   later_steps.cpp ...... steps whose behaviour is built by later work (panels, tutorial,
 //                          bonuses, wipes, effects): named and called at their place
-// Tags: play_tags.h. Pure rules: rules/.
+// Tags: play_tags.h. Log tags: play_log.h. Pure rules: rules/. Toolkit: game/ui/.
 #pragma once
 
 #include <array>
@@ -348,7 +350,6 @@ private:
     int nowSeconds() const;
     void playEffect(const char* file) const;  // only with the effects switch on
     void runPressPulse(eng::Node* node, float base);
-    void setOpacityOf(int tag, std::uint8_t opacity);
     EnemySprite* findCreature(int slot) const;
     void removeFromCreatureList(EnemySprite* card);
     void removeArrowOf(EnemySprite* card);
@@ -376,5 +377,5 @@ private:
     kelpo::play::HudState hud_;
     kelpo::play::LevelDisplayState levelDisplay_;
     kelpo::play::SceneryState scenery_;
-    int setUp_ = 0;  // 1 once setPlaymode ran: the frame loop needs its data
+    int setUp_ = 0;  // 1 once setPlaymode ran: before it there is nothing to save or restore
 };

@@ -1,6 +1,6 @@
 // KelpoPlay HUD and menu: the order the screen is built in, the top bar with its four icon
 // buttons and the more-games button, review mode, the display lock around panels, the device
-// language and the back key.
+// language, the back key and the tweet.
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/ControlButton.h"
