@@ -76,7 +76,11 @@ bool saveRgba(const std::vector<uint8_t>& rgba, int w, int h, const std::string&
 // -- Construction and frames ----------------------------------------------------------------------
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size windowPoints, bool presents)
-    : renderer_(renderer), context_(std::make_shared<RenderContext>()), window_(windowPoints), presents_(presents) {
+    : renderer_(renderer),
+      context_(std::make_shared<RenderContext>()),
+      window_(windowPoints),
+      presents_(presents),
+      fence_(renderer) {
     context_->renderer = renderer;
     // The software renderer knows only SDL's fixed blend modes; layers then fall back to the CPU.
     SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 4, 4);
@@ -90,6 +94,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size windowPoints, bool present
 }
 
 SdlRenderer::~SdlRenderer() {
+    fence_.forget();
     for (auto& p : pool_) SDL_DestroyTexture(p.texture);
     context_->renderer = nullptr;  // textures still alive must not touch the renderer any more
 }
@@ -125,7 +130,9 @@ void SdlRenderer::endFrame() {
     while (dests_.size() > 1) dests_.pop_back();
     bind();
     if (!presents_) {
+        // Nothing presents offscreen, so nothing would throttle the GPU's queue but this.
         SDL_RenderFlush(renderer_);
+        fence_.frameFlushed();
         return;
     }
     if (captureNext_) {

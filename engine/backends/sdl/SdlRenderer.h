@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/FrameFence.h"
 #include "engine/backends/sdl/SdlTexture.h"
 #include "engine/platform/Renderer.h"
 
@@ -101,6 +102,7 @@ private:
     RenderContextPtr context_;
     Size window_;
     bool presents_;
+    FrameFence fence_;  // offscreen: keeps the GPU's queue at one frame
     bool customBlend_ = false;
     bool captureNext_ = false;
     std::vector<uint8_t> captured_;
