@@ -28,6 +28,10 @@ public:
     virtual TexturePtr renderText(const TextRequest& request) = 0;
     // The small visible stand-in for a missing picture.
     virtual TexturePtr makeMissingTexture(const std::string& name) = 0;
+    // After a lost drawing context: make every texture made here that is still held again, in
+    // place (pictures from their files, texts from their requests). Sources without GPU objects
+    // have nothing to do.
+    virtual void reloadTextures() {}
 };
 
 }  // namespace eng
