@@ -130,30 +130,32 @@ SDL_Texture* sdlTextureOf(const Texture* texture) {
 
 SDL_Surface* toRgba(SDL_Surface* surface) { return SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0); }
 
-bool fullyOpaque(SDL_Surface* surface) {
-    const SDL_PixelFormat* f = surface->format;
-    if (f->palette != nullptr) {
-        for (int i = 0; i < f->palette->ncolors; ++i)
-            if (f->palette->colors[i].a != 255) return false;
-        return true;
-    }
-    if (!SDL_ISPIXELFORMAT_ALPHA(f->format) || f->Amask == 0) return true;
-    if (f->BytesPerPixel != 4) {
-        // Rare layouts: one converted copy is simplest.
-        SDL_Surface* rgba = toRgba(surface);
-        if (rgba == nullptr) return false;
-        bool opaque = fullyOpaque(rgba);
-        SDL_FreeSurface(rgba);
-        return opaque;
-    }
+namespace {
+// Every pixel's alpha bits set, in a surface of four bytes a pixel with an alpha channel.
+bool alphaAllSet(SDL_Surface* surface) {
+    const Uint32 amask = surface->format->Amask;
     SDL_LockSurface(surface);
     bool opaque = true;
     for (int y = 0; y < surface->h && opaque; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
                                                             size_t(y) * size_t(surface->pitch));
-        for (int x = 0; x < surface->w && opaque; ++x) opaque = (row[x] & f->Amask) == f->Amask;
+        for (int x = 0; x < surface->w && opaque; ++x) opaque = (row[x] & amask) == amask;
     }
     SDL_UnlockSurface(surface);
+    return opaque;
+}
+}  // namespace
+
+bool fullyOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    const bool keyed = SDL_HasColorKey(surface) == SDL_TRUE;
+    if (!keyed && f->palette == nullptr && (!SDL_ISPIXELFORMAT_ALPHA(f->format) || f->Amask == 0)) return true;
+    if (!keyed && f->palette == nullptr && f->BytesPerPixel == 4) return alphaAllSet(surface);
+    // Rare layouts (palettes, a transparent colour key): one converted copy is simplest.
+    SDL_Surface* rgba = toRgba(surface);
+    if (rgba == nullptr) return false;
+    bool opaque = alphaAllSet(rgba);
+    SDL_FreeSurface(rgba);
     return opaque;
 }
 
