@@ -176,7 +176,8 @@ ParticleSystem* addBurst(Node* root) {
     return burst;
 }
 
-Scene* buildTestScene() {
+// Everything but the particles: nothing in it moves, so two frames are the same.
+Scene* buildStillScene() {
     auto* scene = new Scene();
     scene->addChild(new LayerColor({205, 225, 240, 255}));
     addSprites(scene);
@@ -185,6 +186,11 @@ Scene* buildTestScene() {
     addScrollStrip(scene);
     addHeartWindow(scene);
     addIrisWipe(scene);
+    return scene;
+}
+
+Scene* buildTestScene() {
+    Scene* scene = buildStillScene();
     addBurst(scene);
     return scene;
 }
@@ -281,14 +287,7 @@ TEST_F(EngineScene, RenderTextureJpegMatchesTheScreen) {
 // the engine's resources made again: pictures, texts, the unfiltered and stencil copies, layers
 // and a render target all come back, and the next frame is the frame before.
 TEST_F(EngineScene, RecreatedRendererDrawsTheSameFrame) {
-    auto* scene = new Scene();
-    scene->addChild(new LayerColor({205, 225, 240, 255}));
-    addSprites(scene);
-    addButton(scene);
-    addLabels(scene);
-    addScrollStrip(scene);
-    addHeartWindow(scene);
-    addIrisWipe(scene);  // nothing in it moves, so two frames are the same
+    Scene* scene = buildStillScene();
     auto* target = new RenderTexture(64, 64);
     scene->addChild(target);
     const sdltest::Image before = sdltest::renderScene(scene, 2);
