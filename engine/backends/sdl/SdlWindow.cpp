@@ -80,7 +80,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     }
     if (w->sdlRenderer_ == nullptr) return fail("no SDL renderer could be made:" + tried);
     if (w->driver_ == "software") {
-        if (tried.empty()) logWarn(kTag, "drawing with the software renderer, as asked");
+        if (tried.empty()) logInfo(kTag, "drawing with the software renderer, as asked");
         else logWarn(kTag, "drawing with the software renderer, since no OpenGL one could be made:%s", tried.c_str());
     }
     logInfo(kTag, "%s renderer, %s video, %d x %d pixels for %.0f x %.0f points", w->driver_.c_str(),
