@@ -39,8 +39,11 @@ public:
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclose(&actions, in[1]);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::string drive = KELPO_DRIVE_PATH, noJvm = "--no-jvm";
-        char* argv[] = {drive.data(), noJvm.data(), nullptr};
+        // A quarter of the pixels keeps two minutes of game time quick on a software rasteriser;
+        // what piles up per frame piles up at any size.
+        std::string drive = KELPO_DRIVE_PATH, noJvm = "--no-jvm", width = "--width", w = "320", height = "--height",
+                    h = "568";
+        char* argv[] = {drive.data(), noJvm.data(), width.data(), w.data(), height.data(), h.data(), nullptr};
         if (posix_spawn(&pid_, drive.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(in[0]);
@@ -122,7 +125,7 @@ TEST_P(ResidentMemory, StaysFlatOverTwoMinutesOffscreen) {
 const MemoryCase kCases[] = {
     {"title", {}, "Kelpo_Top"},
     // A touch outside the menu starts the game: iris, fade, then the aquarium.
-    {"aquarium", {"frames 60", "tap 320 800", "frames 90"}, "KelpoPlay"},
+    {"aquarium", {"frames 60", "tap 160 400", "frames 90"}, "KelpoPlay"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ResidentMemory, ::testing::ValuesIn(kCases),
