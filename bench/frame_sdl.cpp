@@ -2,7 +2,9 @@
 // no GPU), of a scene as heavy as the aquarium: seven full-window picture layers, sixteen
 // creatures with a child each, thirty HUD pictures and a thousand additive particles. Each
 // iteration ticks the director once and waits until the pixels are drawn. Also measured with an
-// iris wipe (an inverted stencil layer) over the scene, as on every scene change.
+// iris wipe (an inverted stencil layer) over the scene, as on every scene change, and as the
+// offscreen programs run: frame after frame without waiting, where only the renderer's own frame
+// fence keeps the GPU at most one frame behind (the last frame's drawing falls outside the timing).
 #include <benchmark/benchmark.h>
 
 #include <SDL_image.h>
@@ -111,7 +113,9 @@ Scene* buildAquarium(bool withIris) {
     return scene;
 }
 
-void BM_FrameSdl(benchmark::State& state, bool withIris) {
+enum class Wait { EveryFrame, Pipelined };
+
+void BM_FrameSdl(benchmark::State& state, bool withIris, Wait wait) {
     eng::sdl::SdlWindow& w = window();
     auto& director = Director::instance();
     director.reset();
@@ -120,13 +124,15 @@ void BM_FrameSdl(benchmark::State& state, bool withIris) {
     w.renderer().finish();
     for (auto _ : state) {
         director.mainLoop(1.0 / 60);
-        w.renderer().finish();
+        if (wait == Wait::EveryFrame) w.renderer().finish();
     }
+    w.renderer().finish();
     state.SetLabel(w.driverName());
     director.reset();
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_FrameSdl, aquarium, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_FrameSdl, aquarium_with_iris, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_FrameSdl, aquarium, false, Wait::EveryFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_FrameSdl, aquarium_with_iris, true, Wait::EveryFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_FrameSdl, aquarium_pipelined, false, Wait::Pipelined)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -24,22 +24,27 @@ void Label::setString(const std::string& text) {
     render();
 }
 
+// Every setter renders only on a change: a label set to what it shows costs nothing.
 void Label::setFontName(const std::string& fontName) {
+    if (fontName == request_.fontName) return;
     request_.fontName = fontName;
     render();
 }
 
 void Label::setFontSize(float size) {
+    if (size == request_.fontSize) return;
     request_.fontSize = size;
     render();
 }
 
 void Label::setAlignment(TextAlign align) {
+    if (align == request_.align) return;
     request_.align = align;
     render();
 }
 
 void Label::setDimensions(Size dimensions) {
+    if (dimensions.width == request_.dimensions.width && dimensions.height == request_.dimensions.height) return;
     request_.dimensions = dimensions;
     render();
 }

@@ -66,6 +66,11 @@ public:
     virtual void endTarget() = 0;
     virtual bool saveTargetJpeg(RenderTarget* target, const std::string& path) = 0;
 
+    // The drawing context was lost and made again (the app's surface was re-created): make the
+    // render targets and everything the renderer caches on the GPU again. Pictures and texts are
+    // the texture source's (TextureSource::reloadTextures).
+    virtual void restoreContext() {}
+
     // The last finished frame as RGBA rows, top row first; false when the backend has no pixels.
     virtual bool readFrame(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx) = 0;
     virtual bool saveFramePng(const std::string& path) = 0;

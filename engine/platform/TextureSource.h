@@ -32,6 +32,10 @@ public:
     // A picture made in code: widthPx × heightPx straight-alpha RGBA texels, top row first. Null
     // when the backend cannot make it.
     virtual TexturePtr makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) = 0;
+    // After a lost drawing context: make every texture made here that is still held again, in
+    // place (pictures from their files, texts from their requests). Sources without GPU objects
+    // have nothing to do.
+    virtual void reloadTextures() {}
 };
 
 }  // namespace eng

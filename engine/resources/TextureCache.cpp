@@ -1,7 +1,9 @@
 #include "engine/resources/TextureCache.h"
 
 #include "engine/backends/null/NullTextureSource.h"
+#include "engine/core/Director.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Renderer.h"
 #include "engine/resources/FileUtils.h"
 
 namespace eng {
@@ -67,5 +69,10 @@ TexturePtr TextureCache::textureForName(const std::string& name) const {
 void TextureCache::removeTexture(const std::string& name) { textures_.erase(name); }
 
 void TextureCache::removeAll() { textures_.clear(); }
+
+void TextureCache::reloadAll() {
+    if (Renderer* renderer = Director::instance().getRenderer()) renderer->restoreContext();
+    source_->reloadTextures();
+}
 
 }  // namespace eng

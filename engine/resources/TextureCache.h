@@ -31,6 +31,9 @@ public:
     TexturePtr textureForName(const std::string& name) const;
     void removeTexture(const std::string& name);
     void removeAll();
+    // After a lost drawing context: the renderer's targets and caches, then every texture still
+    // held (cached pictures, label texts), are made again in place; the same objects stay valid.
+    void reloadAll();
     size_t size() const { return textures_.size(); }
 
 private:

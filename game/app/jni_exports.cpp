@@ -6,6 +6,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/TextureCache.h"
 #include "game/app/GameApp.h"
 
 namespace {
@@ -33,7 +34,10 @@ void kelpo_native_init(int widthPx, int heightPx) {
         pGameApp->applicationDidFinishLaunching();
         return;
     }
-    eng::logInfo(kTag, "surface re-created (%dx%d): keeping the running game", widthPx, heightPx);
+    // The surface was re-created, and with it the drawing context: what the engine had on the
+    // GPU is gone. The game and its scenes stay.
+    eng::logInfo(kTag, "surface re-created (%dx%d): drawing resources made again", widthPx, heightPx);
+    eng::TextureCache::instance().reloadAll();
     eng::NotificationCenter::instance().postNotification("event_come_to_foreground");
 }
 

@@ -178,7 +178,8 @@ ParticleSystem* addBurst(Node* root) {
     return burst;
 }
 
-Scene* buildTestScene() {
+// Everything but the particles: nothing in it moves, so two frames are the same.
+Scene* buildStillScene() {
     auto* scene = new Scene();
     scene->addChild(new LayerColor({205, 225, 240, 255}));
     addSprites(scene);
@@ -187,6 +188,11 @@ Scene* buildTestScene() {
     addScrollStrip(scene);
     addHeartWindow(scene);
     addIrisWipe(scene);
+    return scene;
+}
+
+Scene* buildTestScene() {
+    Scene* scene = buildStillScene();
     addBurst(scene);
     return scene;
 }
@@ -277,6 +283,33 @@ TEST_F(EngineScene, RenderTextureJpegMatchesTheScreen) {
     sdltest::Difference d = sdltest::compare(jpeg, screen, 48);
     EXPECT_LT(d.meanAbsDelta, 3.0);
     EXPECT_LE(d.differingPixels, 320 * 240 / 100);
+}
+
+// The drawing context lost under a running scene (the SDL renderer destroyed and made again) and
+// the engine's resources made again: pictures, texts, the unfiltered and stencil copies, layers
+// and a render target all come back, and the next frame is the frame before.
+TEST_F(EngineScene, RecreatedRendererDrawsTheSameFrame) {
+    Scene* scene = buildStillScene();
+    auto* target = new RenderTexture(64, 64);
+    scene->addChild(target);
+    const sdltest::Image before = sdltest::renderScene(scene, 2);
+    const size_t cached = TextureCache::instance().size();
+
+    ASSERT_TRUE(sdltest::window().recreateRenderer());
+    TextureCache::instance().reloadAll();
+    Director::instance().mainLoop(1.0 / 60);
+    const sdltest::Image after = sdltest::readFrame();
+
+    EXPECT_EQ(TextureCache::instance().size(), cached);
+    const sdltest::Difference d = sdltest::compare(before, after, 0);
+    EXPECT_EQ(d.differingPixels, 0) << "max channel delta " << d.maxChannelDelta;
+    // The render target was made again: it can be drawn into and saved.
+    ASSERT_TRUE(target->begin({255, 0, 0, 255}));
+    target->end();
+    ASSERT_TRUE(target->saveToFile("restored.jpg"));
+    const sdltest::Image saved = sdltest::loadImage(sdltest::scratchDir() + "restored.jpg");
+    ASSERT_EQ(saved.width, 64);
+    EXPECT_TRUE(sdltest::colourNear(saved.at(32, 32), {255, 0, 0, 255}, 8));
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/sdl/SdlTexture.h"
+#include "engine/backends/sdl/SdlTextureSource.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/QuadVertices.h"
+#include "engine/platform/Log.h"
 #include "engine/resources/TextureCache.h"
 #include "sdl_test_support.h"
 
@@ -156,6 +158,47 @@ TEST_F(SdlRendererTest, UnreadablePictureFallsBackToTheStandIn) {
     std::fputs("not a picture", f);
     std::fclose(f);
     EXPECT_TRUE(TextureCache::instance().addImage("broken.png")->isMissing());
+}
+
+// Pictures are refused from their header beyond the side limit, before any decoding: a file
+// that claims 16000 × 16000 pixels would take gigabytes.
+TEST_F(SdlRendererTest, OversizedPicturesAreRefusedFromTheirHeader) {
+    constexpr int kLimit = eng::sdl::SdlTextureSource::kMaxPictureSide;
+    sdltest::writePicture("widest.png", kLimit, 1, [](int, int) { return Color4B{1, 2, 3, 255}; });
+    sdltest::writePicture("too-wide.png", kLimit + 1, 1, [](int, int) { return Color4B{1, 2, 3, 255}; });
+    // A PNG signature and a header chunk claiming 16000 × 16000, then no pixels at all.
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0, 0, 0x3E, 0x80, 0, 0, 0x3E, 0x80, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    FILE* f = std::fopen((sdltest::scratchDir() + "huge.png").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(header, 1, sizeof header, f);
+    std::fclose(f);
+
+    const struct {
+        const char* name;
+        bool loads;
+    } cases[] = {{"widest.png", true}, {"too-wide.png", false}, {"huge.png", false}};
+    std::string refusals;
+    eng::setLogHook([&](eng::LogLevel, const char*, const std::string& message) { refusals += message + "\n"; }, false);
+    for (const auto& c : cases) {
+        TexturePtr t = TextureCache::instance().addImage(c.name);
+        EXPECT_EQ(!t->isMissing(), c.loads) << c.name;
+    }
+    eng::clearLogHook();
+    // Refused for its size as the header gives it, not for failing to decode.
+    EXPECT_NE(refusals.find("16000 x 16000"), std::string::npos) << refusals;
+}
+
+// A picture with transparent texels is not taken for opaque (it would then be drawn without
+// blending); one without an alpha channel is.
+TEST_F(SdlRendererTest, OpacityIsReadFromThePixels) {
+    auto* disc = dynamic_cast<eng::sdl::SdlTexture*>(TextureCache::instance().addImage("disc.png").get());
+    ASSERT_NE(disc, nullptr);
+    EXPECT_FALSE(disc->isOpaque());
+    sdltest::writePicture("solid.png", 8, 8, [](int, int) { return Color4B{9, 9, 9, 255}; });
+    auto* solid = dynamic_cast<eng::sdl::SdlTexture*>(TextureCache::instance().addImage("solid.png").get());
+    ASSERT_NE(solid, nullptr);
+    EXPECT_TRUE(solid->isOpaque());
 }
 
 }  // namespace

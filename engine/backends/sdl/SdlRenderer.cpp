@@ -78,7 +78,20 @@ bool saveRgba(const std::vector<uint8_t>& rgba, int w, int h, const std::string&
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size windowPoints, bool presents)
     : renderer_(renderer), context_(std::make_shared<RenderContext>()), window_(windowPoints), presents_(presents) {
     context_->renderer = renderer;
+    probeContext();
+    dests_.push_back(windowDestination());
+}
+
+SdlRenderer::~SdlRenderer() {
+    fence_.reset();
+    for (auto& p : pool_) SDL_DestroyTexture(p.texture);
+    context_->renderer = nullptr;  // textures still alive must not touch the renderer any more
+}
+
+void SdlRenderer::probeContext() {
+    fence_ = std::make_unique<FrameFence>(renderer_);
     // The software renderer knows only SDL's fixed blend modes; layers then fall back to the CPU.
+    customBlend_ = false;
     SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 4, 4);
     if (probe != nullptr) {
         customBlend_ = SDL_SetTextureBlendMode(probe, premultipliedBlend()) == 0 &&
@@ -86,12 +99,45 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size windowPoints, bool present
         SDL_DestroyTexture(probe);
     }
     if (!customBlend_) logInfo(kTag, "no custom blend modes: stencil layers are cut on the CPU");
-    dests_.push_back(windowDestination());
 }
 
-SdlRenderer::~SdlRenderer() {
+void SdlRenderer::contextLost() {
+    fence_.reset();
     for (auto& p : pool_) SDL_DestroyTexture(p.texture);
-    context_->renderer = nullptr;  // textures still alive must not touch the renderer any more
+    pool_.clear();
+    for (RenderTarget* target : targets_) {
+        auto* t = static_cast<Target*>(target);
+        SDL_DestroyTexture(t->texture);
+        t->texture = nullptr;
+    }
+    pendingClears_.clear();
+    for (SdlTexture* t : context_->textures) t->forgetGpu();  // they go with the SDL renderer
+    dests_.clear();
+    dests_.push_back(windowDestination());
+    boundValid_ = false;
+    bound_ = nullptr;
+    context_->renderer = nullptr;
+    renderer_ = nullptr;
+}
+
+void SdlRenderer::attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    context_->renderer = renderer;
+}
+
+void SdlRenderer::restoreContext() {
+    if (renderer_ == nullptr) return;
+    probeContext();
+    for (RenderTarget* target : targets_) {
+        auto* t = static_cast<Target*>(target);
+        if (t->texture != nullptr) continue;
+        t->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t->w, t->h);
+        if (t->texture == nullptr) logError(kTag, "cannot make a %d x %d target again: %s", t->w, t->h, SDL_GetError());
+        else pendingClears_[t->texture] = {0, 0, 0, 0};
+    }
+    dests_.clear();
+    dests_.push_back(windowDestination());
+    boundValid_ = false;
 }
 
 float SdlRenderer::scale() const {
@@ -125,7 +171,9 @@ void SdlRenderer::endFrame() {
     while (dests_.size() > 1) dests_.pop_back();
     bind();
     if (!presents_) {
+        // Nothing presents offscreen, so nothing would throttle the GPU's queue but this.
         SDL_RenderFlush(renderer_);
+        if (fence_) fence_->frameFlushed();
         return;
     }
     if (captureNext_) {
@@ -190,13 +238,15 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         return;
     }
     if (clippedAway()) return;
-    bind();
-    top().drawn = true;
     toSdlVertices(vertices, count);
     SDL_Texture* tex = sdlTextureOf(texture);
     if (const auto* t = dynamic_cast<const SdlTexture*>(texture);
-        t != nullptr && mapsTexelsOneToOne(sdlVertices_, count, t->width(), t->height()))
+        t != nullptr && mapsTexelsOneToOne(sdlVertices_, count, t->width(), t->height())) {
         tex = t->unfiltered();
+        boundValid_ = false;  // making the copy may have switched SDL's target
+    }
+    bind();
+    top().drawn = true;
     SDL_BlendMode mode = coversOpaquely(texture, vertices, count, blend) ? SDL_BLENDMODE_NONE : sdlBlend(blend);
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -274,6 +324,21 @@ void SdlRenderer::endStencil(float alphaThreshold, bool inverted) {
     const bool direct = inverted && customBlend_;
     SDL_Texture* mask = direct ? layer.texture : acquire(layer.widthPx, layer.heightPx);
     if (mask == nullptr) return;
+    const float threshold = std::clamp(alphaThreshold, 0.0f, 1.0f) * 255.0f;
+    // The binarised pictures first: making one switches SDL's target.
+    std::vector<SDL_Texture*> stencilTextures(stencilDraws_.size(), nullptr);
+    std::vector<bool> skip(stencilDraws_.size(), false);
+    for (size_t i = 0; i < stencilDraws_.size(); ++i) {
+        const StencilDraw& draw = stencilDraws_[i];
+        // A texel counts when texel alpha × vertex alpha is above the threshold.
+        const float vertexAlpha = stencilVertices_[size_t(draw.first)].color.a;
+        skip[i] = vertexAlpha <= 0 || (draw.texture == nullptr && vertexAlpha <= threshold);
+        if (const auto* t = dynamic_cast<const SdlTexture*>(draw.texture); t != nullptr && !skip[i]) {
+            int texelThreshold = int(std::min(255.0f, threshold * 255.0f / vertexAlpha));
+            if (texelThreshold >= 255) skip[i] = true;  // nothing can pass
+            else stencilTextures[i] = t->maskFor(texelThreshold);
+        }
+    }
     SDL_SetRenderTarget(renderer_, mask);
     SDL_RenderSetClipRect(renderer_, nullptr);
     boundValid_ = false;
@@ -283,19 +348,12 @@ void SdlRenderer::endStencil(float alphaThreshold, bool inverted) {
         SDL_RenderClear(renderer_);
     }
     const SDL_BlendMode stencilBlend = direct ? cutWhereMaskBlend() : SDL_BLENDMODE_BLEND;
-    const float threshold = std::clamp(alphaThreshold, 0.0f, 1.0f) * 255.0f;
-    for (const StencilDraw& draw : stencilDraws_) {
+    for (size_t d = 0; d < stencilDraws_.size(); ++d) {
+        if (skip[d]) continue;
+        const StencilDraw& draw = stencilDraws_[d];
         SDL_Vertex* v = stencilVertices_.data() + draw.first;
-        // A texel counts when texel alpha × vertex alpha is above the threshold.
-        const float vertexAlpha = v[0].color.a;
-        if (vertexAlpha <= 0 || (draw.texture == nullptr && vertexAlpha <= threshold)) continue;
         for (int i = 0; i < draw.count; ++i) v[i].color = {255, 255, 255, 255};
-        SDL_Texture* tex = nullptr;
-        if (const auto* t = dynamic_cast<const SdlTexture*>(draw.texture)) {
-            int texelThreshold = int(std::min(255.0f, threshold * 255.0f / vertexAlpha));
-            if (texelThreshold >= 255) continue;  // nothing can pass
-            tex = t->maskFor(texelThreshold);
-        }
+        SDL_Texture* tex = stencilTextures[d];
         if (tex != nullptr) SDL_SetTextureBlendMode(tex, stencilBlend);
         else SDL_SetRenderDrawBlendMode(renderer_, stencilBlend);
         SDL_RenderGeometry(renderer_, tex, v, draw.count, nullptr, 0);
@@ -377,18 +435,21 @@ RenderTarget* SdlRenderer::createTarget(int widthPx, int heightPx) {
         logError(kTag, "cannot create a %d x %d target: %s", widthPx, heightPx, SDL_GetError());
         return nullptr;
     }
-    return new Target(t, widthPx, heightPx);
+    auto* made = new Target(t, widthPx, heightPx);
+    targets_.push_back(made);
+    return made;
 }
 
 void SdlRenderer::destroyTarget(RenderTarget* target) {
     auto* t = static_cast<Target*>(target);
     if (t == nullptr) return;
     for (const auto& d : dests_)
-        if (d.texture == t->texture) logWarn(kTag, "a target was destroyed while drawing into it");
+        if (d.kind == Kind::Target && d.texture == t->texture) logWarn(kTag, "a target was destroyed while drawing into it");
     pendingClears_.erase(t->texture);
     std::erase_if(dests_, [&](const Destination& d) { return d.kind == Kind::Target && d.texture == t->texture; });
     if (bound_ == t->texture) boundValid_ = false;
-    SDL_DestroyTexture(t->texture);
+    std::erase(targets_, target);
+    if (t->texture != nullptr) SDL_DestroyTexture(t->texture);
     delete t;
 }
 

@@ -18,9 +18,11 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/FrameFence.h"
 #include "engine/backends/sdl/SdlTexture.h"
 #include "engine/platform/Renderer.h"
 
@@ -44,6 +46,14 @@ public:
     void finish();
     // Windowed only: keep the pixels of the next finished frame for readFrame.
     void requestFrameCapture() { captureNext_ = true; }
+
+    // A lost drawing context, in three steps. `contextLost` (before the SDL renderer goes) frees
+    // what this renderer made and makes every texture of its context forget its SDL objects;
+    // `attach` takes the SDL renderer made in its place; `restoreContext` then makes the render
+    // targets again (their pixels are lost: they start transparent) and the state SDL keeps.
+    void contextLost();
+    void attach(SDL_Renderer* renderer);
+    void restoreContext() override;
 
     Size windowSizePoints() const override { return window_; }
     void beginFrame(Color4B clear) override;
@@ -92,6 +102,7 @@ private:
     void applyClip(const Destination& d);
     bool clippedAway() const;
     void toSdlVertices(const Vertex* vertices, int count);
+    void probeContext();  // blend support and the frame fence of the current SDL renderer
     SDL_Texture* acquire(int widthPx, int heightPx);
     void release(SDL_Texture* texture);
     void cutLayerOnCpu(SDL_Texture* layer, SDL_Texture* mask, int widthPx, int heightPx, bool inverted);
@@ -101,6 +112,7 @@ private:
     RenderContextPtr context_;
     Size window_;
     bool presents_;
+    std::unique_ptr<FrameFence> fence_;  // offscreen: keeps the GPU's queue at one frame
     bool customBlend_ = false;
     bool captureNext_ = false;
     std::vector<uint8_t> captured_;
@@ -117,6 +129,7 @@ private:
     std::vector<StencilDraw> stencilDraws_;
 
     std::vector<PooledTexture> pool_;
+    std::vector<RenderTarget*> targets_;  // every target made and not destroyed
     std::unordered_map<SDL_Texture*, Color4B> pendingClears_;  // targets ended before their first draw
 };
 

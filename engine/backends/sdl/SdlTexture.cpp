@@ -1,6 +1,6 @@
 #include "engine/backends/sdl/SdlTexture.h"
 
-#include <SDL_image.h>
+#include <vector>
 
 #include "engine/platform/Log.h"
 
@@ -13,19 +13,13 @@ SDL_BlendMode compose(SDL_BlendFactor src, SDL_BlendFactor dst) {
     return SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, src, dst, SDL_BLENDOPERATION_ADD);
 }
 
-// Alpha becomes 255 above the threshold and 0 elsewhere; colour becomes white.
-void binarise(SDL_Surface* rgba, int threshold) {
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        auto* row = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            uint8_t* p = row + 4 * x;
-            uint8_t a = p[3] > threshold ? 255 : 0;
-            p[0] = p[1] = p[2] = 255;
-            p[3] = a;
-        }
+// RGBA bytes: alpha becomes 255 above the threshold and 0 elsewhere; colour becomes white.
+void binarise(std::vector<uint8_t>& rgba, int threshold) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        uint8_t a = rgba[i + 3] > threshold ? 255 : 0;
+        rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
+        rgba[i + 3] = a;
     }
-    SDL_UnlockSurface(rgba);
 }
 }  // namespace
 
@@ -34,52 +28,97 @@ SDL_BlendMode keepWhereMaskBlend() { return compose(SDL_BLENDFACTOR_ZERO, SDL_BL
 SDL_BlendMode cutWhereMaskBlend() { return compose(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); }
 
 SdlTexture::SdlTexture(std::string name, SDL_Texture* texture, int widthPx, int heightPx, RenderContextPtr context,
-                       std::string sourcePath, bool missing, bool opaque)
+                       SurfaceRecipe remake, bool missing, bool opaque)
     : Texture(std::move(name), widthPx, heightPx, texture, missing),
       context_(std::move(context)),
-      sourcePath_(std::move(sourcePath)),
-      opaque_(opaque) {}
+      remake_(std::move(remake)),
+      opaque_(opaque) {
+    if (context_) context_->textures.insert(this);
+}
 
 SdlTexture::~SdlTexture() {
-    if (!context_ || context_->renderer == nullptr) return;  // went with its renderer
+    if (!context_) return;
+    context_->textures.erase(this);
+    if (context_->renderer != nullptr) freeGpu();  // otherwise it went with its renderer
+}
+
+void SdlTexture::freeGpu() {
     for (auto& [threshold, mask] : masks_)
         if (mask != sdl()) SDL_DestroyTexture(mask);
     if (unfiltered_ != nullptr && unfiltered_ != sdl()) SDL_DestroyTexture(unfiltered_);
     if (sdl() != nullptr) SDL_DestroyTexture(sdl());
+    forgetGpu();
+}
+
+void SdlTexture::forgetGpu() {
+    masks_.clear();
+    unfiltered_ = nullptr;
+    handle_ = nullptr;
+}
+
+bool SdlTexture::remake() {
+    if (!context_ || context_->renderer == nullptr) return false;
+    if (sdl() != nullptr) freeGpu();
+    SDL_Surface* surface = remake_ ? remake_() : nullptr;
+    if (surface == nullptr) {
+        logWarn(kTag, "cannot make %s again: it is drawn blank", name_.c_str());
+        return false;
+    }
+    handle_ = uploadSurface(context_->renderer, surface);
+    opaque_ = fullyOpaque(surface);
+    SDL_FreeSurface(surface);
+    return handle_ != nullptr;
+}
+
+SDL_Texture* SdlTexture::copyOnGpu(SDL_ScaleMode scaleMode) const {
+    SDL_Renderer* r = context_ ? context_->renderer : nullptr;
+    if (r == nullptr || sdl() == nullptr) return nullptr;
+    // Making a texture and setting its filtering bind it in GL at once, behind the back of SDL's
+    // queued draws: run those first, and run the copy before anything else binds a texture.
+    SDL_RenderFlush(r);
+    SDL_Texture* copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (copy == nullptr) return nullptr;
+    SDL_SetTextureScaleMode(copy, scaleMode);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r, copy);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    // Texel for pixel with no blending: filtering samples texel centres, so the copy is exact.
+    SDL_SetTextureBlendMode(sdl(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(sdl(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdl(), 255);
+    SDL_RenderCopy(r, sdl(), nullptr, nullptr);
+    SDL_RenderFlush(r);
+    return copy;
 }
 
 SDL_Texture* SdlTexture::unfiltered() const {
     if (unfiltered_ != nullptr) return unfiltered_;
-    unfiltered_ = sdl();
-    if (sourcePath_.empty() || !context_ || context_->renderer == nullptr) return unfiltered_;
-    if (SDL_Surface* loaded = IMG_Load(sourcePath_.c_str())) {
-        if (SDL_Texture* made = SDL_CreateTextureFromSurface(context_->renderer, loaded)) {
-            SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
-            unfiltered_ = made;
-        }
-        SDL_FreeSurface(loaded);
-    }
+    unfiltered_ = copyOnGpu(SDL_ScaleModeNearest);
+    if (unfiltered_ == nullptr) unfiltered_ = sdl();
     return unfiltered_;
 }
 
 SDL_Texture* SdlTexture::maskFor(int alphaThreshold) const {
     auto found = masks_.find(alphaThreshold);
     if (found != masks_.end()) return found->second;
-    SDL_Texture* mask = sdl();
-    if (!sourcePath_.empty() && context_ && context_->renderer != nullptr) {
-        SDL_Surface* loaded = IMG_Load(sourcePath_.c_str());
-        SDL_Surface* rgba = loaded ? toRgba(loaded) : nullptr;
-        if (rgba != nullptr) {
+    SDL_Texture* mask = nullptr;
+    if (SDL_Texture* copy = copyOnGpu(SDL_ScaleModeLinear)) {
+        // Read back once per picture and threshold: the cut is a CPU rule.
+        std::vector<uint8_t> rgba(size_t(width_) * size_t(height_) * 4);
+        if (SDL_RenderReadPixels(context_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) == 0) {
             binarise(rgba, alphaThreshold);
-            SDL_Texture* made = SDL_CreateTextureFromSurface(context_->renderer, rgba);
-            if (made != nullptr) {
-                SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-                mask = made;
-            }
-            SDL_FreeSurface(rgba);
+            SDL_UpdateTexture(copy, nullptr, rgba.data(), width_ * 4);
+            mask = copy;
+        } else {
+            SDL_DestroyTexture(copy);
         }
-        if (loaded != nullptr) SDL_FreeSurface(loaded);
-        if (mask == sdl()) logWarn(kTag, "cannot build the mask of %s: using the picture itself", name_.c_str());
+    }
+    if (mask == nullptr) {
+        logWarn(kTag, "cannot build the mask of %s: using the picture itself", name_.c_str());
+        mask = sdl();
     }
     masks_.emplace(alphaThreshold, mask);
     return mask;
@@ -90,5 +129,43 @@ SDL_Texture* sdlTextureOf(const Texture* texture) {
 }
 
 SDL_Surface* toRgba(SDL_Surface* surface) { return SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0); }
+
+namespace {
+// Every pixel's alpha bits set, in a surface of four bytes a pixel with an alpha channel.
+bool alphaAllSet(SDL_Surface* surface) {
+    const Uint32 amask = surface->format->Amask;
+    SDL_LockSurface(surface);
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            size_t(y) * size_t(surface->pitch));
+        for (int x = 0; x < surface->w && opaque; ++x) opaque = (row[x] & amask) == amask;
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+}  // namespace
+
+bool fullyOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    const bool keyed = SDL_HasColorKey(surface) == SDL_TRUE;
+    if (!keyed && f->palette == nullptr && (!SDL_ISPIXELFORMAT_ALPHA(f->format) || f->Amask == 0)) return true;
+    if (!keyed && f->palette == nullptr && f->BytesPerPixel == 4) return alphaAllSet(surface);
+    // Rare layouts (palettes, a transparent colour key): one converted copy is simplest.
+    SDL_Surface* rgba = toRgba(surface);
+    if (rgba == nullptr) return false;
+    bool opaque = alphaAllSet(rgba);
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
+SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_RenderFlush(renderer);  // see copyOnGpu: the new texture is bound in GL at once
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // sprites are scaled and turned freely
+    return texture;
+}
 
 }  // namespace eng::sdl

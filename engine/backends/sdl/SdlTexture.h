@@ -2,23 +2,34 @@
 // texture cache can be torn down late), so it holds a token that says whether the renderer still
 // exists and frees its SDL objects only then.
 //
-// For stencils it can give a binarised copy of itself (white where the picture's alpha is above a
-// threshold, transparent elsewhere), made once per threshold from the picture's file.
+// Every live SdlTexture is listed in its RenderContext, with a recipe that makes its pixels again
+// (its file, its text, or a copy kept of pixels made in code). When the drawing context is lost
+// and made again, the context forgets every SDL object at once, and `remake()` uploads each
+// texture again in place, so the nodes that hold it need not know.
+//
+// For draws that need them it gives an unfiltered copy and binarised copies (white where the
+// picture's alpha is above a threshold, transparent elsewhere); both are made on the GPU from the
+// texture itself, never by decoding the file again.
 #pragma once
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "engine/resources/Texture.h"
 
 namespace eng::sdl {
 
+class SdlTexture;
+
 // Shared by the renderer and its textures; `renderer` becomes null when the renderer is gone.
 struct RenderContext {
     SDL_Renderer* renderer = nullptr;
+    std::unordered_set<SdlTexture*> textures;  // every live texture of this context
 };
 using RenderContextPtr = std::shared_ptr<RenderContext>;
 
@@ -27,27 +38,39 @@ SDL_BlendMode premultipliedBlend();
 SDL_BlendMode keepWhereMaskBlend();
 SDL_BlendMode cutWhereMaskBlend();
 
+// Makes a picture's pixels (again); the caller frees the surface. Null when it cannot.
+using SurfaceRecipe = std::function<SDL_Surface*()>;
+
 class SdlTexture : public Texture {
 public:
-    // Takes ownership of `texture`. `sourcePath` (may be empty) is where a mask can be rebuilt from.
+    // Takes ownership of `texture`. `remake` gives the pixels again after a lost context.
     SdlTexture(std::string name, SDL_Texture* texture, int widthPx, int heightPx, RenderContextPtr context,
-               std::string sourcePath = {}, bool missing = false, bool opaque = false);
+               SurfaceRecipe remake, bool missing = false, bool opaque = false);
     ~SdlTexture() override;
 
     SDL_Texture* sdl() const { return static_cast<SDL_Texture*>(backendHandle()); }
     // Every texel is fully opaque: drawn at full opacity it needs no blending.
     bool isOpaque() const { return opaque_; }
 
-    // The binarised copy for texel alpha > threshold (0..255); the texture itself when it has no
-    // file to rebuild from or the file cannot be read.
+    // The binarised copy for texel alpha > threshold (0..255); the texture itself when no copy
+    // can be made. Changes SDL's render target: the caller binds its own again.
     SDL_Texture* maskFor(int alphaThreshold) const;
     // A copy sampled without filtering, for draws that put every texel on exactly one pixel: the
-    // same picture, much cheaper for a software rasteriser. The texture itself when it has no file.
+    // same picture, much cheaper for a software rasteriser. Changes SDL's render target too.
     SDL_Texture* unfiltered() const;
 
+    // The SDL objects went with a lost context: drop the handles without freeing them.
+    void forgetGpu();
+    // Uploads the picture again through the context's current renderer; false when it cannot.
+    bool remake();
+
 private:
+    void freeGpu();
+    // A target-texture copy of this texture at 1:1, made on the GPU; null on failure.
+    SDL_Texture* copyOnGpu(SDL_ScaleMode scaleMode) const;
+
     RenderContextPtr context_;
-    std::string sourcePath_;
+    SurfaceRecipe remake_;
     bool opaque_;
     mutable std::map<int, SDL_Texture*> masks_;
     mutable SDL_Texture* unfiltered_ = nullptr;
@@ -58,5 +81,9 @@ SDL_Texture* sdlTextureOf(const Texture* texture);
 
 // An ABGR8888 (RGBA bytes) copy of `surface`; null on failure. The caller frees it.
 SDL_Surface* toRgba(SDL_Surface* surface);
+// True when every pixel of `surface` has full alpha; reads the pixels where they are.
+bool fullyOpaque(SDL_Surface* surface);
+// A texture of `surface` with the sprites' settings (alpha blend, linear filtering); null on failure.
+SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface);
 
 }  // namespace eng::sdl

@@ -1,5 +1,6 @@
 // SdlTextureSource: pictures through SDL2_image and texts through SDL2_ttf, as textures of one
-// SdlRenderer.
+// SdlRenderer. Every texture it makes can be made again after a lost context (reloadTextures):
+// pictures from their files, texts from their requests, the stand-in from code.
 #pragma once
 
 #include "engine/backends/sdl/SdlRenderer.h"
@@ -11,6 +12,9 @@ namespace eng::sdl {
 class SdlTextureSource : public TextureSource {
 public:
     static constexpr int kMissingSize = 32;
+    // Pictures larger than this on either side are refused before they are decoded: the common
+    // texture limit of phones, and 64 MB of pixels at most.
+    static constexpr int kMaxPictureSide = 4096;
 
     explicit SdlTextureSource(SdlRenderer& renderer);
 
@@ -19,12 +23,16 @@ public:
     // A magenta and black checker, easy to spot on any background.
     TexturePtr makeMissingTexture(const std::string& name) override;
     TexturePtr makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) override;
+    void reloadTextures() override;
 
     TextRenderer& text() { return text_; }
 
 private:
-    // Takes the surface's pixels into a texture; frees nothing.
-    TexturePtr fromSurface(SDL_Surface* surface, const std::string& name, const std::string& path, bool missing);
+    // Takes the surface's pixels into a texture; frees nothing. Without a recipe a copy of the
+    // surface is kept to make it again.
+    TexturePtr fromSurface(SDL_Surface* surface, const std::string& name, SurfaceRecipe remake, bool missing);
+    // The picture's pixels, or null (logged) when it cannot be read or is too large.
+    SDL_Surface* decodePicture(const std::string& path) const;
 
     SdlRenderer& renderer_;
     TextRenderer text_;

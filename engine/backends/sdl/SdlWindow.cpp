@@ -73,12 +73,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
         w->sdlRenderer_ = SDL_CreateRenderer(w->window_, index, rflags);
         if (w->sdlRenderer_ != nullptr) {
             w->driver_ = name;
+            w->rendererFlags_ = rflags;
             break;
         }
         tried += std::string(" ") + name + ": " + SDL_GetError() + ";";
     }
     if (w->sdlRenderer_ == nullptr) return fail("no SDL renderer could be made:" + tried);
-    if (w->driver_ == "software") logWarn(kTag, "drawing with the software renderer (no OpenGL):%s", tried.c_str());
+    if (w->driver_ == "software") {
+        if (tried.empty()) logInfo(kTag, "drawing with the software renderer, as asked");
+        else logWarn(kTag, "drawing with the software renderer, since no OpenGL one could be made:%s", tried.c_str());
+    }
     logInfo(kTag, "%s renderer, %s video, %d x %d pixels for %.0f x %.0f points", w->driver_.c_str(),
             SDL_GetCurrentVideoDriver(), pxW, pxH, options.points.width, options.points.height);
 
@@ -106,6 +110,18 @@ void SdlWindow::install() {
     Director::instance().setRenderer(renderer_.get());
     TextureCache::instance().setSource(textures_.get());
     installed_ = true;
+}
+
+bool SdlWindow::recreateRenderer() {
+    renderer_->contextLost();
+    SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = SDL_CreateRenderer(window_, driverIndex(driver_.c_str()), rendererFlags_);
+    if (sdlRenderer_ == nullptr) {
+        logError(kTag, "cannot make the %s renderer again: %s", driver_.c_str(), SDL_GetError());
+        return false;
+    }
+    renderer_->attach(sdlRenderer_);
+    return true;
 }
 
 bool saveScreenshot(const std::string& path) {

@@ -43,6 +43,11 @@ public:
     // Makes this window the director's renderer (with its window size) and the texture cache's
     // picture source. The destructor undoes it.
     void install();
+    // Destroys the SDL renderer and makes a new one of the same driver: on the desktop, the way a
+    // phone loses its GL context with its surface. What was drawn with the old one must then be
+    // made again (TextureCache::reloadAll, as the native initialisation does). False, with the
+    // reason logged, when no new renderer could be made.
+    bool recreateRenderer();
 
 private:
     SdlWindow() = default;
@@ -52,6 +57,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlTextureSource> textures_;
     std::string driver_;
+    Uint32 rendererFlags_ = 0;
     bool offscreen_ = false;
     bool installed_ = false;
     Size points_;

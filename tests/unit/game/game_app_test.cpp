@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/null/NullTextureSource.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/TextureCache.h"
 #include "game/app/GameApp.h"
 #include "game/app/jni_exports.h"
 #include "game/app/routing.h"
@@ -94,13 +96,24 @@ TEST_F(GameAppTest, SecondNativeInitKeepsTheAppAndScenesAndPostsForeground) {
     ASSERT_NE(app, nullptr);
     eng::Director::instance().runWithScene(Kelpo_Top::scene());
     eng::Scene* running = eng::Director::instance().getRunningScene();
-    int posted = 0;
-    eng::NotificationCenter::instance().addObserver(this, "event_come_to_foreground", [&] { ++posted; });
+    // The textures are made again before the scenes hear of it.
+    struct CountingSource : eng::NullTextureSource {
+        int reloads = 0;
+        void reloadTextures() override { ++reloads; }
+    } source;
+    eng::TextureCache::instance().setSource(&source);
+    int posted = 0, reloadsWhenPosted = -1;
+    eng::NotificationCenter::instance().addObserver(this, "event_come_to_foreground", [&] {
+        ++posted;
+        reloadsWhenPosted = source.reloads;
+    });
     kelpo_native_init(640, 1136);
     eng::NotificationCenter::instance().removeAllObservers(this);
+    eng::TextureCache::instance().setSource(nullptr);
     EXPECT_EQ(pGameApp, app);
     EXPECT_EQ(eng::Director::instance().getRunningScene(), running);
     EXPECT_EQ(posted, 1);
+    EXPECT_EQ(reloadsWhenPosted, 1);
 }
 
 TEST_F(GameAppTest, LibraryLoadHandsTheVmToTheEngineAndAsksForJni14) {
