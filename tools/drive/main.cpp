@@ -55,6 +55,11 @@ int runScript(std::istream& in, drive::Session& session) {
                          drive::printable(command).c_str());
             return 2;
         }
+        if (drive::beforeLaunchOnly(line.command->op) && session.launched()) {
+            std::fprintf(stderr, "kelpo-drive: line %d: `%s` sets how the run starts: put it before `launch`\n",
+                         lineNumber, drive::printable(text.substr(0, text.find_first_of(" \t#"))).c_str());
+            return 2;
+        }
         if (!session.run(*line.command)) return 1;
     }
     return 0;
