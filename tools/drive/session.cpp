@@ -25,7 +25,6 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/store/UserDefault.h"
 #include "game/app/jni_exports.h"
-#include "game/app/routing.h"
 #include "tools/drive/json.h"
 #include "tools/drive/library_path.h"
 #include "tools/drive/printable.h"
@@ -41,16 +40,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 enum TouchPhase { kDown, kMove, kUp };
-
-const char* topLayerName(kelpo::TopLayer top) {
-    switch (top) {
-    case kelpo::TopLayer::Title: return "Kelpo_Top";
-    case kelpo::TopLayer::Play: return "KelpoPlay";
-    case kelpo::TopLayer::Book: return "KelpoZukan";
-    case kelpo::TopLayer::None: break;
-    }
-    return "none";
-}
 
 // Why a file cannot be written, for the message: the system's reason when it refuses to create
 // it, else the renderer's (its own message is on standard error).
@@ -275,11 +264,8 @@ void Session::dumpSounds() {
 }
 
 void Session::scene() {
-    eng::Director& director = eng::Director::instance();
-    const char* name =
-        director.isInTransition() ? "transition" : topLayerName(kelpo::classifyTopLayer(director.getRunningScene()));
     JsonWriter w;
-    w.beginObject().key("scene").value(name).endObject();
+    w.beginObject().key("scene").value(runningSceneName()).endObject();
     emit(w.str());
 }
 

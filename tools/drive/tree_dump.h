@@ -16,4 +16,8 @@ void writeNode(JsonWriter& out, const eng::Node* node);
 // The first node with `tag` strictly under `root`, depth first in child order; null when none.
 const eng::Node* findByTag(const eng::Node* root, int tag);
 
+// The class of the running scene's top layer ("Kelpo_Top", "KelpoPlay", "KelpoZukan"),
+// "transition" during a fade, "none" without a scene of the game.
+const char* runningSceneName();
+
 }  // namespace drive
