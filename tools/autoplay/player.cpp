@@ -38,6 +38,9 @@ public:
                 return finish();
             }
             if (game_ >= kMaxGameSeconds) return stopped("the goal was not reached in 30 days of game time");
+            if (game_ - lastProgress_ >= kStallSeconds)
+                return stopped("no progress in an hour of game time (points " + std::to_string(now.points) + ", level " +
+                               std::to_string(now.mainLevel()) + ", " + std::to_string(now.collected) + " creatures)");
             const Observation seen = observe();
             if (sessionOver() && seen.scene == "KelpoPlay") {
                 leave(options_.awayMinutes * 60);
@@ -50,8 +53,8 @@ public:
             case Move::Stop: return stopped(move.reason);
             case Move::Tap:
                 tap(move.at);
-                if (move.catches) ++record_.catches;
                 frames(1, memory);
+                if (move.creature != 0 && caught(observe(), move.creature)) ++record_.catches;
                 break;
             case Move::Wait: frames(move.frames, memory); break;
             case Move::Idle:
@@ -111,8 +114,12 @@ private:
                              p.collected);
             }
         if (p.allClear && !record_.completion) record_.completion = at;
-        if (!seen_ || p.points != last_.points || p.collected != last_.collected)
-            record_.samples.push_back({at.game, p.points, p.collected});
+        if (!seen_ || p.points != last_.points || p.collected != last_.collected ||
+            p.mainLevel() != last_.mainLevel() || p.viewed != last_.viewed || p.allClear != last_.allClear) {
+            if (!seen_ || p.points != last_.points || p.collected != last_.collected)
+                record_.samples.push_back({at.game, p.points, p.collected});
+            lastProgress_ = at.game;
+        }
         record_.points = p.points;
         record_.collected = p.collected;
         record_.level = p.mainLevel();
@@ -149,6 +156,7 @@ private:
     bool seen_ = false;
     double game_ = 0;
     double sessionStart_ = 0;
+    double lastProgress_ = 0;  // game time of the last change in the store's progress
     std::chrono::steady_clock::time_point start_;
 };
 

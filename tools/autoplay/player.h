@@ -14,6 +14,9 @@ namespace autoplay {
 
 // Game time the player lets pass away from the game when it has nothing to touch.
 inline constexpr double kIdleStretchSeconds = 30;
+// A run with no progress (points, collection, levels) for this much game time stops: the game
+// cannot be played further from where it stands.
+inline constexpr double kStallSeconds = 3600;
 // A run never covers more game time than this (the last-one rule's day, many times over).
 inline constexpr double kMaxGameSeconds = 30.0 * 24 * 3600;
 

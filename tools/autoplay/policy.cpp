@@ -6,11 +6,11 @@ namespace autoplay {
 
 namespace {
 
-Move tap(eng::Vec2 at, bool catches = false) {
+Move tap(eng::Vec2 at, int creature = 0) {
     Move m;
     m.kind = Move::Tap;
     m.at = at;
-    m.catches = catches;
+    m.creature = creature;
     return m;
 }
 
@@ -65,16 +65,19 @@ Move aquarium(const Observation& seen, Policy policy, PlayerMemory& memory) {
 
     bool entering = false;
     for (const SeenNode& n : seen.nodes) {
-        if (!tags::isCreature(n.tag) || n.type != "EnemySprite" || !n.shown()) continue;
+        // A card may be transparent itself with its picture drawn as a child: visible is what counts.
+        if (!tags::isCreature(n.tag) || n.type != "EnemySprite" || !n.visible) continue;
         if (n.runs(tags::kActionEntrance)) {
             entering = true;
             continue;
         }
+        // Caught already and flying away.
+        if (!n.runs(tags::kActionPath)) continue;
         const bool onScreen = n.centre.x >= 0 && n.centre.x <= seen.window.width && n.centre.y >= 0 &&
                               n.centre.y <= seen.window.height;
         if (onScreen) {
             memory.idleSeconds = 0;
-            return tap(n.centre, true);
+            return tap(n.centre, n.tag);
         }
         entering = true;
     }
@@ -95,6 +98,11 @@ Move aquarium(const Observation& seen, Policy policy, PlayerMemory& memory) {
 }
 
 }  // namespace
+
+bool caught(const Observation& after, int creatureTag) {
+    const SeenNode* n = after.find(creatureTag);
+    return !n || !n->runs(tags::kActionPath);
+}
 
 void passTime(PlayerMemory& memory, double seconds) {
     memory.sceneSeconds += seconds;

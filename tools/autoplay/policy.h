@@ -25,7 +25,7 @@ struct Move {
     } kind = Wait;
     eng::Vec2 at;
     int frames = 1;
-    bool catches = false;  // the tap is on a creature
+    int creature = 0;      // the tap is on the creature with this tag (0: not a creature)
     std::string reason;
 };
 
@@ -48,6 +48,9 @@ inline constexpr int kLookFrames = 6;
 Move decide(const Observation& seen, Policy policy, PlayerMemory& memory);
 // Game time the moves let pass (waits, taps' frames), for the patience above.
 void passTime(PlayerMemory& memory, double seconds);
+
+// After a tap on `creatureTag`: whether the creature was caught (its idle path stopped).
+bool caught(const Observation& after, int creatureTag);
 
 // Which upgrade button to press at the `levelUps`-th level-up (0 first) when both are offered.
 int upgradeButton(Policy policy, int levelUps);

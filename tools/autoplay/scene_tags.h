@@ -9,6 +9,7 @@ namespace autoplay::tags {
 inline constexpr int kCreatureFirst = 20000;
 inline constexpr int kSlotCount = 16;
 inline constexpr int kActionEntrance = 50004;
+inline constexpr int kActionPath = 50000;  // its idle path; a catch stops it
 inline constexpr bool isCreature(int tag) { return tag >= kCreatureFirst && tag < kCreatureFirst + kSlotCount; }
 
 // Aquarium: the level display and the picture-book button.

@@ -98,7 +98,8 @@ TEST(AutoplayOptions, BadCommandLinesSayWhat) {
 
 // -- The player -------------------------------------------------------------------------------------
 
-SeenNode node(int tag, const char* type, float x, float y, int opacity = 255, std::vector<int> actions = {}) {
+SeenNode node(int tag, const char* type, float x, float y, int opacity = 255,
+             std::vector<int> actions = {tags::kActionPath}) {
     SeenNode n;
     n.tag = tag;
     n.type = type;
@@ -126,11 +127,20 @@ TEST(AutoplayPolicy, TouchesCreaturesOnceTheyHaveSwumIn) {
     // In: touch it, as a catch.
     m = decide(aquarium({node(20003, "EnemySprite", 300, 500)}), Policy::Alternate, memory);
     ASSERT_EQ(m.kind, Move::Tap);
-    EXPECT_TRUE(m.catches);
+    EXPECT_EQ(m.creature, 20003);
     EXPECT_EQ(m.at.x, 300);
-    // Not a creature: another type under a creature's tag, or hidden.
-    m = decide(aquarium({node(20004, "Sprite", 300, 500), node(20005, "EnemySprite", 300, 500, 0)}), Policy::Alternate,
-               memory);
+    // Caught: its idle path stops and it flies off; it is not touched again.
+    EXPECT_FALSE(caught(aquarium({node(20003, "EnemySprite", 300, 500)}), 20003));
+    const Observation flying = aquarium({node(20003, "EnemySprite", 300, 520, 255, {})});
+    EXPECT_TRUE(caught(flying, 20003));
+    EXPECT_EQ(decide(flying, Policy::Alternate, memory).kind, Move::Wait);
+    // A transparent card with its picture as a child is a creature; a hidden one or another type
+    // under a creature's tag is not.
+    m = decide(aquarium({node(20005, "EnemySprite", 200, 500, 0)}), Policy::Alternate, memory);
+    EXPECT_EQ(m.kind, Move::Tap);
+    SeenNode hidden = node(20006, "EnemySprite", 300, 500);
+    hidden.visible = false;
+    m = decide(aquarium({node(20004, "Sprite", 300, 500), hidden}), Policy::Alternate, memory);
     EXPECT_EQ(m.kind, Move::Wait);
 }
 
