@@ -1,5 +1,5 @@
 # Runs kelpo-autoplay twice with one seed and checks that the two reports are the same once the
-# wall-clock times are taken out, and that the report is one JSON line of the documented shape.
+# wall-clock times are taken out, and that the report is one JSON line of the documented shape. Then --compare: the three policies in one line.
 # Variables: PROGRAM (kelpo-autoplay), OUT (a scratch directory).
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -36,4 +36,25 @@ list(GET reports 0 first)
 list(GET reports 1 second)
 if(NOT first STREQUAL second)
   message(FATAL_ERROR "two runs of one seed differ:\n${first}\n${second}")
+endif()
+
+# --compare: every policy, one report each, side by side in one line.
+execute_process(COMMAND ${PROGRAM} --seed 7 --no-jvm --until level 3 --compare
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
+if(NOT code EQUAL 0 AND NOT code EQUAL 1)
+  message(FATAL_ERROR "kelpo-autoplay --compare exited with ${code}\n${err}")
+endif()
+string(REGEX MATCHALL "\n" newlines "${out}")
+list(LENGTH newlines lines)
+if(NOT lines EQUAL 1 OR NOT out MATCHES "^{\"compare\":\\[{\"status\"")
+  message(FATAL_ERROR "--compare does not give one line of reports:\n${out}")
+endif()
+foreach(policy alternate speed rarity)
+  string(FIND "${out}" "\"policy\":\"${policy}\"" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "--compare lacks the ${policy} policy:\n${out}")
+  endif()
+endforeach()
+if(NOT err MATCHES "policy +status")
+  message(FATAL_ERROR "--compare prints no table:\n${err}")
 endif()
