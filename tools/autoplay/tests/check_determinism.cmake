@@ -1,5 +1,6 @@
 # Runs kelpo-autoplay twice with one seed and checks that the two reports are the same once the
-# wall-clock times are taken out, and that the report is one JSON line of the documented shape. Then --compare: the three policies in one line.
+# wall-clock times are taken out, and that the report is one JSON line of the documented shape;
+# then that --compare gives the three policies in one line.
 # Variables: PROGRAM (kelpo-autoplay), OUT (a scratch directory).
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
