@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "tools/autoplay/autoplay_options.h"
@@ -21,11 +24,34 @@
 
 namespace {
 
+// A run's own store lives in memory (/dev/shm) when the machine has it: the game flushes its
+// store at every catch, birth and departure, and on a disk those syncs are most of a run's wall
+// time. A store the user names is used where it is.
+class ScratchStore {
+public:
+    explicit ScratchStore(std::string& store) {
+        std::error_code ec;
+        if (!store.empty() || !std::filesystem::is_directory("/dev/shm", ec)) return;
+        std::string dir = "/dev/shm/kelpo-autoplay-XXXXXX";
+        if (!mkdtemp(dir.data())) return;
+        dir_ = dir;
+        store = dir + "/UserDefault.sqlite";
+    }
+    ~ScratchStore() {
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+
+private:
+    std::string dir_;
+};
+
 // One run in this process; `json` receives its report line.
-int runOnce(const autoplay::Options& options, std::FILE* json, bool tableRow) {
+int runOnce(autoplay::Options options, std::FILE* json, bool tableRow) {
     drive::installStopHandlers();
     autoplay::RunRecord record;
     {
+        ScratchStore scratch(options.drive.store);
         drive::Session session(options.drive, stderr);
         if (!session.setUp()) return 1;
         record = autoplay::play(options, session);
