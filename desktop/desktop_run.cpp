@@ -88,7 +88,7 @@ int DesktopRun::setUp() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     if (options_.newGame && !startNewGame()) return 1;
-    if (!setUpReplayable()) return 2;
+    if (const int code = setUpReplayable(); code != 0) return code;
     openStore();
     if (!options_.content.empty()) {
         std::error_code ec;
@@ -140,17 +140,17 @@ int DesktopRun::setUp() {
 // --seed, --clock and --record make a run that kelpo-drive can repeat: a seeded random source and
 // a wall clock that moves one frame a tick. --events is read here so that a bad script stops the
 // run before anything opens.
-bool DesktopRun::setUpReplayable() {
+int DesktopRun::setUpReplayable() {
     if (!options_.events.empty()) {
         std::ifstream in(options_.events);
         if (!in) {
             std::fprintf(stderr, "kelpo: cannot read the events %s\n", options_.events.c_str());
-            return false;
+            return 2;
         }
         events_ = readInputEvents(in);
         if (!events_.error.empty()) {
             std::fprintf(stderr, "kelpo: %s: %s\n", options_.events.c_str(), events_.error.c_str());
-            return false;
+            return 2;
         }
         // Offscreen without --frames the run lasts until its last event or screenshot.
         if (options_.offscreen && options_.frames == 0) {
@@ -174,10 +174,10 @@ bool DesktopRun::setUpReplayable() {
         std::string error;
         if (!recorder_->open(options_.record, &error)) {
             std::fprintf(stderr, "kelpo: cannot write the recording %s: %s\n", options_.record.c_str(), error.c_str());
-            return false;
+            return 1;
         }
     }
-    return true;
+    return 0;
 }
 
 // The start of the script: everything the session began with, then `launch`; from here on the

@@ -42,7 +42,7 @@ private:
     void loopOffscreen();
     void tick();
     void step();  // one frame: a tick, or in the background offscreen only the clock
-    bool setUpReplayable();
+    int setUpReplayable();  // 0, or the exit code
     void startRecording();
     void pushDueEvents();
     void enterBackground();

@@ -27,6 +27,21 @@ function(dump_store store result)
 endfunction()
 file(WRITE ${OUT}/dump.drive "dump store\n")
 
+# A line that is not input stops the run before it starts (2); a recording that cannot be
+# written is a run that cannot be done (1).
+file(WRITE ${OUT}/not_input.drive "frames 10\ndump store\n")
+foreach(case "2;--events;${OUT}/not_input.drive;line 2: not an input line" "1;--record;${OUT}/no/such/dir.drive;cannot write the recording")
+  list(GET case 0 want)
+  list(GET case 1 option)
+  list(GET case 2 value)
+  list(GET case 3 says)
+  execute_process(COMMAND ${PROGRAM} --offscreen --no-jvm --store ${OUT}/refused.sqlite ${option} ${value}
+                  RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT code EQUAL want OR NOT err MATCHES "${says}")
+    message(FATAL_ERROR "${option} ${value}: exit ${code} (want ${want}), stderr:\n${err}")
+  endif()
+endforeach()
+
 foreach(session 1 2)
   set(dir ${OUT}/${session})
   file(MAKE_DIRECTORY ${dir})
