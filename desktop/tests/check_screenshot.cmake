@@ -1,6 +1,8 @@
-# Runs the desktop program offscreen for 30 frames and checks the PNGs it wrote of the first and
-# the last frame, in one run: each exists, is a PNG, and is the window's size. Variables: PROGRAM, OUT (a scratch directory), ARGS (extra
-# arguments; --width/--height change the expected size).
+# Runs the desktop program offscreen for 60 frames and checks the PNGs it wrote of the first and
+# the last frame, in one run: each exists, is a PNG and is the window's size, and the last shows
+# what it should at a few pixels. Variables: PROGRAM, PROBE (png_probe), OUT (a scratch
+# directory), ARGS (extra arguments; --width/--height change the expected size), PROBES (groups of
+# x y r g b tolerance, pixels from the top-left).
 set(width 640)
 set(height 1136)
 set(args ${ARGS})
@@ -28,7 +30,7 @@ unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 set(ENV{XDG_DATA_HOME} ${OUT}/data)
 execute_process(
-  COMMAND ${PROGRAM} --offscreen --frames 30 --screenshot-at 1 ${OUT}/first.png --screenshot ${shot} ${args}
+  COMMAND ${PROGRAM} --offscreen --frames 60 --screenshot-at 1 ${OUT}/first.png --screenshot ${shot} ${args}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "kelpo exited with ${code}\nstdout:\n${out}\nstderr:\n${err}")
@@ -60,3 +62,8 @@ file(SHA256 ${shot} last_hash)
 if(first_hash STREQUAL last_hash)
   message(FATAL_ERROR "the first and the last frame are the same picture: the early one was not taken early")
 endif()
+execute_process(COMMAND ${PROBE} ${shot} ${PROBES} RESULT_VARIABLE probed OUTPUT_VARIABLE seen ERROR_VARIABLE wrong)
+if(NOT probed EQUAL 0)
+  message(FATAL_ERROR "the screenshot does not show the title:\n${wrong}${seen}")
+endif()
+message(STATUS "${seen}")

@@ -1,12 +1,8 @@
-// Placeholder bodies of the picture book's routed operations; the picture book's own files
-// replace them.
+// KelpoZukan: the scene factory, construction and the push over the running scene.
 #include "game/book/KelpoZukan.h"
 
+#include "engine/core/Director.h"
 #include "engine/platform/Log.h"
-
-namespace {
-constexpr const char* kTag = "KelpoZukan";
-}
 
 eng::Scene* KelpoZukan::scene() {
     auto* scene = new eng::Scene();
@@ -14,7 +10,16 @@ eng::Scene* KelpoZukan::scene() {
     return scene;
 }
 
-void KelpoZukan::setPlaymode(int mode) { eng::logDebug(kTag, "setPlaymode %d", mode); }
-void KelpoZukan::RCV_Alert_BTN(int tag, int btnId) { eng::logDebug(kTag, "RCV_Alert_BTN tag=%d btn=%d", tag, btnId); }
-void KelpoZukan::Adfpop_close3() { eng::logDebug(kTag, "Adfpop_close3"); }
-void KelpoZukan::BGMStartZukanForeGroundAndroid() { eng::logDebug(kTag, "BGMStartZukanForeGroundAndroid"); }
+KelpoZukan* KelpoZukan::pushOverRunningScene() {
+    eng::Scene* scene = KelpoZukan::scene();
+    eng::Director::instance().pushScene(scene, 0.3);
+    auto* book = dynamic_cast<KelpoZukan*>(scene->getChildren().back());
+    if (book) book->setPlaymode(1);
+    return book;
+}
+
+KelpoZukan::KelpoZukan() = default;
+
+// The catalogue normally goes just before the pop; a scene torn down another way (a director
+// reset) must not leak it.
+KelpoZukan::~KelpoZukan() { delete catalogue_; }

@@ -21,4 +21,18 @@ const char* const kMakerPageUrl = "https://play.google.com/store/apps/developer?
 const char* const kGameStorePageUrl =
     "https://play.google.com/store/apps/details?id=com.vantorel.tombravel";
 
+// Placeholders until the product's content names the maker's other apps.
+const std::array<const char*, kMakerAppCount>& makerAppPageUrls() {
+    static const std::array<const char*, kMakerAppCount> urls = {{
+        "https://play.google.com/store/apps/details?id=com.vantorel.reefdiary",
+        "https://play.google.com/store/apps/details?id=com.vantorel.tidepuzzle",
+        "https://play.google.com/store/apps/details?id=com.vantorel.shellshop",
+        "https://play.google.com/store/apps/details?id=com.vantorel.deepnight",
+        "https://play.google.com/store/apps/details?id=com.vantorel.harbourcats",
+        "https://play.google.com/store/apps/details?id=com.vantorel.kelpkitchen",
+        "https://play.google.com/store/apps/details?id=com.vantorel.wavecounter",
+    }};
+    return urls;
+}
+
 }  // namespace kelpo

@@ -21,4 +21,8 @@ extern const char* const kMakerPageUrl;
 // The app store's page of the game itself.
 extern const char* const kGameStorePageUrl;
 
+// The store pages of the maker's other apps, one per house-ad banner of the picture book.
+inline constexpr int kMakerAppCount = 7;
+const std::array<const char*, kMakerAppCount>& makerAppPageUrls();
+
 }  // namespace kelpo

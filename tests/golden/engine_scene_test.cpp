@@ -25,10 +25,12 @@ using namespace eng;
 
 constexpr const char* kFont = "ArialRoundedMTBold";
 
-// Pixels may differ by this much per channel (font rasteriser or Mesa updates) ...
-constexpr int kChannelTolerance = 24;
-// ... and this share of the pixels may differ by more.
-constexpr double kDifferingShare = 0.005;
+// llvmpipe repeats itself to the pixel (0 pixels differ at tolerance 0); the allowance is for
+// another Mesa or font rasteriser shading anti-aliased edges a few levels apart, as for the scene
+// goldens: pixels may differ by this much per channel ...
+constexpr int kChannelTolerance = 8;
+// ... and this share of the pixels (363 of 640 x 1136) may differ by more.
+constexpr double kDifferingShare = 0.0005;
 
 Sprite* card(Vec2 at) {
     auto* s = new Sprite("card.png");

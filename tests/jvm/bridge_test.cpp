@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -16,7 +19,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/JniHelper.h"
+#include "engine/store/UserDefault.h"
+#include "game/app/GameApp.h"
+#include "game/book/KelpoZukan.h"
+#include "game/play/KelpoPlay.h"
+#include "game/title/Kelpo_Top.h"
 #include "engine/platform/Log.h"
 #include "game/app/jni_exports.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
@@ -211,6 +221,60 @@ TEST_F(BridgeTest, WithoutAVmEveryCallIsSkipped) {
     eng::JniHelper::setJavaVM(vm);
     EXPECT_EQ(search, 0);
     EXPECT_TRUE(g_host->takeCalls().empty());
+}
+
+// == The exit confirmation, by the scene on top ====================================================
+
+// The host's "leave" answer through its own queue into the library: with the title or the
+// aquarium on top the reminder is scheduled and the app asked to end; with the picture book, a
+// transition or an unknown layer on top nothing at all happens.
+TEST_F(BridgeTest, ExitConfirmationLeavesOnlyFromTheTitleOrTheAquarium) {
+    const std::string dir = ::testing::TempDir() + "kelpo_aid_exit_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    eng::UserDefault& store = eng::UserDefault::instance();
+    ASSERT_TRUE(store.open(dir + "/store.sqlite"));
+    store.setIntegerForKey("only_one_start_flg", 1);
+    store.setIntegerForKey("setting_lang_type", 2);
+    store.flush();
+    eng::Director& director = eng::Director::instance();
+    if (!pGameApp) kelpo_native_init(640, 1136);
+
+    const std::vector<HostCall> leaves = {
+        {kActivity, "cancelLocalNotification", {"1"}},
+        {kActivity, "cancelLocalNotification", {"1"}},
+        {kActivity, "showLocalNotification", {"Many Sea Creatures have gathered!", "1800", "1", "1"}},
+        {kActivity, "AppEND_REQUEST_FROM_KIRUS_GO", {}},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        std::vector<HostCall> expected;
+    } cases[] = {
+        {"title", [&] { director.runWithScene(Kelpo_Top::scene()); }, leaves},
+        {"aquarium", [&] { director.runWithScene(KelpoPlay::scene()); }, leaves},
+        {"picture book", [&] { director.runWithScene(KelpoZukan::scene()); }, {}},
+        {"transition",
+         [&] {
+             director.runWithScene(Kelpo_Top::scene());
+             director.mainLoop(1.0 / 60);
+             director.pushScene(KelpoPlay::scene());
+         },
+         {}},
+        {"unknown layer", [&] { director.runWithScene(new eng::Scene()); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        director.reset();
+        c.show();
+        director.mainLoop(1.0 / 60);
+        g_host->takeCalls();
+        ASSERT_TRUE(g_host->queueNative("AndroidAidOnPush"));
+        EXPECT_EQ(g_host->deliverQueued(), 1);
+        EXPECT_EQ(g_host->takeCalls(), c.expected);
+    }
+    director.reset();
+    store.close();
+    std::filesystem::remove_all(dir);
 }
 
 // Counts the local references the bridge makes and frees by putting a counting function table in

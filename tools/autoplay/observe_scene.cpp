@@ -32,8 +32,8 @@ Observation observe() {
     o.window = director.getWinSize();
     const eng::Scene* running = director.getRunningScene();
     o.scene = drive::runningSceneName();
-    if (running && !running->getChildren().empty() && !director.isInTransition())
-        collect(running->getChildren().back(), running->getChildren().back()->isVisible(), o.nodes);
+    const eng::Node* top = director.isInTransition() ? nullptr : drive::topLayerOf(running);
+    if (top) collect(top, top->isVisible(), o.nodes);
     return o;
 }
 

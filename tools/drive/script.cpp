@@ -9,6 +9,7 @@
 
 #include "engine/platform/Limits.h"
 #include "tools/drive/printable.h"
+#include "tools/drive/node_fields.h"
 
 namespace drive {
 
@@ -124,6 +125,7 @@ struct Simple {
 constexpr Simple kBare[] = {
     {"launch", Op::Launch},         {"cancel", Op::Cancel}, {"back", Op::Back},   {"background", Op::Background},
     {"foreground", Op::Foreground}, {"scene", Op::Scene},   {"files", Op::Files},
+    {"push-book", Op::PushBook},
 };
 
 void parseSet(LineParser& p) {
@@ -159,12 +161,22 @@ void parseHost(LineParser& p) {
 }
 
 void parseDump(LineParser& p) {
-    if (p.argCount() < 1) return p.fail("dump needs store, tree, calls or sounds");
+    if (p.argCount() < 1) return p.fail("dump needs store, tree, node, calls or sounds");
     std::string_view what = p.arg(0);
     if (what == "store") {
         p.cmd().op = Op::DumpStore;
         if (p.argCount() > 2) return p.fail("dump store takes at most a prefix");
         if (p.argCount() == 2) p.word(1);
+        return;
+    }
+    if (what == "node") {
+        p.cmd().op = Op::DumpNode;
+        if (p.argCount() < 2) return p.fail("dump node needs a tag");
+        p.integer(1, "tag", INT_MIN, INT_MAX);
+        for (size_t i = 2; i < p.argCount(); ++i) {
+            if (!isNodeField(p.arg(i))) return p.fail("unknown node field '" + std::string(p.arg(i)) + "'");
+            p.word(i);
+        }
         return;
     }
     struct {
@@ -269,7 +281,8 @@ bool needsGame(Op op) {
         return false;
     case Op::Frames: case Op::Wait: case Op::Down: case Op::Move: case Op::Up: case Op::Cancel:
     case Op::Tap: case Op::Swipe: case Op::TapTag: case Op::Back: case Op::Background:
-    case Op::Foreground: case Op::Host: case Op::DumpTree: case Op::DumpCalls: case Op::Screenshot:
+    case Op::Foreground: case Op::Host: case Op::DumpTree: case Op::DumpNode: case Op::DumpCalls: case Op::PushBook:
+    case Op::Screenshot:
         return true;
     }
     return true;

@@ -15,8 +15,9 @@ enum class Op {
     Set, Launch, Frames, Wait, Clock, Advance,
     Down, Move, Up, Cancel, Tap, Swipe, TapTag,
     Back, Background, Foreground, Host, Answer,
-    DumpStore, DumpTree, DumpCalls, DumpSounds, Scene, Screenshot, Files,
+    DumpStore, DumpTree, DumpNode, DumpCalls, DumpSounds, Scene, Screenshot, Files,
     Seed, Lang, Window,
+    PushBook,  // test hook: the picture book over the running scene, as the aquarium opens it
 };
 
 enum class ValueType { Int, Float, Double };
@@ -25,7 +26,7 @@ struct Command {
     Op op = Op::Launch;
     int line = 0;
     std::vector<double> numbers;     // numeric arguments in script order
-    std::vector<std::string> words;  // key, method, prefix or file name
+    std::vector<std::string> words;  // key, method, prefix, file name or node fields
     ValueType valueType = ValueType::Int;  // `set` only
 };
 

@@ -16,6 +16,7 @@
 #include "engine/backends/null/RecordingAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "game/book/KelpoZukan.h"
 #include "engine/core/Scene.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
@@ -25,6 +26,8 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/store/UserDefault.h"
 #include "game/app/jni_exports.h"
+#include "game/app/routing.h"
+#include "game/book/KelpoZukan.h"
 #include "tools/drive/json.h"
 #include "tools/drive/library_path.h"
 #include "tools/drive/printable.h"
@@ -170,9 +173,7 @@ void Session::swipe(const Command& c) {
 
 bool Session::tapTag(const Command& c) {
     const int tag = int(c.numbers[0]);
-    const eng::Scene* running = eng::Director::instance().getRunningScene();
-    const eng::Node* top = running && !running->getChildren().empty() ? running->getChildren().back() : nullptr;
-    const eng::Node* node = findByTag(top, tag);
+    const eng::Node* node = findByTag(topLayerOf(eng::Director::instance().getRunningScene()), tag);
     if (!node) return fail(c, "no node with tag " + std::to_string(tag) + " under the top layer");
     const eng::Size size = node->getContentSize();
     const eng::Vec2 centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
@@ -239,6 +240,14 @@ void Session::dumpTree() {
     JsonWriter w;
     w.beginObject().key("tree");
     writeNode(w, eng::Director::instance().getRunningScene());
+    w.endObject();
+    emit(w.str());
+}
+
+void Session::dumpNode(const Command& c) {
+    JsonWriter w;
+    w.beginObject().key("node");
+    writeNode(w, findByTag(topLayerOf(eng::Director::instance().getRunningScene()), int(c.numbers[0])), c.words);
     w.endObject();
     emit(w.str());
 }
@@ -338,6 +347,7 @@ bool Session::run(const Command& c) {
     case Op::Answer: host_->setAnswer(c.words[0], int(c.numbers[0])); break;
     case Op::DumpStore: dumpStore(c); break;
     case Op::DumpTree: dumpTree(); break;
+    case Op::DumpNode: dumpNode(c); break;
     case Op::DumpCalls: dumpCalls(); break;
     case Op::DumpSounds: dumpSounds(); break;
     case Op::Scene: scene(); break;
@@ -353,6 +363,7 @@ bool Session::run(const Command& c) {
         device_->setLanguageCode(options_.lang);
         break;
     case Op::Window: setWindow(int(c.numbers[0]), int(c.numbers[1])); break;
+    case Op::PushBook: KelpoZukan::pushOverRunningScene(); break;
     }
     return true;
 }

@@ -43,6 +43,7 @@ private:
     bool tapTag(const Command& c);
     void dumpStore(const Command& c);
     void dumpTree();
+    void dumpNode(const Command& c);
     void dumpCalls();
     void dumpSounds();
     void scene();

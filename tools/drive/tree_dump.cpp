@@ -1,43 +1,51 @@
 #include "tools/drive/tree_dump.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "game/app/routing.h"
+#include "tools/drive/node_fields.h"
 
 namespace drive {
 
-void writeNode(JsonWriter& out, const eng::Node* node) {
+void writeNode(JsonWriter& out, const eng::Node* node, const std::vector<std::string>& fields) {
     if (!node) {
         out.null();
         return;
     }
+    auto wanted = [&](std::string_view name) {
+        return fields.empty() || std::find(fields.begin(), fields.end(), name) != fields.end();
+    };
     const eng::Size size = node->getContentSize();
     const eng::Vec2 anchor = node->getAnchorPoint();
     const eng::Vec2 world = node->convertToWorldSpace({anchor.x * size.width, anchor.y * size.height});
     out.beginObject();
-    out.key("type").value(node->typeName());
-    out.key("tag").value(node->getTag());
-    out.key("z").value(node->getZOrder());
-    out.key("x").value(node->getPosition().x);
-    out.key("y").value(node->getPosition().y);
-    out.key("wx").value(world.x);
-    out.key("wy").value(world.y);
-    out.key("sx").value(node->getScaleX());
-    out.key("sy").value(node->getScaleY());
-    out.key("rot").value(node->getRotation());
-    out.key("opacity").value(int(node->getOpacity()));
-    out.key("visible").value(node->isVisible());
-    out.key("texture").value(node->textureName());
-    out.key("text").value(node->text());
-    out.key("actions").beginArray();
-    for (int tag : node->runningActionTags()) out.value(tag);
-    out.endArray();
-    out.key("children").beginArray();
-    for (const eng::Node* child : node->getChildren()) writeNode(out, child);
-    out.endArray();
+    if (wanted("type")) out.key("type").value(node->typeName());
+    if (wanted("tag")) out.key("tag").value(node->getTag());
+    if (wanted("z")) out.key("z").value(node->getZOrder());
+    if (wanted("x")) out.key("x").value(node->getPosition().x);
+    if (wanted("y")) out.key("y").value(node->getPosition().y);
+    if (wanted("wx")) out.key("wx").value(world.x);
+    if (wanted("wy")) out.key("wy").value(world.y);
+    if (wanted("sx")) out.key("sx").value(node->getScaleX());
+    if (wanted("sy")) out.key("sy").value(node->getScaleY());
+    if (wanted("rot")) out.key("rot").value(node->getRotation());
+    if (wanted("opacity")) out.key("opacity").value(int(node->getOpacity()));
+    if (wanted("visible")) out.key("visible").value(node->isVisible());
+    if (wanted("texture")) out.key("texture").value(node->textureName());
+    if (wanted("text")) out.key("text").value(node->text());
+    if (wanted("actions")) {
+        out.key("actions").beginArray();
+        for (int tag : node->runningActionTags()) out.value(tag);
+        out.endArray();
+    }
+    if (wanted("children")) {
+        out.key("children").beginArray();
+        for (const eng::Node* child : node->getChildren()) writeNode(out, child, fields);
+        out.endArray();
+    }
     out.endObject();
 }
 
@@ -60,6 +68,10 @@ const char* runningSceneName() {
     case kelpo::TopLayer::None: break;
     }
     return "none";
+}
+
+const eng::Node* topLayerOf(const eng::Scene* running) {
+    return running && !running->getChildren().empty() ? running->getChildren().back() : nullptr;
 }
 
 }  // namespace drive

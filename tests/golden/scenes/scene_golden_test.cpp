@@ -1,7 +1,8 @@
 // Scene pictures through the real driver: every NAME.drive in this folder ends with
 // `screenshot NAME.png`; the test runs it offscreen in a scratch directory and compares the picture
 // with the committed NAME.png. KELPO_UPDATE_GOLDEN=1 rewrites the committed pictures instead
-// (look at each one before committing it).
+// (look at each one before committing it). A script line "# args: ..." passes further driver
+// options, e.g. "# args: --width 768 --height 1024" for a 4:3 picture.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,11 +25,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// As for the engine scene: pixels may differ by this much per channel (font rasteriser or Mesa
-// updates) ...
-constexpr int kChannelTolerance = 24;
-// ... and this share of the pixels may differ by more.
-constexpr double kDifferingShare = 0.005;
+// The driver draws these through llvmpipe, which repeats itself to the pixel (every scene differs
+// from its golden by 0 pixels at tolerance 0). The allowance is for another Mesa or font
+// rasteriser shading anti-aliased edges a few levels apart: pixels may differ by this much per
+// channel ...
+constexpr int kChannelTolerance = 8;
+// ... and this share of the pixels (363 of 640 x 1136) may differ by more. The smallest change a
+// test must see, the seven credit lines' colour moved by 40 in red, moves 8,784 pixels beyond 8.
+constexpr double kDifferingShare = 0.0005;
 
 const fs::path kScenesDir = KELPO_SCENES_DIR;
 
@@ -43,6 +49,28 @@ bool updating() {
     return update != nullptr && std::string(update) == "1";
 }
 
+// The words of the script's "# args:" line, if it has one.
+std::vector<std::string> scriptArgs(const fs::path& script) {
+    std::ifstream in(script);
+    std::vector<std::string> args;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# args:", 0) != 0) continue;
+        std::istringstream words(line.substr(7));
+        for (std::string w; words >> w;) args.push_back(w);
+    }
+    return args;
+}
+
+// The picture size the script asks for (the driver's default unless it passes --width/--height).
+std::pair<int, int> scriptSize(const std::vector<std::string>& args) {
+    std::pair<int, int> size{sdltest::kWidth, sdltest::kHeight};
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--width") size.first = std::stoi(args[i + 1]);
+        if (args[i] == "--height") size.second = std::stoi(args[i + 1]);
+    }
+    return size;
+}
+
 // Runs the driver on `script` inside `dir`, its output in `log`; the driver's exit code, or -1.
 int runDriver(const fs::path& script, const fs::path& dir, const fs::path& log) {
     posix_spawn_file_actions_t actions;
@@ -51,10 +79,15 @@ int runDriver(const fs::path& script, const fs::path& dir, const fs::path& log) 
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::string drive = KELPO_DRIVE_PATH, noJvm = "--no-jvm", scriptPath = script.string();
-    char* argv[] = {drive.data(), noJvm.data(), scriptPath.data(), nullptr};
+    std::vector<std::string> words = {KELPO_DRIVE_PATH, "--no-jvm"};
+    for (const std::string& a : scriptArgs(script)) words.push_back(a);
+    words.push_back(script.string());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const std::string drive = words[0];
     pid_t pid = 0;
-    int spawned = posix_spawn(&pid, drive.c_str(), &actions, nullptr, argv, environ);
+    int spawned = posix_spawn(&pid, drive.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;
@@ -73,8 +106,9 @@ TEST_P(SceneGolden, MatchesGoldenPicture) {
 
     ASSERT_EQ(runDriver(kScenesDir / (name + ".drive"), dir, log), 0) << "driver output in " << log;
     sdltest::Image frame = sdltest::loadImage(actual.string());
-    ASSERT_EQ(frame.width, sdltest::kWidth) << "no screenshot " << actual << "; driver output in " << log;
-    ASSERT_EQ(frame.height, sdltest::kHeight);
+    const auto [width, height] = scriptSize(scriptArgs(kScenesDir / (name + ".drive")));
+    ASSERT_EQ(frame.width, width) << "no screenshot " << actual << "; driver output in " << log;
+    ASSERT_EQ(frame.height, height);
 
     if (updating()) {
         fs::copy_file(actual, golden, fs::copy_options::overwrite_existing);

@@ -117,21 +117,31 @@ TEST_F(ParticleTest, SameSeedGivesTheSameParticles) {
     }
 }
 
-TEST(ParticlePresets, EmitForeverInEveryDirectionAtTotalOverLife) {
+// The presets' own numbers: every setting a celebration effect does not make keeps them.
+TEST(ParticlePresets, EmitForeverInEveryDirectionAtTheirOwnRates) {
     struct Case {
         const char* name;
         ParticleSettings s;
+        float life, lifeVar, rate, endRadius;
     };
-    const Case cases[] = {{"galaxy", galaxyPreset(500)}, {"sun", sunPreset(500)}, {"flower", flowerPreset(300)}};
+    const Case cases[] = {
+        {"galaxy, 500", galaxyPreset(500), 4, 1, 125, 160},
+        {"sun, 500", sunPreset(500), 1, 0.5f, 500, 80},
+        {"flower, 300", flowerPreset(300), 4, 1, 75, 120},
+        {"flower, 5000", flowerPreset(5000), 4, 1, 1250, 120},
+    };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.s.duration, kDurationInfinity) << c.name;
-        EXPECT_EQ(c.s.angle, 90) << c.name;
-        EXPECT_EQ(c.s.angleVar, 360) << c.name;
-        EXPECT_TRUE(c.s.additive) << c.name;
-        EXPECT_GT(c.s.life, 0) << c.name;
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.s.duration, kDurationInfinity);
+        EXPECT_EQ(c.s.angle, 90);
+        EXPECT_EQ(c.s.angleVar, 360);
+        EXPECT_TRUE(c.s.additive);
+        EXPECT_FLOAT_EQ(c.s.life, c.life);
+        EXPECT_FLOAT_EQ(c.s.lifeVar, c.lifeVar);
+        EXPECT_FLOAT_EQ(c.s.emissionRate, c.rate);
+        EXPECT_FLOAT_EQ(c.s.startRadius, 0);
+        EXPECT_FLOAT_EQ(c.s.endRadius, c.endRadius);
     }
-    EXPECT_FLOAT_EQ(cases[0].s.emissionRate, 500 / cases[0].s.life);
-    EXPECT_FLOAT_EQ(cases[2].s.emissionRate, 300 / cases[2].s.life);
 }
 
 // A firework emitter allows 5000 particles but keeps about 420 alive: it must not hold room for

@@ -56,6 +56,8 @@ TEST(DriveScript, GoodLines) {
         {"dump store", Op::DumpStore, {}, {}},
         {"dump store SYS_", Op::DumpStore, {}, {"SYS_"}},
         {"dump tree", Op::DumpTree, {}, {}},
+        {"dump node 300", Op::DumpNode, {300}, {}},
+        {"dump node -1 texture opacity children", Op::DumpNode, {-1}, {"texture", "opacity", "children"}},
         {"dump calls", Op::DumpCalls, {}, {}},
         {"dump sounds", Op::DumpSounds, {}, {}},
         {"scene", Op::Scene, {}, {}},
@@ -121,6 +123,9 @@ TEST(DriveScript, MalformedLinesNameTheLineAndTheProblem) {
         {"dump", "needs store"},
         {"dump everything", "unknown dump"},
         {"dump tree 1", "takes no argument"},
+        {"dump node", "needs a tag"},
+        {"dump node top", "tag must be a whole number"},
+        {"dump node 300 colour", "unknown node field 'colour'"},
         {"dump store A B", "at most a prefix"},
         {"screenshot", "takes 1"},
         // Values the game's clock, tick counter or a float cannot hold.
@@ -203,7 +208,7 @@ TEST(DriveScript, CommandsThatNeedTheGame) {
         {"files", false},       {"frames 1", true},    {"wait 1", true},         {"down 1 1", true},
         {"move 1 1", true},     {"up 1 1", true},      {"cancel", true},         {"tap 1 1", true},
         {"swipe 0 0 1 1 1", true}, {"tap-tag 1", true}, {"back", true},          {"background", true},
-        {"foreground", true},   {"host AdfuriPopClosed", true}, {"dump tree", true}, {"dump calls", true},
+        {"foreground", true},   {"host AdfuriPopClosed", true}, {"dump tree", true}, {"dump node 5", true}, {"push-book", true}, {"dump calls", true},
         {"screenshot a.png", true},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scene.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/platform/JniHelper.h"
 #include "engine/platform/Log.h"
 #include "game/app/GameApp.h"
 #include "game/app/jni_exports.h"
@@ -100,6 +101,14 @@ TEST_F(GameAppTest, SecondNativeInitKeepsTheAppAndScenesAndPostsForeground) {
     EXPECT_EQ(pGameApp, app);
     EXPECT_EQ(eng::Director::instance().getRunningScene(), running);
     EXPECT_EQ(posted, 1);
+}
+
+TEST_F(GameAppTest, LibraryLoadHandsTheVmToTheEngineAndAsksForJni14) {
+    JavaVM* before = eng::JniHelper::getJavaVM();
+    auto* vm = reinterpret_cast<JavaVM*>(&before);  // never used: only handed on
+    EXPECT_EQ(JNI_OnLoad(vm, nullptr), 65540);
+    EXPECT_EQ(eng::JniHelper::getJavaVM(), vm);
+    eng::JniHelper::setJavaVM(before);
 }
 
 TEST_F(GameAppTest, LaunchRunsTheTitleAtSixtyFramesASecond) {

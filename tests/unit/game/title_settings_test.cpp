@@ -11,8 +11,8 @@
 namespace {
 
 TEST(TitleSettings, StoredMinutesSelectTheirButtonAndAnythingElseIsOff) {
-    for (int i = 0; i < kelpo::kTimeButtonCount; ++i)
-        EXPECT_EQ(kelpo::timeIndexForMinutes(kelpo::kReminderMinutes[i]), i);
+    const int minutes[] = {5, 10, 15, 30, 60, 180, 360, 720, 1440};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(kelpo::timeIndexForMinutes(minutes[i]), i) << minutes[i];
     for (int odd : {-1, 0, 7, 20, 1441, -5, 2147483647}) {
         SCOPED_TRACE(odd);
         EXPECT_EQ(kelpo::timeIndexForMinutes(odd), kelpo::kReminderOffIndex);
@@ -44,18 +44,28 @@ TEST(TitleSettings, TimeGridIsTruncatedToWholeUnits) {
 }
 
 TEST(TitleSettings, SwitchPositionsScaleWithTheScreen) {
-    const kelpo::PanelFrame f = kelpo::panelFrame(320, 480);  // u = 0.5, top = 57.6 + 27.2
+    // 320 x 480: u = 0.5, top = 0.12 x 480 + 0.085 x 320 = 84.8, H = 335.
+    const kelpo::PanelFrame f = kelpo::panelFrame(320, 480);
     EXPECT_FLOAT_EQ(f.u, 0.5f);
     EXPECT_FLOAT_EQ(f.top, 84.8f);
-    const eng::Vec2 musicOff = kelpo::onOffPosition(f, kelpo::OnOffSwitch::MusicOff);
-    EXPECT_FLOAT_EQ(musicOff.x, 140.8f + 55.5f);
-    EXPECT_FLOAT_EQ(musicOff.y, 84.8f + 0.836f * 335);
-    const eng::Vec2 soundOn = kelpo::onOffPosition(f, kelpo::OnOffSwitch::SoundOn);
-    EXPECT_FLOAT_EQ(soundOn.y, 84.8f + 0.722f * 335);
-    const eng::Vec2 lang3 = kelpo::languageButtonPosition(f, 3);
-    EXPECT_FLOAT_EQ(lang3.x, 118.4f + 3 * 46.4f);
-    EXPECT_FLOAT_EQ(lang3.y, 84.8f + 0.21f * 335);
-    EXPECT_EQ(kelpo::panelContentPosition(f), eng::Vec2(160, 84.8f + 167.5f));
+    EXPECT_FLOAT_EQ(f.H, 335);
+    struct {
+        const char* name;
+        eng::Vec2 at, expected;
+    } cases[] = {
+        {"music on", kelpo::onOffPosition(f, kelpo::OnOffSwitch::MusicOn), {140.8f, 364.86f}},
+        {"music off", kelpo::onOffPosition(f, kelpo::OnOffSwitch::MusicOff), {196.3f, 364.86f}},
+        {"sound on", kelpo::onOffPosition(f, kelpo::OnOffSwitch::SoundOn), {140.8f, 326.67f}},
+        {"sound off", kelpo::onOffPosition(f, kelpo::OnOffSwitch::SoundOff), {196.3f, 326.67f}},
+        {"Japanese", kelpo::languageButtonPosition(f, 0), {118.4f, 155.15f}},
+        {"simplified Chinese", kelpo::languageButtonPosition(f, 3), {257.6f, 155.15f}},
+        {"panel picture", kelpo::panelContentPosition(f), {160, 252.3f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.at.x, c.expected.x, 1e-3);
+        EXPECT_NEAR(c.at.y, c.expected.y, 1e-3);
+    }
 }
 
 TEST(TitleSettings, PicturesPerLanguage) {
@@ -100,14 +110,13 @@ TEST(TitleSettings, PicturesPerLanguage) {
 }
 
 TEST(TitleCredits, SevenLinesSpreadEvenlyOverTheirBlock) {
+    // 640 x 960: top = 169.6, H = 670, K = 214.4; P = 15.62, pitch g + P = 28.75.
     const kelpo::PanelFrame f = kelpo::panelFrame(640, 960);
     const kelpo::CreditLines lines = kelpo::creditLines(f);
     EXPECT_NEAR(lines.fontSize, 15.62f, 0.01f);
-    EXPECT_NEAR(lines.gap + lines.fontSize, 28.75f, 0.01f);
-    // The block (height K = 0.32H) is centred at top + 0.34H: equal gaps at both ends.
-    const float block = 0.32f * f.H, centre = f.top + 0.34f * f.H;
-    EXPECT_NEAR(lines.y(f, 0) + lines.fontSize / 2 + lines.gap, centre + block / 2, 1e-3);
-    EXPECT_NEAR(lines.y(f, 6) - lines.fontSize / 2 - lines.gap, centre - block / 2, 1e-3);
+    EXPECT_NEAR(lines.gap, 13.13f, 0.01f);
+    const float y[] = {483.66f, 454.91f, 426.15f, 397.40f, 368.65f, 339.90f, 311.14f};
+    for (int i = 0; i < kelpo::kCreditLineCount; ++i) EXPECT_NEAR(lines.y(f, i), y[i], 0.01f) << i;
 }
 
 TEST(TitleCredits, LineTwoIsTheOnlyLineWithoutAnAddress) {
