@@ -66,7 +66,7 @@ Move aquarium(const Observation& seen, Policy policy, PlayerMemory& memory) {
     bool entering = false;
     for (const SeenNode& n : seen.nodes) {
         // A card may be transparent itself with its picture drawn as a child: visible is what counts.
-        if (!tags::isCreature(n.tag) || n.type != "EnemySprite" || !n.visible) continue;
+        if (!tags::isCreatureTag(n.tag) || n.type != "EnemySprite" || !n.visible) continue;
         if (n.runs(tags::kActionEntrance)) {
             entering = true;
             continue;
