@@ -16,6 +16,7 @@ struct SeenNode {
     int opacity = 255;
     bool visible = true;   // itself and every parent
     std::vector<int> actions;  // tags of its running actions
+    std::string text;          // a label's text
 
     bool shown() const { return visible && opacity > 0; }
     bool runs(int actionTag) const;

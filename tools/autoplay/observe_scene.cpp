@@ -19,6 +19,7 @@ void collect(const eng::Node* node, bool visible, std::vector<SeenNode>& out) {
         seen.opacity = int(child->getOpacity());
         seen.visible = visible && child->isVisible();
         seen.actions = child->runningActionTags();
+        seen.text = child->text();
         out.push_back(std::move(seen));
         collect(child, out.back().visible, out);
     }

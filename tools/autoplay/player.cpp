@@ -48,6 +48,7 @@ public:
                 sessionStart_ = game_;
                 continue;
             }
+            memory.unviewed = now.unviewed;
             const Move move = decide(seen, options_.policy, memory);
             switch (move.kind) {
             case Move::Stop: return stopped(move.reason);

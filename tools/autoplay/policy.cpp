@@ -1,5 +1,7 @@
 #include "tools/autoplay/policy.h"
 
+#include <cstdlib>
+
 #include "tools/autoplay/scene_tags.h"
 
 namespace autoplay {
@@ -97,6 +99,37 @@ Move aquarium(const Observation& seen, Policy policy, PlayerMemory& memory) {
     return wait();
 }
 
+// The page the position label shows ("3/6" is page 2); -1 when it shows none.
+int shownPage(const Observation& seen) {
+    const SeenNode* label = seen.find(tags::kBookPositionLabel);
+    if (!label || !label->shown()) return -1;
+    const int page = std::atoi(label->text.c_str());
+    return page >= 1 ? page - 1 : -1;
+}
+
+Move pictureBook(const Observation& seen, const PlayerMemory& memory) {
+    const SeenNode* detail = seen.find(tags::kBookDetailLabel);
+    if (detail && detail->visible) {
+        // A creature is open: close it (the close waits for its zoom; touches meanwhile are ignored).
+        if (const SeenNode* close = seen.find(tags::kBookDetailClose)) return tap(close->centre);
+        return wait();
+    }
+    if (memory.unviewed.empty()) {
+        if (const SeenNode* back = seen.find(tags::kBookBack)) return tap(back->centre);
+        return stop("the picture book shows no back button");
+    }
+    const int want = memory.unviewed.front();
+    const int page = shownPage(seen);
+    if (page < 0) return wait();
+    if (page == want / tags::kBookCellsPerPage) {
+        if (const SeenNode* cell = seen.find(tags::kBookCellFirst + want % tags::kBookCellsPerPage)) return tap(cell->centre);
+        return stop("the picture book shows no cell for creature " + std::to_string(want));
+    }
+    // Forward wraps round from the last page; a press while a page still scrolls is ignored.
+    if (const SeenNode* next = seen.find(tags::kBookRightArrow)) return tap(next->centre);
+    return stop("the picture book shows no arrow to page with");
+}
+
 }  // namespace
 
 bool caught(const Observation& after, int creatureTag) {
@@ -128,7 +161,7 @@ Move decide(const Observation& seen, Policy policy, PlayerMemory& memory) {
     if (seen.scene == "Kelpo_Top") return title(seen, memory);
     if (seen.scene == "transition") return wait();
     if (seen.scene == "KelpoPlay") return aquarium(seen, policy, memory);
-    if (seen.scene == "KelpoZukan") return stop("the picture book is not playable yet");
+    if (seen.scene == "KelpoZukan") return pictureBook(seen, memory);
     return stop("no scene of the game is running");
 }
 

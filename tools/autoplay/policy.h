@@ -5,10 +5,12 @@
 //   aquarium ..... close the congratulation; choose an upgrade; open the picture book when it has
 //                  something new (or the tutorial points at it); touch every creature that has
 //                  swum in; otherwise wait, and after a while let the time pass away from the game
-//   picture book . not playable yet: the run ends and says so
+//   picture book . close an open creature; page forward to the next creature caught and not
+//                  viewed yet and open it; with none left, leave by the back button
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "tools/autoplay/autoplay_options.h"
@@ -36,6 +38,7 @@ struct PlayerMemory {
     double sceneSeconds = 0;    // in the current scene
     std::string scene;
     int titleTouches = 0;       // touches to start, in the current title scene
+    std::vector<int> unviewed;  // creatures caught whose detail is not viewed yet (from the store)
 };
 
 // How long the player waits with nothing to touch before leaving for an idle stretch, and how

@@ -15,7 +15,9 @@ Progress readProgress() {
     for (int i = 0; i < kelpo::kCreatureCount; ++i) {
         p.caught[size_t(i)] = kelpo::readKey(store, kelpo::kSysGetCharaGetFlg, i) == 1;
         p.collected += p.caught[size_t(i)];
-        p.viewed += kelpo::readKey(store, kelpo::kSysGetCharaDspNewFlg, i) == 2;
+        const int seen = kelpo::readKey(store, kelpo::kSysGetCharaDspNewFlg, i);
+        p.viewed += seen == 2;
+        if (seen == 1) p.unviewed.push_back(i);
     }
     return p;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/data/balance_constants.h"
 
@@ -15,6 +16,7 @@ struct Progress {
     std::array<bool, kelpo::kCreatureCount> caught{};
     int collected = 0;
     int viewed = 0;  // details seen in the picture book
+    std::vector<int> unviewed;  // caught, detail not seen yet, in catalogue order
     bool allClear = false;
 
     int mainLevel() const { return speed + rarity - 1; }

@@ -204,7 +204,7 @@ TEST(AutoplayPolicy, PanelsAndTheBookComeBeforeCreatures) {
               300);
 }
 
-TEST(AutoplayPolicy, TheTitleIsTouchedOnceSettledAndThePictureBookIsNotPlayableYet) {
+TEST(AutoplayPolicy, TheTitleIsTouchedOnceSettled) {
     PlayerMemory memory;
     Observation title;
     title.scene = "Kelpo_Top";
@@ -215,10 +215,52 @@ TEST(AutoplayPolicy, TheTitleIsTouchedOnceSettledAndThePictureBookIsNotPlayableY
     ASSERT_EQ(start.kind, Move::Tap);
     EXPECT_GT(start.at.y, 568);  // above the menu band
     EXPECT_EQ(decide(title, Policy::Alternate, memory).kind, Move::Wait);
+}
 
-    Observation book;
-    book.scene = "KelpoZukan";
-    EXPECT_EQ(decide(book, Policy::Alternate, memory).kind, Move::Stop);
+// The picture book's page view on `page` (0-based), or a creature open.
+Observation book(int page, bool detailOpen = false) {
+    Observation o;
+    o.scene = "KelpoZukan";
+    o.window = {640, 1136};
+    SeenNode label = node(tags::kBookPositionLabel, "Label", 320, 188);
+    label.text = std::to_string(page + 1) + "/6";
+    SeenNode detail = node(tags::kBookDetailLabel, "Sprite", 320, 198);
+    detail.visible = detailOpen;
+    o.nodes = {label, detail, node(tags::kBookBack, "EnemySprite", 575, 189, 0),
+               node(tags::kBookRightArrow, "EnemySprite", 427, 198, 0),
+               node(tags::kBookDetailClose, "EnemySprite", 320, 411, 0)};
+    for (int k = 0; k < tags::kBookCellsPerPage; ++k)
+        o.nodes.push_back(node(tags::kBookCellFirst + k, "EnemySprite", 181.0f + 278 * (k % 2), 736.0f - 150 * (k / 2), 0));
+    return o;
+}
+
+TEST(AutoplayPolicy, ThePictureBookOpensEachNewCreatureThenLeaves) {
+    struct Case {
+        Observation seen;
+        std::vector<int> unviewed;
+        eng::Vec2 tap;
+    };
+    const Case cases[] = {
+        {book(0), {4}, {181, 436}},          // on its page: its cell (page 0, cell 4)
+        {book(0), {9, 30}, {427, 198}},      // on a later page: forward
+        {book(5), {2}, {427, 198}},          // forward wraps round from the last page
+        {book(1), {9}, {459, 586}},          // creature 9 is page 1, cell 3
+        {book(1, true), {9}, {320, 411}},    // open: close it first
+        {book(3), {}, {575, 189}},           // nothing new: back to the aquarium
+    };
+    for (const Case& c : cases) {
+        PlayerMemory memory;
+        memory.unviewed = c.unviewed;
+        const Move m = decide(c.seen, Policy::Alternate, memory);
+        ASSERT_EQ(m.kind, Move::Tap);
+        EXPECT_EQ(m.at.x, c.tap.x);
+        EXPECT_EQ(m.at.y, c.tap.y);
+    }
+    // Without its controls the book cannot be played: the run says so.
+    Observation bare;
+    bare.scene = "KelpoZukan";
+    PlayerMemory memory;
+    EXPECT_EQ(decide(bare, Policy::Alternate, memory).kind, Move::Stop);
 }
 
 // -- The report -------------------------------------------------------------------------------------
