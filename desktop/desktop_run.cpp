@@ -8,9 +8,14 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <system_error>
 
 #include "desktop/frame_clock.h"
+#include "desktop/input_observer.h"
+#include "desktop/session_recorder.h"
+#include "desktop/window_events.h"
 #include "desktop/new_game.h"
 #include "desktop/window_scale.h"
 #include "engine/audio/AudioEngine.h"
@@ -19,6 +24,8 @@
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/core/KeypadDispatcher.h"
+#include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/store/UserDefault.h"
@@ -30,6 +37,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The wall clock moves by this much each tick of a replayable run, as kelpo-drive's does.
+constexpr double kFrame = 1.0 / 60.0;
 // A slow frame runs at most this many ticks; the rest of the lost time is dropped.
 constexpr int kMaxTicksPerFrame = 4;
 constexpr double kDefaultStep = 1.0 / 60.0;
@@ -57,6 +66,7 @@ DesktopRun::~DesktopRun() {
     director.reset();
     eng::AudioEngine::instance().setBackend(nullptr);
     eng::UserDefault::instance().close();
+    eng::resetPlatform();
 }
 
 // -- Start-up ---------------------------------------------------------------------------------------
@@ -78,6 +88,7 @@ int DesktopRun::setUp() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     if (options_.newGame && !startNewGame()) return 1;
+    if (const int code = setUpReplayable(); code != 0) return code;
     openStore();
     if (!options_.content.empty()) {
         std::error_code ec;
@@ -112,11 +123,78 @@ int DesktopRun::setUp() {
     eng::AudioEngine::instance().setBackend(audio_.get());
 
     if (!options_.noJvm) {
-        host_ = startJvmHost(options_.offscreen || !hasDisplay(), &error);
+        CallbackObserver observer;
+        if (recorder_) observer = [this](const std::string& method, const std::vector<int>& args) {
+            std::string line = "host " + method;
+            for (int a : args) line += " " + std::to_string(a);
+            recorder_->line(line);
+        };
+        host_ = startJvmHost(options_.offscreen || !hasDisplay(), std::move(observer), &error);
         if (!host_) std::fprintf(stderr, "kelpo: no Java host (%s): host calls are skipped\n", error.c_str());
     }
     if (host_) eng::Director::instance().setTickStartHook([this] { host_->deliverQueued(); });
+    startRecording();
     return 0;
+}
+
+// --seed, --clock and --record make a run that kelpo-drive can repeat: a seeded random source and
+// a wall clock that moves one frame a tick. --events is read here so that a bad script stops the
+// run before anything opens.
+int DesktopRun::setUpReplayable() {
+    if (!options_.events.empty()) {
+        std::ifstream in(options_.events);
+        if (!in) {
+            std::fprintf(stderr, "kelpo: cannot read the events %s\n", options_.events.c_str());
+            return 2;
+        }
+        events_ = readInputEvents(in);
+        if (!events_.error.empty()) {
+            std::fprintf(stderr, "kelpo: %s: %s\n", options_.events.c_str(), events_.error.c_str());
+            return 2;
+        }
+        // Offscreen without --frames the run lasts until its last event or screenshot.
+        if (options_.offscreen && options_.frames == 0) {
+            options_.frames = events_.lastFrame;
+            for (const Screenshot& shot : options_.screenshots) options_.frames = std::max(options_.frames, shot.frame);
+        }
+    }
+    const bool record = !options_.record.empty();
+    if (record && !options_.seed) options_.seed = std::random_device{}();
+    if (record && !options_.clock) options_.clock = (long long)std::time(nullptr);
+    if (options_.seed) {
+        random_ = std::make_unique<eng::SeededRandom>(*options_.seed);
+        eng::platform().random = random_.get();
+    }
+    if (options_.clock) {
+        clock_ = std::make_unique<eng::ManualClock>(std::time_t(*options_.clock));
+        eng::platform().clock = clock_.get();
+    }
+    if (record) {
+        recorder_ = std::make_unique<SessionRecorder>();
+        std::string error;
+        if (!recorder_->open(options_.record, &error)) {
+            std::fprintf(stderr, "kelpo: cannot write the recording %s: %s\n", options_.record.c_str(), error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The start of the script: everything the session began with, then `launch`; from here on the
+// observer writes what the game gets.
+void DesktopRun::startRecording() {
+    if (!recorder_) return;
+    RecordedStart start;
+    start.seed = *options_.seed;
+    start.clock = *options_.clock;
+    start.lang = eng::platform().device->languageCode();
+    start.width = options_.width;
+    start.height = options_.height;
+    start.store = eng::UserDefault::instance().keys("");
+    recorder_->writeStart(start);
+    observer_ = std::make_unique<InputObserver>(*recorder_);
+    std::fprintf(stderr, "kelpo: recording to %s (seed %u, clock %lld)\n", options_.record.c_str(), start.seed,
+                 start.clock);
 }
 
 // The device language and the first-start choices count only on an empty store; a new game on
@@ -151,17 +229,71 @@ bool DesktopRun::startNewGame() {
     return true;
 }
 
+// The first tick belongs to the start, as kelpo-drive's `launch` runs one.
 void DesktopRun::launch() {
     kelpo_native_init(options_.width, options_.height);
+    input_ = std::make_unique<eng::sdl::SdlInput>(window_->sdl(), window_->pointsSize(),
+                                                  eng::sdl::InputCallbacks{[this] { enterBackground(); },
+                                                                           [this] { enterForeground(); }, {}});
+    tick();
 }
 
 // -- Frames -----------------------------------------------------------------------------------------
 
 void DesktopRun::tick() {
     captureIfWanted();
+    if (clock_) clock_->advance(kFrame);
     eng::Director::instance().mainLoop(tickLength());
     ++ticks_;
+    ++steps_;
+    if (recorder_) recorder_->setFrame(steps_);
     saveScreenshots(ticks_);
+}
+
+// Offscreen in the background nothing ticks; only the wall clock moves, frame by frame, as
+// kelpo-drive's frames do there.
+void DesktopRun::step() {
+    if (!background_) return tick();
+    if (clock_) clock_->advance(kFrame);
+    ++steps_;
+    if (recorder_) recorder_->setFrame(steps_);
+}
+
+// The --events lines due after this step, as the window system would deliver them.
+void DesktopRun::pushDueEvents() {
+    for (; nextEvent_ < events_.commands.size() && events_.commands[nextEvent_].frame <= steps_; ++nextEvent_) {
+        const drive::Command& c = events_.commands[nextEvent_].command;
+        if (c.op == drive::Op::Host) {
+            if (host_) host_->queueCallback(c.words[0], std::vector<int>(c.numbers.begin(), c.numbers.end()));
+            else std::fprintf(stderr, "kelpo: no Java host: %s dropped\n", c.words[0].c_str());
+            continue;
+        }
+        for (const SDL_Event& e : windowEventsFor(c, window_->sdl(), window_->pointsSize())) {
+            SDL_Event copy = e;
+            SDL_PushEvent(&copy);
+        }
+    }
+}
+
+void DesktopRun::enterBackground() {
+    if (recorder_) recorder_->line("background");
+    background_ = true;
+    backgroundSince_ = SDL_GetPerformanceCounter();
+    if (eng::Application* app = eng::Application::instance()) app->applicationDidEnterBackground();
+}
+
+// With a window the time away is real time: the frame-stepped clock is moved on by it at once
+// (offscreen, the background frames have moved it already).
+void DesktopRun::enterForeground() {
+    if (clock_ && !window_->isOffscreen()) {
+        const double away = double(SDL_GetPerformanceCounter() - backgroundSince_) / double(SDL_GetPerformanceFrequency());
+        clock_->advance(away);
+        if (recorder_) recorder_->advance(away);
+    }
+    if (recorder_) recorder_->line("foreground");
+    background_ = false;
+    cameBack_ = true;
+    if (eng::Application* app = eng::Application::instance()) app->applicationWillEnterForeground();
 }
 
 // A windowed frame is gone once presented; keep the pixels of each one that is asked for or
@@ -178,6 +310,8 @@ void DesktopRun::saveScreenshots(long long frame) {
         if (shot.frame != frame) continue;
         if (ticks_ > 0 && window_->renderer().saveFramePng(shot.file)) {
             std::fprintf(stderr, "kelpo: wrote %s\n", shot.file.c_str());
+            // The replay takes the same picture at the same frame.
+            if (recorder_ && scriptWord(shot.file)) recorder_->line("screenshot " + shot.file);
             continue;
         }
         std::fprintf(stderr, "kelpo: could not write the screenshot %s\n", shot.file.c_str());
@@ -195,33 +329,27 @@ bool DesktopRun::handleHostRequests() {
 }
 
 void DesktopRun::loopOffscreen() {
-    while (ticks_ < options_.frames) {
-        tick();
+    while (steps_ < options_.frames) {
+        pushDueEvents();
+        input_->pump();
+        step();
         if (!handleHostRequests()) break;
     }
 }
 
 void DesktopRun::loopWindowed() {
-    eng::sdl::InputCallbacks callbacks = eng::sdl::applicationCallbacks();
     FrameClock clock(tickLength(), kMaxTicksPerFrame);
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
-    auto background = callbacks.background;
-    callbacks.background = [&, background] {
-        background_ = true;
-        background();
-    };
-    auto foreground = callbacks.foreground;
-    callbacks.foreground = [&, foreground] {
-        background_ = false;
-        foreground();
-        // The time away belongs to the game's own clock, not to a burst of ticks.
-        clock.reset();
-        last = SDL_GetPerformanceCounter();
-    };
-    eng::sdl::SdlInput input(window_->sdl(), window_->pointsSize(), callbacks);
-
-    while (input.pump()) {
+    for (;;) {
+        pushDueEvents();
+        if (!input_->pump()) break;
+        if (cameBack_) {
+            // The time away belongs to the game's own clock, not to a burst of ticks.
+            cameBack_ = false;
+            clock.reset();
+            last = SDL_GetPerformanceCounter();
+        }
         if (background_) {
             SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
             continue;
@@ -241,10 +369,13 @@ void DesktopRun::loopWindowed() {
 // Closing the window is leaving the app, as on a phone: the game saves what is on screen and
 // schedules its reminder before the program ends.
 void DesktopRun::leave() {
-    if (background_) return;
-    background_ = true;
-    if (eng::Application* app = eng::Application::instance()) app->applicationDidEnterBackground();
+    if (!background_) {
+        if (recorder_) recorder_->line("background");
+        background_ = true;
+        if (eng::Application* app = eng::Application::instance()) app->applicationDidEnterBackground();
+    }
     eng::UserDefault::instance().flush();
+    if (recorder_) recorder_->close();
 }
 
 int DesktopRun::run() {

@@ -6,15 +6,25 @@
 #include <string>
 
 #include "desktop/game_host.h"
+#include "desktop/input_events.h"
 #include "desktop/options.h"
 #include "desktop/url_opener.h"
+
+namespace eng {
+class ManualClock;
+class SeededRandom;
+}  // namespace eng
 
 namespace eng::sdl {
 class SdlWindow;
 class SdlAudioBackend;
+class SdlInput;
 }  // namespace eng::sdl
 
 namespace desktop {
+
+class InputObserver;
+class SessionRecorder;
 
 class DesktopRun {
 public:
@@ -31,6 +41,12 @@ private:
     void loopWindowed();
     void loopOffscreen();
     void tick();
+    void step();  // one frame: a tick, or in the background offscreen only the clock
+    int setUpReplayable();  // 0, or the exit code
+    void startRecording();
+    void pushDueEvents();
+    void enterBackground();
+    void enterForeground();
     bool handleHostRequests();  // false once the game asked the app to end
     void leave();
     std::string storePath() const;
@@ -45,7 +61,17 @@ private:
     std::unique_ptr<eng::sdl::SdlAudioBackend> audio_;
     std::unique_ptr<GameHost> host_;
     UrlOpener urls_;
+    std::unique_ptr<eng::ManualClock> clock_;    // frame-stepped wall clock (--clock, --record)
+    std::unique_ptr<eng::SeededRandom> random_;  // --seed, --record
+    std::unique_ptr<SessionRecorder> recorder_;
+    std::unique_ptr<InputObserver> observer_;
+    std::unique_ptr<eng::sdl::SdlInput> input_;
+    InputEvents events_;
+    size_t nextEvent_ = 0;
+    unsigned long long backgroundSince_ = 0;  // performance counter at the last minimise
+    bool cameBack_ = false;                  // the windowed loop restarts its frame clock
     long long ticks_ = 0;
+    long long steps_ = 0;  // ticks plus frames spent in the background offscreen
     bool screenshotFailed_ = false;
     bool background_ = false;
 };

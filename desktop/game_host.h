@@ -2,6 +2,7 @@
 // open as dialogs whose answers come back as callbacks; links and notifications are printed.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,11 +22,17 @@ public:
     // at the start of every tick.
     virtual void deliverQueued() = 0;
     virtual HostRequests takeRequests() = 0;
+    // A callback as the phone's Java part would send it (--events), delivered at the next tick.
+    virtual void queueCallback(const std::string& method, const std::vector<int>& args) = 0;
 };
+
+// Sees every native callback as the game gets it, whoever queued it (a dialog, --events).
+using CallbackObserver = std::function<void(const std::string& method, const std::vector<int>& args)>;
 
 // Starts the JVM with the host classes and loads the game library through it, as an activity
 // does. `headless`: no dialogs (they are printed instead). Null, with the reason, on failure or
 // in a build without the Java host.
-std::unique_ptr<GameHost> startJvmHost(bool headless, std::string* error);
+// `observer`, when given, is called for each callback just before the game gets it.
+std::unique_ptr<GameHost> startJvmHost(bool headless, CallbackObserver observer, std::string* error);
 
 }  // namespace desktop

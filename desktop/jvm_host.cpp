@@ -2,12 +2,71 @@
 #include <utility>
 
 #include "desktop/game_host.h"
+#include "engine/platform/JniHelper.h"
+#include "game/app/jni_exports.h"
 #include "host/jvm/JavaHost.h"
 #include "tools/drive/library_path.h"
 
 namespace desktop {
 
 namespace {
+
+// -- Watching the callbacks -------------------------------------------------------------------------
+// The host class's native methods are bound again to these, which tell the observer and then call
+// the library's own exports: the callbacks stay exactly those the game gets, in their order.
+CallbackObserver gObserver;
+
+void JNICALL watchedAlertClosed(JNIEnv* env, jclass cls, jint tag, jint button) {
+    gObserver("AndAlertClosed", {tag, button});
+    Java_com_vantorel_tombravel_tombravel_AndAlertClosed(env, cls, tag, button);
+}
+void JNICALL watchedTwitterNotInstall(JNIEnv* env, jclass cls, jint code) {
+    gObserver("AndTwitterNotInstall", {code});
+    Java_com_vantorel_tombravel_tombravel_AndTwitterNotInstall(env, cls, code);
+}
+// The four callbacks without arguments differ only in name and export.
+template <void (*Export)(JNIEnv*, jclass), const char* Name>
+void JNICALL watchedNoArguments(JNIEnv* env, jclass cls) {
+    gObserver(Name, {});
+    Export(env, cls);
+}
+constexpr char kAdfuriPopClosed[] = "AdfuriPopClosed";
+constexpr char kAdfuriPopClosedEXITCancel[] = "AdfuriPopClosedEXITCancel";
+constexpr char kAndroidSystemExitSoundStop[] = "AndroidSystemExitSoundStop";
+constexpr char kAndroidAidOnPush[] = "AndroidAidOnPush";
+
+template <void (*Export)(JNIEnv*, jclass), const char* Name>
+JNINativeMethod noArguments() {
+    return {const_cast<char*>(Name), const_cast<char*>("()V"),
+            reinterpret_cast<void*>(&watchedNoArguments<Export, Name>)};
+}
+
+bool watchCallbacks(CallbackObserver observer, std::string* error) {
+    JNIEnv* env = eng::JniHelper::getEnv();
+    jclass host = env ? env->FindClass("com/vantorel/tombravel/tombravel") : nullptr;
+    if (!host) {
+        if (env) eng::JniHelper::clearException(env);
+        if (error) *error = "the host class is not reachable to watch its callbacks";
+        return false;
+    }
+    const JNINativeMethod methods[] = {
+        {const_cast<char*>("AndAlertClosed"), const_cast<char*>("(II)V"), reinterpret_cast<void*>(&watchedAlertClosed)},
+        {const_cast<char*>("AndTwitterNotInstall"), const_cast<char*>("(I)V"),
+         reinterpret_cast<void*>(&watchedTwitterNotInstall)},
+        noArguments<&Java_com_vantorel_tombravel_tombravel_AdfuriPopClosed, kAdfuriPopClosed>(),
+        noArguments<&Java_com_vantorel_tombravel_tombravel_AdfuriPopClosedEXITCancel, kAdfuriPopClosedEXITCancel>(),
+        noArguments<&Java_com_vantorel_tombravel_tombravel_AndroidSystemExitSoundStop, kAndroidSystemExitSoundStop>(),
+        noArguments<&Java_com_vantorel_tombravel_tombravel_AndroidAidOnPush, kAndroidAidOnPush>(),
+    };
+    const bool ok = env->RegisterNatives(host, methods, jint(sizeof methods / sizeof methods[0])) == JNI_OK;
+    if (!ok) eng::JniHelper::clearException(env);
+    env->DeleteLocalRef(host);
+    if (!ok && error) *error = "the host's callbacks could not be watched";
+    if (ok) gObserver = std::move(observer);
+    return ok;
+}
+
+// -- The host ---------------------------------------------------------------------------------------
 
 class JvmGameHost : public GameHost {
 public:
@@ -32,13 +91,17 @@ public:
         return requests;
     }
 
+    void queueCallback(const std::string& method, const std::vector<int>& args) override {
+        if (!host_->queueNative(method, args)) std::fprintf(stderr, "kelpo: the host refused %s\n", method.c_str());
+    }
+
 private:
     std::unique_ptr<kelpo::JavaHost> host_;
 };
 
 }  // namespace
 
-std::unique_ptr<GameHost> startJvmHost(bool headless, std::string* error) {
+std::unique_ptr<GameHost> startJvmHost(bool headless, CallbackObserver observer, std::string* error) {
     kelpo::JavaHost::Options options;
     options.desktopMode = true;
     // Ctrl+C and the window manager's signals stay with the program, which saves before it ends.
@@ -46,6 +109,7 @@ std::unique_ptr<GameHost> startJvmHost(bool headless, std::string* error) {
     if (headless) options.jvmOptions.push_back("-Djava.awt.headless=true");
     std::unique_ptr<kelpo::JavaHost> host = kelpo::JavaHost::start(options, error);
     if (!host || !host->loadLibrary(drive::kelpoLibraryPath(), error)) return nullptr;
+    if (observer && !watchCallbacks(std::move(observer), error)) return nullptr;
     return std::make_unique<JvmGameHost>(std::move(host));
 }
 

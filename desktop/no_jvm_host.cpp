@@ -3,7 +3,7 @@
 
 namespace desktop {
 
-std::unique_ptr<GameHost> startJvmHost(bool, std::string* error) {
+std::unique_ptr<GameHost> startJvmHost(bool, CallbackObserver, std::string* error) {
     if (error) *error = "this build has no Java host";
     return nullptr;
 }

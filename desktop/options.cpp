@@ -21,7 +21,7 @@ bool parseNumber(const std::string& text, T& out) {
 
 bool takesValue(const std::string& option) {
     for (const char* known : {"--width", "--height", "--scale", "--frames", "--lang", "--store", "--content", "--screenshot",
-                             "--screenshot-at"})
+                             "--screenshot-at", "--seed", "--clock", "--record", "--events"})
         if (option == known) return true;
     return false;
 }
@@ -32,6 +32,7 @@ const char* usage() {
     return "usage: kelpo [--width W] [--height H] [--scale S] [--lang CODE] [--store FILE]\n"
            "             [--content DIR] [--new-game] [--offscreen] [--frames N]\n"
            "             [--screenshot FILE] [--screenshot-at N FILE]... [--open-urls] [--no-jvm]\n"
+           "             [--seed N] [--clock EPOCH] [--record SCRIPT] [--events SCRIPT]\n"
            "  mouse = finger, Escape = back key, minimise/restore = background/foreground\n";
 }
 
@@ -75,6 +76,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.store = v;
         } else if (a == "--content") {
             o.content = v;
+        } else if (a == "--seed") {
+            std::uint32_t seed = 0;
+            good = parseNumber(v, seed);
+            o.seed = seed;
+        } else if (a == "--clock") {
+            long long epoch = 0;
+            good = parseNumber(v, epoch) && epoch >= eng::kEarliestEpoch && epoch <= eng::kLatestEpoch;
+            o.clock = epoch;
+        } else if (a == "--record") {
+            o.record = v;
+        } else if (a == "--events") {
+            o.events = v;
         } else if (a == "--screenshot") {
             o.screenshots.push_back({0, v});
         } else if (a == "--screenshot-at") {
@@ -90,8 +103,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     if (o.frames > 0 && lastShot > o.frames)
         return fail("--screenshot-at " + std::to_string(lastShot) + " is after the last frame (--frames " +
                     std::to_string(o.frames) + ")");
-    // Offscreen, the run lasts one second or until its last screenshot.
-    if (o.offscreen && o.frames == 0) o.frames = std::max(60LL, lastShot);
+    // Offscreen, the run lasts one second or until its last screenshot (with --events: until the
+    // last event or screenshot, counted once the events are read).
+    if (o.offscreen && o.frames == 0 && o.events.empty()) o.frames = std::max(60LL, lastShot);
     return out;
 }
 

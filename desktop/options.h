@@ -1,6 +1,8 @@
 // The desktop program's command line.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,12 @@ struct Options {
     bool newGame = false;   // move the store aside (never deleted) and start on an empty one
     bool openUrls = false;  // hand http(s) addresses to the desktop's opener
     bool noJvm = false;
+    // Reproducible runs: a seeded random source and a wall clock that moves one frame per tick
+    // (plus the real time spent in the background). --record turns both on.
+    std::optional<std::uint32_t> seed;  // unset: the system's random source (--record: drawn)
+    std::optional<long long> clock;     // unset: the system clock (--record: now)
+    std::string record;  // write what the player did as a kelpo-drive script
+    std::string events;  // play this script's input lines as window events
 };
 
 struct ParsedOptions {

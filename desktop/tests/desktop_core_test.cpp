@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "desktop/frame_clock.h"
+#include "desktop/input_events.h"
+#include "desktop/session_recorder.h"
 #include "desktop/new_game.h"
 #include "desktop/options.h"
 #include "desktop/url_opener.h"
@@ -52,6 +55,21 @@ TEST(DesktopOptions, DefaultsAndEveryOption) {
     EXPECT_TRUE(o.newGame);
     EXPECT_TRUE(o.openUrls);
     EXPECT_TRUE(o.noJvm);
+    EXPECT_FALSE(o.seed);
+    EXPECT_FALSE(o.clock);
+
+    ParsedOptions replayable = parseOptions({"--seed", "4294967295", "--clock", "0", "--record", "r.drive", "--events",
+                                             "e.drive", "--offscreen"});
+    ASSERT_EQ(replayable.error, "");
+    EXPECT_EQ(replayable.options.seed, 4294967295u);
+    EXPECT_EQ(replayable.options.clock, 0);
+    EXPECT_EQ(replayable.options.record, "r.drive");
+    EXPECT_EQ(replayable.options.events, "e.drive");
+    // The events decide how long an offscreen run lasts.
+    EXPECT_EQ(replayable.options.frames, 0);
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--seed", "-1"}, {"--seed", "4294967296"}, {"--clock", "-1"}, {"--clock", "253402300800"}})
+        EXPECT_EQ(parseOptions(bad).error, "bad value for " + bad[0] + ": '" + bad[1] + "'");
 }
 
 TEST(DesktopOptions, OffscreenWithoutFramesRunsOneSecondOrToTheLastScreenshot) {
@@ -243,6 +261,81 @@ TEST(UrlOpener, OnlyPlainHttpAndHttpsAddressesGoOut) {
     };
     for (const Case& c : cases) EXPECT_EQ(isOpenableUrl(c.url), c.open) << c.url;
     EXPECT_FALSE(isOpenableUrl("https://example.com/" + std::string(5000, 'a')));
+}
+
+// -- Recording and replayable input -----------------------------------------------------------------
+
+TEST(InputEvents, EachInputLineLandsOnTheStepItFollows) {
+    std::istringstream script("# a comment\nframes 59\ntap 1 2\nwait 0.5\nback\nbackground\nframes 3\n"
+                              "foreground\nhost AndAlertClosed 2 1\nframes 10\n");
+    InputEvents events = readInputEvents(script);
+    ASSERT_EQ(events.error, "");
+    const std::vector<std::pair<long long, drive::Op>> want = {
+        {60, drive::Op::Tap}, {90, drive::Op::Back}, {90, drive::Op::Background},
+        {93, drive::Op::Foreground}, {93, drive::Op::Host}};
+    ASSERT_EQ(events.commands.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(events.commands[i].frame, want[i].first) << i;
+        EXPECT_EQ(events.commands[i].command.op, want[i].second) << i;
+    }
+    EXPECT_EQ(events.lastFrame, 103);
+}
+
+TEST(InputEvents, LinesThatAreNoInputAreRefusedByLine) {
+    for (const char* text : {"launch\n", "frames 1\ndump store\n", "set k int 1\n", "tap-tag 5\n", "jump\n"}) {
+        std::istringstream script(text);
+        EXPECT_NE(readInputEvents(script).error, "") << text;
+    }
+    std::istringstream second("frames 1\nscreenshot a.png\n");
+    EXPECT_EQ(readInputEvents(second).error.rfind("line 2:", 0), 0u);
+}
+
+TEST(SessionRecorder, StoredValuesAreWrittenSoTheyReadBackExactly) {
+    using eng::StoreType;
+    struct Case {
+        eng::StoreEntry entry;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"sound_on_flg", StoreType::Int, 0}, "set sound_on_flg int 0"},
+        {{"TopTimeIN", StoreType::Int, -2147483648.0}, "set TopTimeIN int -2147483648"},
+        {{"mon_time", StoreType::Float, double(0.1f)}, "set mon_time float 0.1"},
+        {{"UDEF_SAVE_X_00", StoreType::Float, double(320.25f)}, "set UDEF_SAVE_X_00 float 320.25"},
+        {{"totalgameTime", StoreType::Double, 0.1}, "set totalgameTime double 0.1"},
+        {{"has space", StoreType::Int, 1}, ""},
+        {{"hash#key", StoreType::Int, 1}, ""},
+        {{"", StoreType::Int, 1}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(storeLine(c.entry), c.line) << c.entry.key;
+    for (float f : {1.0f / 3.0f, 123456.79f, -0.0f, 1e-30f}) EXPECT_EQ(std::stof(exactNumber(f)), f);
+    for (double d : {1.0 / 3.0, 1e300, 0.016666666666666666}) EXPECT_EQ(std::stod(exactNumber(d)), d);
+}
+
+TEST(SessionRecorder, FramesAreWrittenBeforeTheLineThatFollowsThem) {
+    const std::string path = (std::filesystem::temp_directory_path() / ("kelpo-rec-" + std::to_string(getpid()))).string();
+    {
+        SessionRecorder recorder;
+        ASSERT_TRUE(recorder.open(path, nullptr));
+        recorder.writeStart({7, 1767225600, "ja", 640, 1136, {{"bgm_on_flg", eng::StoreType::Int, 0}}});
+        recorder.setFrame(1);
+        recorder.touch("down", {10.5f, 20});
+        recorder.setFrame(3);
+        recorder.touch("up", {10.5f, 20});
+        recorder.line("background");
+        recorder.advance(90.25);
+        recorder.line("foreground");
+    }
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    EXPECT_EQ(text.substr(text.find('\n') + 1),
+              "seed 7\nclock 1767225600\nlang ja\nwindow 640 1136\n# the store the game started on\n"
+              "set bgm_on_flg int 0\nlaunch\ndown 10.5 20\nframes 2\nup 10.5 20\nbackground\nadvance 90.25\n"
+              "foreground\n");
+    // What it writes is a script the driver reads.
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(drive::parseLine(line, ++number).ok()) << line;
 }
 
 }  // namespace

@@ -5,14 +5,13 @@
 // Exit codes: 0 the script ran; 1 a command failed or the run could not be set up; 2 a
 // malformed script line or command line, or a command that needs the game before `launch`.
 // SIGTERM, SIGINT and SIGHUP clean up and then end the process by that signal.
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "tools/drive/claim_stdout.h"
 #include "tools/drive/options.h"
 #include "tools/drive/printable.h"
 #include "tools/drive/script.h"
@@ -20,15 +19,6 @@
 #include "tools/drive/stop_signal.h"
 
 namespace {
-
-// Keeps the real standard output for the JSON lines and points descriptor 1 at standard error.
-std::FILE* claimStdout() {
-    std::fflush(stdout);
-    int jsonFd = dup(STDOUT_FILENO);
-    if (jsonFd < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) return stdout;
-    std::FILE* json = fdopen(jsonFd, "w");
-    return json ? json : stdout;
-}
 
 int runScript(std::istream& in, drive::Session& session) {
     std::string text;
@@ -53,6 +43,11 @@ int runScript(std::istream& in, drive::Session& session) {
             command.erase(0, command.find_first_not_of(" \t"));
             std::fprintf(stderr, "kelpo-drive: line %d: `%s` needs the game: put `launch` before it\n", lineNumber,
                          drive::printable(command).c_str());
+            return 2;
+        }
+        if (drive::beforeLaunchOnly(line.command->op) && session.launched()) {
+            std::fprintf(stderr, "kelpo-drive: line %d: `%s` sets how the run starts: put it before `launch`\n",
+                         lineNumber, drive::printable(text.substr(0, text.find_first_of(" \t#"))).c_str());
             return 2;
         }
         if (!session.run(*line.command)) return 1;
@@ -80,7 +75,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::FILE* json = claimStdout();
+    std::FILE* json = drive::claimStdout();
     drive::installStopHandlers();
     int code = 1;
     {

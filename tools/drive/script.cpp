@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/platform/Limits.h"
@@ -228,6 +229,18 @@ void parseCommand(LineParser& p) {
             for (size_t i = 0; i < 4; ++i) p.number(i, what[i], -kMaxCoordinate, kMaxCoordinate);
             p.number(4, "seconds", 0, kMaxSeconds);
         }
+    } else if (name == "seed") {
+        c.op = Op::Seed;
+        if (p.expectCount(1)) p.integer(0, "seed", 0, UINT32_MAX);
+    } else if (name == "lang") {
+        c.op = Op::Lang;
+        if (p.expectCount(1)) p.word(0);
+    } else if (name == "window") {
+        c.op = Op::Window;
+        if (p.expectCount(2)) {
+            p.integer(0, "width", 1, eng::kMaxWindowPoints);
+            p.integer(1, "height", 1, eng::kMaxWindowPoints);
+        }
     } else if (name == "tap-tag") {
         c.op = Op::TapTag;
         if (p.expectCount(1)) p.integer(0, "tag", INT_MIN, INT_MAX);
@@ -264,6 +277,7 @@ bool needsGame(Op op) {
     switch (op) {
     case Op::Set: case Op::Launch: case Op::Clock: case Op::Advance: case Op::Answer:
     case Op::DumpStore: case Op::DumpSounds: case Op::Scene: case Op::Files:
+    case Op::Seed: case Op::Lang: case Op::Window:
         return false;
     case Op::Frames: case Op::Wait: case Op::Down: case Op::Move: case Op::Up: case Op::Cancel:
     case Op::Tap: case Op::Swipe: case Op::TapTag: case Op::Back: case Op::Background:
@@ -273,6 +287,8 @@ bool needsGame(Op op) {
     }
     return true;
 }
+
+bool beforeLaunchOnly(Op op) { return op == Op::Seed || op == Op::Lang || op == Op::Window; }
 
 LineRead readScriptLine(std::istream& in, std::string& text) {
     text.clear();

@@ -16,6 +16,7 @@ enum class Op {
     Down, Move, Up, Cancel, Tap, Swipe, TapTag,
     Back, Background, Foreground, Host, Answer,
     DumpStore, DumpTree, DumpNode, DumpCalls, DumpSounds, Scene, Screenshot, Files,
+    Seed, Lang, Window,
     PushBook,  // test hook: the picture book over the running scene, as the aquarium opens it
 };
 
@@ -48,6 +49,10 @@ LineRead readScriptLine(std::istream& in, std::string& text);
 // host's calls, pixels): before `launch` they are a mistake in the script. The store, the clock,
 // host answers, sounds, `scene` and `files` may be used before.
 bool needsGame(Op op);
+
+// What a run starts with (the random seed, the device language, the window size), as the
+// command line gives it: only before `launch`, so that a recorded session carries its own start.
+bool beforeLaunchOnly(Op op);
 
 // The host callbacks a script may send and how many integer arguments each takes.
 struct HostCallback {

@@ -44,16 +44,6 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 enum TouchPhase { kDown, kMove, kUp };
 
-const char* topLayerName(kelpo::TopLayer top) {
-    switch (top) {
-    case kelpo::TopLayer::Title: return "Kelpo_Top";
-    case kelpo::TopLayer::Play: return "KelpoPlay";
-    case kelpo::TopLayer::Book: return "KelpoZukan";
-    case kelpo::TopLayer::None: break;
-    }
-    return "none";
-}
-
 // Why a file cannot be written, for the message: the system's reason when it refuses to create
 // it, else the renderer's (its own message is on standard error).
 std::string writeProblem(const std::string& path) {
@@ -129,10 +119,7 @@ bool Session::setUp() {
     audio_ = std::make_unique<eng::RecordingAudioBackend>();
     eng::AudioEngine::instance().setBackend(audio_.get());
 
-    const eng::Size window(float(options_.width), float(options_.height));
-    render_ = makeRenderBackend(options_.render, window);
-    eng::TextureCache::instance().setSource(&render_->textures());
-    eng::Director::instance().setRenderer(&render_->renderer());
+    setWindow(options_.width, options_.height);
 
     host_ = options_.noJvm ? makeDirectHost() : makeJvmHost(kelpoLibraryPath());
     eng::Director::instance().setTickStartHook([this] { host_->deliverQueued(); });
@@ -218,6 +205,19 @@ void Session::set(const Command& c) {
     store.flush();
 }
 
+// Before launch only (the game reads the window size once): the renderer is made again.
+void Session::setWindow(int width, int height) {
+    if (render_ && width == options_.width && height == options_.height) return;
+    options_.width = width;
+    options_.height = height;
+    eng::Director::instance().setRenderer(nullptr);
+    eng::TextureCache::instance().setSource(nullptr);
+    render_.reset();
+    render_ = makeRenderBackend(options_.render, eng::Size(float(width), float(height)));
+    eng::TextureCache::instance().setSource(&render_->textures());
+    eng::Director::instance().setRenderer(&render_->renderer());
+}
+
 // -- Observations -----------------------------------------------------------------------------------
 
 void Session::dumpStore(const Command& c) {
@@ -273,11 +273,8 @@ void Session::dumpSounds() {
 }
 
 void Session::scene() {
-    eng::Director& director = eng::Director::instance();
-    const char* name =
-        director.isInTransition() ? "transition" : topLayerName(kelpo::classifyTopLayer(director.getRunningScene()));
     JsonWriter w;
-    w.beginObject().key("scene").value(name).endObject();
+    w.beginObject().key("scene").value(runningSceneName()).endObject();
     emit(w.str());
 }
 
@@ -356,6 +353,16 @@ bool Session::run(const Command& c) {
     case Op::Scene: scene(); break;
     case Op::Screenshot: return screenshot(c);
     case Op::Files: files(); break;
+    case Op::Seed:
+        options_.seed = std::uint32_t(c.numbers[0]);
+        random_ = std::make_unique<eng::SeededRandom>(options_.seed);
+        eng::platform().random = random_.get();
+        break;
+    case Op::Lang:
+        options_.lang = c.words[0];
+        device_->setLanguageCode(options_.lang);
+        break;
+    case Op::Window: setWindow(int(c.numbers[0]), int(c.numbers[1])); break;
     case Op::PushBook: KelpoZukan::pushOverRunningScene(); break;
     }
     return true;

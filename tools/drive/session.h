@@ -49,6 +49,7 @@ private:
     void scene();
     bool screenshot(const Command& c);
     void files();
+    void setWindow(int width, int height);
     bool fail(const Command& c, const std::string& message);
 
     Options options_;

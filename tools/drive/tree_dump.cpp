@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "game/app/routing.h"
 #include "tools/drive/node_fields.h"
 
 namespace drive {
@@ -54,6 +56,18 @@ const eng::Node* findByTag(const eng::Node* root, int tag) {
         if (const eng::Node* found = findByTag(child, tag)) return found;
     }
     return nullptr;
+}
+
+const char* runningSceneName() {
+    const eng::Director& director = eng::Director::instance();
+    if (director.isInTransition()) return "transition";
+    switch (kelpo::classifyTopLayer(director.getRunningScene())) {
+    case kelpo::TopLayer::Title: return "Kelpo_Top";
+    case kelpo::TopLayer::Play: return "KelpoPlay";
+    case kelpo::TopLayer::Book: return "KelpoZukan";
+    case kelpo::TopLayer::None: break;
+    }
+    return "none";
 }
 
 const eng::Node* topLayerOf(const eng::Scene* running) {

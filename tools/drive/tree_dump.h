@@ -23,6 +23,9 @@ void writeNode(JsonWriter& out, const eng::Node* node, const std::vector<std::st
 // The first node with `tag` strictly under `root`, depth first in child order; null when none.
 const eng::Node* findByTag(const eng::Node* root, int tag);
 
+// The class of the running scene's top layer ("Kelpo_Top", "KelpoPlay", "KelpoZukan"),
+// "transition" during a fade, "none" without a scene of the game.
+const char* runningSceneName();
 // The running scene's top layer (its last child); null when no scene or an empty one runs.
 const eng::Node* topLayerOf(const eng::Scene* running);
 

@@ -63,6 +63,9 @@ TEST(DriveScript, GoodLines) {
         {"scene", Op::Scene, {}, {}},
         {"screenshot out/title.png", Op::Screenshot, {}, {"out/title.png"}},
         {"files", Op::Files, {}, {}},
+        {"seed 4294967295", Op::Seed, {4294967295.0}, {}},
+        {"lang ja", Op::Lang, {}, {"ja"}},
+        {"window 768 1024", Op::Window, {768, 1024}, {}},
     };
     for (const GoodCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -139,6 +142,12 @@ TEST(DriveScript, MalformedLinesNameTheLineAndTheProblem) {
         {"set k float inf", "must be a number"},
         {"set k double 1e400", "must be a number"},
         {"tap 1e300 0", "x is out of range"},
+        {"seed -1", "seed is out of range"},
+        {"seed 4294967296", "seed is out of range"},
+        {"lang", "takes 1"},
+        {"window 640", "takes 2"},
+        {"window 0 1136", "width is out of range"},
+        {"window 640 16385", "height is out of range"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.text);

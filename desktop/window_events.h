@@ -1,0 +1,17 @@
+// The window events a player's mouse, keys and window manager would send for one --events line:
+// a touch as the left mouse button at the window pixel under the point, the back key as Escape,
+// background and foreground as minimise and restore.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "tools/drive/script.h"
+
+namespace desktop {
+
+std::vector<SDL_Event> windowEventsFor(const drive::Command& command, SDL_Window* window, eng::Size points);
+
+}  // namespace desktop

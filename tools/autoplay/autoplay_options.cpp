@@ -1,0 +1,149 @@
+#include "tools/autoplay/autoplay_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "tools/drive/printable.h"
+
+namespace autoplay {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Minutes of game time: at most a year, so that no run asks for more than the game's clocks hold.
+constexpr double kMaxMinutes = 366.0 * 24 * 60;
+
+bool minutes(const std::string& text, double& out) {
+    return parseNumber(text, out) && std::isfinite(out) && out >= 0 && out <= kMaxMinutes;
+}
+
+// The driver's options that an autoplay run passes on unchanged.
+bool isDriveOption(const std::string& a) {
+    for (const char* known : {"--lang", "--store", "--content", "--seed", "--clock", "--render", "--width", "--height"})
+        if (a == known) return true;
+    return false;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: kelpo-autoplay [--store FILE] [--seed N] [--clock EPOCH] [--lang CODE]\n"
+           "                      [--render none|offscreen] [--no-jvm] [--policy alternate|speed|rarity]\n"
+           "                      [--session MIN --away MIN] [--until level N|creatures N|complete|minutes N]\n"
+           "                      [--tweet] [--chart FILE] [--compare]\n"
+           "  plays the game headless like a diligent player; one JSON line of the run on standard output\n";
+}
+
+const char* policyName(Policy p) {
+    switch (p) {
+    case Policy::Speed: return "speed";
+    case Policy::Rarity: return "rarity";
+    case Policy::Alternate: break;
+    }
+    return "alternate";
+}
+
+std::string goalText(const Goal& g) {
+    switch (g.kind) {
+    case Goal::Level: return "level " + std::to_string(g.value);
+    case Goal::Creatures: return "creatures " + std::to_string(g.value);
+    case Goal::Minutes: return "minutes " + std::to_string(g.value);
+    case Goal::Complete: break;
+    }
+    return "complete";
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    ParsedOptions out;
+    Options& o = out.options;
+    o.drive.render = drive::RenderMode::None;  // no pixels unless asked
+    std::vector<std::string> driveArgs;
+    bool sessionGiven = false, awayGiven = false;
+    auto fail = [&](std::string message) {
+        out.error = std::move(message);
+        return out;
+    };
+    auto value = [&](size_t& i) -> const std::string* {
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return nullptr;
+        return &args[++i];
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+            return out;
+        }
+        if (a == "--no-jvm") { driveArgs.push_back(a); continue; }
+        if (a == "--tweet") { o.tweet = true; continue; }
+        if (a == "--compare") { o.compare = true; continue; }
+        if (isDriveOption(a)) {
+            const std::string* v = value(i);
+            if (!v) return fail(a + " needs a value");
+            if (a == "--render" && *v == "software") return fail("bad value for --render: 'software' (none or offscreen)");
+            driveArgs.push_back(a);
+            driveArgs.push_back(*v);
+            continue;
+        }
+        const std::string* v = value(i);
+        if (a == "--policy") {
+            if (!v) return fail("--policy needs a value");
+            if (*v == "alternate") o.policy = Policy::Alternate;
+            else if (*v == "speed") o.policy = Policy::Speed;
+            else if (*v == "rarity") o.policy = Policy::Rarity;
+            else return fail("bad value for --policy: '" + drive::printable(*v) + "' (alternate, speed or rarity)");
+        } else if (a == "--session" || a == "--away") {
+            if (!v) return fail(a + " needs a value");
+            double& m = a == "--session" ? o.sessionMinutes : o.awayMinutes;
+            if (!minutes(*v, m)) return fail("bad value for " + a + ": '" + drive::printable(*v) + "' (minutes)");
+            (a == "--session" ? sessionGiven : awayGiven) = true;
+        } else if (a == "--until") {
+            if (!v) return fail("--until needs a value");
+            if (*v == "complete") {
+                o.until = {Goal::Complete, 0};
+                continue;
+            }
+            const struct {
+                const char* word;
+                Goal::Kind kind;
+                int min, max;
+            } kinds[] = {{"level", Goal::Level, 2, 9}, {"creatures", Goal::Creatures, 1, 31},
+                         {"minutes", Goal::Minutes, 1, int(kMaxMinutes)}};
+            bool known = false;
+            for (const auto& k : kinds) {
+                if (*v != k.word) continue;
+                known = true;
+                const std::string* n = value(i);
+                int count = 0;
+                if (!n) return fail(std::string("--until ") + k.word + " needs a number");
+                if (!parseNumber(*n, count) || count < k.min || count > k.max)
+                    return fail(std::string("bad value for --until ") + k.word + ": '" + drive::printable(*n) + "' (" +
+                                std::to_string(k.min) + " to " + std::to_string(k.max) + ")");
+                o.until = {k.kind, count};
+            }
+            if (!known)
+                return fail("bad value for --until: '" + drive::printable(*v) + "' (level N, creatures N, complete or minutes N)");
+        } else if (a == "--chart") {
+            if (!v) return fail("--chart needs a value");
+            o.chart = *v;
+        } else {
+            return fail("unknown option " + drive::printable(a));
+        }
+    }
+    if (sessionGiven != awayGiven) return fail("--session and --away go together");
+    if (sessionGiven && o.sessionMinutes <= 0) return fail("bad value for --session: a session lasts more than 0 minutes");
+    drive::ParsedOptions d = drive::parseOptions(driveArgs);
+    if (!d.error.empty()) return fail(d.error);
+    // The driver's own default is offscreen; here it is none unless asked.
+    const bool renderGiven = std::find(driveArgs.begin(), driveArgs.end(), "--render") != driveArgs.end();
+    o.drive = d.options;
+    if (!renderGiven) o.drive.render = drive::RenderMode::None;
+    return out;
+}
+
+}  // namespace autoplay

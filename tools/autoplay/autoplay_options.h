@@ -1,0 +1,43 @@
+// kelpo-autoplay's command line: the driver's options where they apply, and how the player plays.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/drive/options.h"
+
+namespace autoplay {
+
+// How the player chooses at a level-up: speed and rarity in turn, speed first, rarity first.
+enum class Policy { Alternate, Speed, Rarity };
+
+// When the run ends (besides the game being unplayable).
+struct Goal {
+    enum Kind { Level, Creatures, Complete, Minutes } kind = Complete;
+    int value = 0;  // the main level, the creatures collected, or minutes of game time
+};
+
+struct Options {
+    drive::Options drive;  // store, seed, clock, lang, render (default none), no-jvm
+    Policy policy = Policy::Alternate;
+    double sessionMinutes = 0;  // play this long, then leave for awayMinutes; 0: one long session
+    double awayMinutes = 0;
+    Goal until;
+    bool tweet = false;      // take the daily tweet bonus when it is offered
+    std::string chart;       // PNG of the run; empty: none
+    bool compare = false;    // run every policy from the same start and table them
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;
+    bool help = false;
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+const char* usage();
+
+const char* policyName(Policy policy);
+std::string goalText(const Goal& goal);
+
+}  // namespace autoplay

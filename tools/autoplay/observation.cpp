@@ -1,0 +1,15 @@
+#include "tools/autoplay/observation.h"
+
+#include <algorithm>
+
+namespace autoplay {
+
+bool SeenNode::runs(int actionTag) const { return std::find(actions.begin(), actions.end(), actionTag) != actions.end(); }
+
+const SeenNode* Observation::find(int tag) const {
+    for (const SeenNode& n : nodes)
+        if (n.tag == tag) return &n;
+    return nullptr;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,36 @@
+// What the player sees: the running scene's nodes, flattened, with where they are on the window.
+// Plain data, so that the policy is a pure function of it and tests build one by hand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace autoplay {
+
+struct SeenNode {
+    int tag = 0;
+    std::string type;      // class name: "EnemySprite", "ControlButton", ...
+    eng::Vec2 centre;      // of its content box, in window points
+    int opacity = 255;
+    bool visible = true;   // itself and every parent
+    std::vector<int> actions;  // tags of its running actions
+    std::string text;          // a label's text
+
+    bool shown() const { return visible && opacity > 0; }
+    bool runs(int actionTag) const;
+};
+
+struct Observation {
+    std::string scene;  // "Kelpo_Top", "KelpoPlay", "KelpoZukan", "transition" or "none"
+    eng::Size window;
+    std::vector<SeenNode> nodes;  // depth first under the top layer
+
+    const SeenNode* find(int tag) const;  // the first node with that tag
+};
+
+// The running scene as the engine holds it now.
+Observation observe();
+
+}  // namespace autoplay

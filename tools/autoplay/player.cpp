@@ -1,0 +1,168 @@
+#include "tools/autoplay/player.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "tools/autoplay/observation.h"
+#include "tools/autoplay/policy.h"
+#include "tools/autoplay/progress.h"
+#include "tools/drive/session.h"
+#include "tools/drive/stop_signal.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class Run {
+public:
+    Run(const Options& options, drive::Session& session) : options_(options), session_(session) {
+        record_.policy = policyName(options.policy);
+        record_.goal = goalText(options.until);
+        record_.seed = options.drive.seed;
+        start_ = std::chrono::steady_clock::now();
+    }
+
+    RunRecord play() {
+        if (!command(drive::Op::Launch)) return stopped("the game could not be launched");
+        game_ = kFrame;
+        note(readProgress());
+        PlayerMemory memory;
+        while (true) {
+            if (drive::stopSignal()) return stopped("stopped by a signal");
+            const Progress now = readProgress();
+            note(now);
+            if (reached(now)) {
+                record_.status = "reached";
+                return finish();
+            }
+            if (game_ >= kMaxGameSeconds) return stopped("the goal was not reached in 30 days of game time");
+            if (game_ - lastProgress_ >= kStallSeconds)
+                return stopped("no progress in an hour of game time (points " + std::to_string(now.points) + ", level " +
+                               std::to_string(now.mainLevel()) + ", " + std::to_string(now.collected) + " creatures)");
+            const Observation seen = observe();
+            if (sessionOver() && seen.scene == "KelpoPlay") {
+                leave(options_.awayMinutes * 60);
+                ++record_.sessions;
+                sessionStart_ = game_;
+                continue;
+            }
+            memory.unviewed = now.unviewed;
+            const Move move = decide(seen, options_.policy, memory);
+            switch (move.kind) {
+            case Move::Stop: return stopped(move.reason);
+            case Move::Tap:
+                tap(move.at);
+                frames(1, memory);
+                if (move.creature != 0 && caught(observe(), move.creature)) ++record_.catches;
+                break;
+            case Move::Wait: frames(move.frames, memory); break;
+            case Move::Idle:
+                leave(kIdleStretchSeconds);
+                ++record_.idleStretches;
+                break;
+            }
+        }
+    }
+
+private:
+    bool command(drive::Op op, std::vector<double> numbers = {}) {
+        drive::Command c;
+        c.op = op;
+        c.numbers = std::move(numbers);
+        return session_.run(c);
+    }
+
+    void frames(int n, PlayerMemory& memory) {
+        command(drive::Op::Frames, {double(n)});
+        game_ += n * kFrame;
+        passTime(memory, n * kFrame);
+    }
+
+    void tap(eng::Vec2 at) { command(drive::Op::Tap, {at.x, at.y}); }
+
+    // Away from the game: the aquarium saves itself, the clock moves on, the return credits it.
+    void leave(double seconds) {
+        command(drive::Op::Background);
+        command(drive::Op::Advance, {seconds});
+        command(drive::Op::Foreground);
+        game_ += seconds;
+        record_.awaySeconds += seconds;
+    }
+
+    bool sessionOver() const {
+        return options_.sessionMinutes > 0 && game_ - sessionStart_ >= options_.sessionMinutes * 60;
+    }
+
+    Moment now() const {
+        return {game_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count()};
+    }
+
+    // What changed in the store since the last look.
+    void note(const Progress& p) {
+        const Moment at = now();
+        if (seen_ && p.mainLevel() > last_.mainLevel()) {
+            for (int level = last_.mainLevel() + 1; level <= p.mainLevel(); ++level) {
+                record_.levelUps.push_back({level, at});
+                std::fprintf(stderr, "kelpo-autoplay: level %d at %.0f s of game time\n", level, at.game);
+            }
+        }
+        for (size_t i = 0; i < p.caught.size(); ++i)
+            if (p.caught[i] && (!seen_ || !last_.caught[i])) {
+                record_.firstCatches.push_back({int(i), at});
+                std::fprintf(stderr, "kelpo-autoplay: creature %zu caught first at %.0f s (%d of 31)\n", i, at.game,
+                             p.collected);
+            }
+        if (p.allClear && !record_.completion) record_.completion = at;
+        if (!seen_ || p.points != last_.points || p.collected != last_.collected ||
+            p.mainLevel() != last_.mainLevel() || p.viewed != last_.viewed || p.allClear != last_.allClear) {
+            if (!seen_ || p.points != last_.points || p.collected != last_.collected)
+                record_.samples.push_back({at.game, p.points, p.collected});
+            lastProgress_ = at.game;
+        }
+        record_.points = p.points;
+        record_.collected = p.collected;
+        record_.level = p.mainLevel();
+        last_ = p;
+        seen_ = true;
+    }
+
+    bool reached(const Progress& p) const {
+        switch (options_.until.kind) {
+        case Goal::Level: return p.mainLevel() >= options_.until.value;
+        case Goal::Creatures: return p.collected >= options_.until.value;
+        case Goal::Minutes: return game_ >= options_.until.value * 60.0;
+        case Goal::Complete: return p.allClear;
+        }
+        return false;
+    }
+
+    RunRecord stopped(const std::string& reason) {
+        record_.status = "stopped";
+        record_.reason = reason;
+        std::fprintf(stderr, "kelpo-autoplay: stopped: %s\n", reason.c_str());
+        return finish();
+    }
+
+    RunRecord finish() {
+        record_.end = now();
+        return record_;
+    }
+
+    const Options& options_;
+    drive::Session& session_;
+    RunRecord record_;
+    Progress last_;
+    bool seen_ = false;
+    double game_ = 0;
+    double sessionStart_ = 0;
+    double lastProgress_ = 0;  // game time of the last change in the store's progress
+    std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace
+
+RunRecord play(const Options& options, drive::Session& session) { return Run(options, session).play(); }
+
+}  // namespace autoplay

@@ -1,0 +1,27 @@
+// The player's progress as the game keeps it in the store: levels, points, collection, the all
+// clear. Read through the save-key list, so the autoplayer names no key of its own.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/data/balance_constants.h"
+
+namespace autoplay {
+
+struct Progress {
+    int speed = 1;
+    int rarity = 1;
+    int points = 0;
+    std::array<bool, kelpo::kCreatureCount> caught{};
+    int collected = 0;
+    int viewed = 0;  // details seen in the picture book
+    std::vector<int> unviewed;  // caught, detail not seen yet, in catalogue order
+    bool allClear = false;
+
+    int mainLevel() const { return speed + rarity - 1; }
+};
+
+Progress readProgress();
+
+}  // namespace autoplay

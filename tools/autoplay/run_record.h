@@ -1,0 +1,66 @@
+// The record of one autoplayed run and its report: one JSON line, game time and wall-clock time
+// at every level-up, first catch and the completion, and the totals.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/autoplay/autoplay_options.h"
+
+namespace autoplay {
+
+// A moment of the run: seconds of game time (ticks and time away) and of wall-clock time.
+struct Moment {
+    double game = 0;
+    double wall = 0;
+};
+
+struct LevelUp {
+    int level = 0;  // the main level reached
+    Moment at;
+};
+
+struct FirstCatch {
+    int creature = 0;  // catalogue index
+    Moment at;
+};
+
+// Points and collection at one moment, for the chart.
+struct Sample {
+    double game = 0;
+    int points = 0;
+    int collected = 0;
+};
+
+struct RunRecord {
+    std::string status;  // "reached" (the goal), "stopped" (the game cannot be played further)
+    std::string reason;  // why it stopped; empty when the goal was reached
+    std::string policy;
+    std::string goal;
+    unsigned seed = 0;
+    Moment end;
+    int sessions = 1;   // play sessions: the first, and one more after each --away
+    int idleStretches = 0;   // times the player left an aquarium with nothing to touch
+    double awaySeconds = 0;  // game time spent away (sessions' breaks and idle stretches)
+    int catches = 0;    // creatures touched
+    int points = 0;     // total points stored
+    int collected = 0;  // creatures collected
+    int level = 1;      // main level at the end
+    std::vector<LevelUp> levelUps;
+    std::vector<FirstCatch> firstCatches;
+    std::optional<Moment> completion;
+    std::vector<Sample> samples;
+
+    double creaturesPerMinute() const { return end.game > 0 ? catches / (end.game / 60.0) : 0; }
+};
+
+// One JSON object on one line. Without wall times (`wall` false) two runs of one seed give the
+// same text.
+std::string reportJson(const RunRecord& record, bool wall = true);
+// Several runs side by side: {"compare":[REPORT,...]}.
+std::string compareJson(const std::vector<RunRecord>& records);
+// A plain table of the same, for people.
+std::string compareTable(const std::vector<RunRecord>& records);
+
+}  // namespace autoplay

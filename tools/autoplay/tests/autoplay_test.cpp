@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/autoplay/autoplay_options.h"
+#include "tools/autoplay/chart.h"
+#include "tools/autoplay/policy.h"
+#include "tools/autoplay/run_record.h"
+#include "tools/autoplay/scene_tags.h"
+
+namespace autoplay {
+namespace {
+
+// -- Command line -----------------------------------------------------------------------------------
+
+TEST(AutoplayOptions, Defaults) {
+    ParsedOptions p = parseOptions({});
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.options.policy, Policy::Alternate);
+    EXPECT_EQ(p.options.until.kind, Goal::Complete);
+    EXPECT_EQ(p.options.drive.render, drive::RenderMode::None);  // no pixels unless asked
+    EXPECT_EQ(p.options.drive.seed, 1u);
+    EXPECT_EQ(p.options.drive.clock, 1767225600);
+    EXPECT_EQ(p.options.sessionMinutes, 0);
+    EXPECT_FALSE(p.options.tweet);
+    EXPECT_FALSE(p.options.compare);
+}
+
+TEST(AutoplayOptions, GoodCommandLines) {
+    struct Case {
+        std::vector<std::string> args;
+        Policy policy;
+        Goal::Kind goal;
+        int goalValue;
+        double session, away;
+    };
+    const Case cases[] = {
+        {{"--policy", "speed"}, Policy::Speed, Goal::Complete, 0, 0, 0},
+        {{"--policy", "rarity", "--until", "level", "9"}, Policy::Rarity, Goal::Level, 9, 0, 0},
+        {{"--until", "creatures", "31"}, Policy::Alternate, Goal::Creatures, 31, 0, 0},
+        {{"--until", "minutes", "90", "--session", "5", "--away", "120"}, Policy::Alternate, Goal::Minutes, 90, 5, 120},
+        {{"--session", "0.5", "--away", "0"}, Policy::Alternate, Goal::Complete, 0, 0.5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        ParsedOptions p = parseOptions(c.args);
+        ASSERT_EQ(p.error, "");
+        EXPECT_EQ(p.options.policy, c.policy);
+        EXPECT_EQ(p.options.until.kind, c.goal);
+        EXPECT_EQ(p.options.until.value, c.goalValue);
+        EXPECT_EQ(p.options.sessionMinutes, c.session);
+        EXPECT_EQ(p.options.awayMinutes, c.away);
+    }
+    ParsedOptions drive = parseOptions({"--store", "s.sqlite", "--seed", "9", "--clock", "0", "--lang", "ja",
+                                        "--render", "offscreen", "--no-jvm", "--tweet", "--chart", "c.png", "--compare"});
+    ASSERT_EQ(drive.error, "");
+    EXPECT_EQ(drive.options.drive.store, "s.sqlite");
+    EXPECT_EQ(drive.options.drive.seed, 9u);
+    EXPECT_EQ(drive.options.drive.clock, 0);
+    EXPECT_EQ(drive.options.drive.lang, "ja");
+    EXPECT_EQ(drive.options.drive.render, drive::RenderMode::Offscreen);
+    EXPECT_TRUE(drive.options.drive.noJvm);
+    EXPECT_TRUE(drive.options.tweet);
+    EXPECT_EQ(drive.options.chart, "c.png");
+    EXPECT_TRUE(drive.options.compare);
+}
+
+TEST(AutoplayOptions, BadCommandLinesSayWhat) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--policy", "greedy"}, "bad value for --policy: 'greedy' (alternate, speed or rarity)"},
+        {{"--policy"}, "--policy needs a value"},
+        {{"--until", "level", "10"}, "bad value for --until level: '10' (2 to 9)"},
+        {{"--until", "level", "1"}, "bad value for --until level: '1' (2 to 9)"},
+        {{"--until", "creatures", "32"}, "bad value for --until creatures: '32' (1 to 31)"},
+        {{"--until", "minutes"}, "--until minutes needs a number"},
+        {{"--until", "forever"}, "bad value for --until: 'forever' (level N, creatures N, complete or minutes N)"},
+        {{"--session", "5"}, "--session and --away go together"},
+        {{"--away", "5"}, "--session and --away go together"},
+        {{"--session", "0", "--away", "5"}, "bad value for --session: a session lasts more than 0 minutes"},
+        {{"--session", "-1", "--away", "5"}, "bad value for --session: '-1' (minutes)"},
+        {{"--session", "nan", "--away", "5"}, "bad value for --session: 'nan' (minutes)"},
+        {{"--render", "software"}, "bad value for --render: 'software' (none or offscreen)"},
+        {{"--seed", "x"}, "bad value for --seed: 'x'"},
+        {{"--lang", "--store", "x"}, "--lang needs a value"},
+        {{"--fast"}, "unknown option --fast"},
+        {{"script.drive"}, "unknown option script.drive"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_EQ(parseOptions(c.args).error, c.error);
+    }
+}
+
+// -- The player -------------------------------------------------------------------------------------
+
+SeenNode node(int tag, const char* type, float x, float y, int opacity = 255,
+             std::vector<int> actions = {tags::kActionPath}) {
+    SeenNode n;
+    n.tag = tag;
+    n.type = type;
+    n.centre = {x, y};
+    n.opacity = opacity;
+    n.actions = std::move(actions);
+    return n;
+}
+
+Observation aquarium(std::vector<SeenNode> nodes) {
+    Observation o;
+    o.scene = "KelpoPlay";
+    o.window = {640, 1136};
+    o.nodes = std::move(nodes);
+    o.nodes.push_back(node(tags::kBookHitArea, "EnemySprite", 555, 100, 0));
+    return o;
+}
+
+TEST(AutoplayPolicy, TouchesCreaturesOnceTheyHaveSwumIn) {
+    PlayerMemory memory;
+    // Swimming in: wait for it.
+    Move m = decide(aquarium({node(20003, "EnemySprite", 700, 500, 255, {tags::kActionEntrance})}), Policy::Alternate,
+                    memory);
+    EXPECT_EQ(m.kind, Move::Wait);
+    // In: touch it, as a catch.
+    m = decide(aquarium({node(20003, "EnemySprite", 300, 500)}), Policy::Alternate, memory);
+    ASSERT_EQ(m.kind, Move::Tap);
+    EXPECT_EQ(m.creature, 20003);
+    EXPECT_EQ(m.at.x, 300);
+    // Caught: its idle path stops and it flies off; it is not touched again.
+    EXPECT_FALSE(caught(aquarium({node(20003, "EnemySprite", 300, 500)}), 20003));
+    const Observation flying = aquarium({node(20003, "EnemySprite", 300, 520, 255, {})});
+    EXPECT_TRUE(caught(flying, 20003));
+    EXPECT_EQ(decide(flying, Policy::Alternate, memory).kind, Move::Wait);
+    // A transparent card with its picture as a child is a creature; a hidden one or another type
+    // under a creature's tag is not.
+    m = decide(aquarium({node(20005, "EnemySprite", 200, 500, 0)}), Policy::Alternate, memory);
+    EXPECT_EQ(m.kind, Move::Tap);
+    SeenNode hidden = node(20006, "EnemySprite", 300, 500);
+    hidden.visible = false;
+    m = decide(aquarium({node(20004, "Sprite", 300, 500), hidden}), Policy::Alternate, memory);
+    EXPECT_EQ(m.kind, Move::Wait);
+}
+
+TEST(AutoplayPolicy, AnEmptyAquariumIsLeftForAnIdleStretchAfterAWhile) {
+    PlayerMemory memory;
+    Observation empty = aquarium({});
+    empty.nodes.push_back(node(tags::kGaugeFrame, "Sprite", 150, 100));
+    EXPECT_EQ(decide(empty, Policy::Alternate, memory).kind, Move::Wait);
+    passTime(memory, kPatienceSeconds);
+    EXPECT_EQ(decide(empty, Policy::Alternate, memory).kind, Move::Idle);
+    // The patience starts again.
+    EXPECT_EQ(decide(empty, Policy::Alternate, memory).kind, Move::Wait);
+}
+
+TEST(AutoplayPolicy, AnAquariumWithNothingOfTheGameEndsTheRunSayingSo) {
+    PlayerMemory memory;
+    Observation bare;
+    bare.scene = "KelpoPlay";
+    bare.window = {640, 1136};
+    EXPECT_EQ(decide(bare, Policy::Alternate, memory).kind, Move::Wait);
+    passTime(memory, kUnplayableSeconds);
+    const Move m = decide(bare, Policy::Alternate, memory);
+    EXPECT_EQ(m.kind, Move::Stop);
+    EXPECT_NE(m.reason.find("aquarium"), std::string::npos);
+}
+
+TEST(AutoplayPolicy, UpgradesFollowThePolicyAndTakeWhatIsOffered) {
+    EXPECT_EQ(upgradeButton(Policy::Speed, 3), tags::kSpeedUpButton);
+    EXPECT_EQ(upgradeButton(Policy::Rarity, 0), tags::kRarityUpButton);
+    EXPECT_EQ(upgradeButton(Policy::Alternate, 0), tags::kSpeedUpButton);
+    EXPECT_EQ(upgradeButton(Policy::Alternate, 1), tags::kRarityUpButton);
+
+    const SeenNode speed = node(tags::kSpeedUpButton, "ControlButton", 320, 600);
+    const SeenNode rarity = node(tags::kRarityUpButton, "ControlButton", 320, 450);
+    PlayerMemory memory;
+    EXPECT_EQ(decide(aquarium({speed, rarity}), Policy::Alternate, memory).at.y, 600);
+    EXPECT_EQ(decide(aquarium({speed, rarity}), Policy::Alternate, memory).at.y, 450);
+    // Speed at 5: only rarity is offered, whatever the policy wants.
+    SeenNode maxed = speed;
+    maxed.opacity = 0;
+    EXPECT_EQ(decide(aquarium({maxed, rarity}), Policy::Speed, memory).at.y, 450);
+    // Fading in: not yet.
+    SeenNode fading = rarity;
+    fading.opacity = 120;
+    EXPECT_EQ(decide(aquarium({maxed, fading}), Policy::Speed, memory).kind, Move::Wait);
+}
+
+TEST(AutoplayPolicy, PanelsAndTheBookComeBeforeCreatures) {
+    const SeenNode creature = node(20000, "EnemySprite", 300, 500);
+    PlayerMemory memory;
+    EXPECT_EQ(decide(aquarium({creature, node(tags::kCongratulationClose, "ControlButton", 320, 400)}),
+                     Policy::Alternate, memory)
+                  .at.y,
+              400);
+    EXPECT_EQ(decide(aquarium({creature, node(tags::kBookNewBadge, "Sprite", 560, 150)}), Policy::Alternate, memory)
+                  .at.x,
+              555);
+    EXPECT_EQ(decide(aquarium({creature, node(tags::kBookNewBadge, "Sprite", 560, 150, 0)}), Policy::Alternate,
+                     memory)
+                  .at.x,
+              300);
+}
+
+TEST(AutoplayPolicy, TheTitleIsTouchedOnceSettled) {
+    PlayerMemory memory;
+    Observation title;
+    title.scene = "Kelpo_Top";
+    title.window = {640, 1136};
+    EXPECT_EQ(decide(title, Policy::Alternate, memory).kind, Move::Wait);
+    passTime(memory, 1.0);
+    const Move start = decide(title, Policy::Alternate, memory);
+    ASSERT_EQ(start.kind, Move::Tap);
+    EXPECT_GT(start.at.y, 568);  // above the menu band
+    EXPECT_EQ(decide(title, Policy::Alternate, memory).kind, Move::Wait);
+}
+
+// The picture book's page view on `page` (0-based), or a creature open.
+Observation book(int page, bool detailOpen = false) {
+    Observation o;
+    o.scene = "KelpoZukan";
+    o.window = {640, 1136};
+    SeenNode label = node(tags::kBookPositionLabel, "Label", 320, 188);
+    label.text = std::to_string(page + 1) + "/6";
+    SeenNode detail = node(tags::kBookDetailLabel, "Sprite", 320, 198);
+    detail.visible = detailOpen;
+    o.nodes = {label, detail, node(tags::kBookBack, "EnemySprite", 575, 189, 0),
+               node(tags::kBookRightArrow, "EnemySprite", 427, 198, 0),
+               node(tags::kBookDetailClose, "EnemySprite", 320, 411, 0)};
+    for (int k = 0; k < tags::kBookCellsPerPage; ++k)
+        o.nodes.push_back(node(tags::kBookCellFirst + k, "EnemySprite", 181.0f + 278 * (k % 2), 736.0f - 150 * (k / 2), 0));
+    return o;
+}
+
+TEST(AutoplayPolicy, ThePictureBookOpensEachNewCreatureThenLeaves) {
+    struct Case {
+        Observation seen;
+        std::vector<int> unviewed;
+        eng::Vec2 tap;
+    };
+    const Case cases[] = {
+        {book(0), {4}, {181, 436}},          // on its page: its cell (page 0, cell 4)
+        {book(0), {9, 30}, {427, 198}},      // on a later page: forward
+        {book(5), {2}, {427, 198}},          // forward wraps round from the last page
+        {book(1), {9}, {459, 586}},          // creature 9 is page 1, cell 3
+        {book(1, true), {9}, {320, 411}},    // open: close it first
+        {book(3), {}, {575, 189}},           // nothing new: back to the aquarium
+    };
+    for (const Case& c : cases) {
+        PlayerMemory memory;
+        memory.unviewed = c.unviewed;
+        const Move m = decide(c.seen, Policy::Alternate, memory);
+        ASSERT_EQ(m.kind, Move::Tap);
+        EXPECT_EQ(m.at.x, c.tap.x);
+        EXPECT_EQ(m.at.y, c.tap.y);
+    }
+    // Without its controls the book cannot be played: the run says so.
+    Observation bare;
+    bare.scene = "KelpoZukan";
+    PlayerMemory memory;
+    EXPECT_EQ(decide(bare, Policy::Alternate, memory).kind, Move::Stop);
+}
+
+// -- The report -------------------------------------------------------------------------------------
+
+RunRecord sampleRecord() {
+    RunRecord r;
+    r.status = "reached";
+    r.policy = "speed";
+    r.goal = "level 3";
+    r.seed = 7;
+    r.end = {600, 1.5};
+    r.sessions = 2;
+    r.catches = 30;
+    r.points = 170;
+    r.collected = 6;
+    r.level = 3;
+    r.levelUps = {{2, {100, 0.25}}, {3, {590, 1.5}}};
+    r.firstCatches = {{0, {10, 0.01}}};
+    r.samples = {{10, 1, 1}, {590, 170, 6}};
+    return r;
+}
+
+TEST(AutoplayReport, OneJsonLineWithEveryMoment) {
+    EXPECT_EQ(reportJson(sampleRecord()),
+              "{\"status\":\"reached\",\"policy\":\"speed\",\"until\":\"level 3\",\"seed\":7,\"game_seconds\":600,"
+              "\"wall_seconds\":1.5,\"sessions\":2,\"idle_stretches\":0,\"away_seconds\":0,\"catches\":30,\"points\":170,\"creatures\":6,\"level\":3,"
+              "\"creatures_per_minute\":3,\"level_ups\":[{\"level\":2,\"game_seconds\":100,\"wall_seconds\":0.25},"
+              "{\"level\":3,\"game_seconds\":590,\"wall_seconds\":1.5}],\"first_catches\":[{\"creature\":0,"
+              "\"game_seconds\":10,\"wall_seconds\":0.01}],\"completion\":null}");
+    // Without wall times, and with a reason and a completion.
+    RunRecord stopped = sampleRecord();
+    stopped.status = "stopped";
+    stopped.reason = "the picture book is not playable yet";
+    stopped.completion = Moment{590, 1.4};
+    const std::string json = reportJson(stopped, false);
+    EXPECT_EQ(json.find("wall_seconds"), std::string::npos);
+    EXPECT_NE(json.find("\"reason\":\"the picture book is not playable yet\""), std::string::npos);
+    EXPECT_NE(json.find("\"completion\":{\"game_seconds\":590}"), std::string::npos);
+    EXPECT_EQ(json.find('\n'), std::string::npos);
+    // A run of no game time has no rate rather than a division by zero.
+    RunRecord none;
+    EXPECT_NE(reportJson(none).find("\"creatures_per_minute\":0"), std::string::npos);
+}
+
+TEST(AutoplayReport, CompareTablesRunsSideBySide) {
+    RunRecord a = sampleRecord(), b = sampleRecord();
+    b.policy = "rarity";
+    const std::string json = compareJson({a, b});
+    EXPECT_EQ(json.rfind("{\"compare\":[{\"status\"", 0), 0u);
+    EXPECT_NE(json.find("},{\"status\""), std::string::npos);
+    const std::string table = compareTable({a, b});
+    EXPECT_NE(table.find("\nspeed "), std::string::npos);
+    EXPECT_NE(table.find("\nrarity "), std::string::npos);
+}
+
+TEST(AutoplayChart, LevelUpsAreMarkedAndFileNamesQuoted) {
+    const RunRecord r = sampleRecord();
+    const std::string script = chartScript(r, "/tmp/run.dat", "/tmp/it's.png");
+    EXPECT_NE(script.find("set output '/tmp/it''s.png'"), std::string::npos);
+    EXPECT_NE(script.find("'L2'"), std::string::npos);
+    EXPECT_NE(script.find("'L3'"), std::string::npos);
+    EXPECT_NE(script.find("axes x1y2"), std::string::npos);
+    const std::string data = chartData(r);
+    EXPECT_NE(data.find("0.002778 1 1\n"), std::string::npos);  // 10 s in hours
+    EXPECT_NE(data.find("0.166667 170 6\n"), std::string::npos);  // the end, 600 s
+}
+
+}  // namespace
+}  // namespace autoplay

@@ -1,0 +1,15 @@
+#include "tools/drive/claim_stdout.h"
+
+#include <unistd.h>
+
+namespace drive {
+
+std::FILE* claimStdout() {
+    std::fflush(stdout);
+    int jsonFd = dup(STDOUT_FILENO);
+    if (jsonFd < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) return stdout;
+    std::FILE* json = fdopen(jsonFd, "w");
+    return json ? json : stdout;
+}
+
+}  // namespace drive

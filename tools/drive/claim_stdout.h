@@ -1,0 +1,13 @@
+// Programs whose standard output carries only JSON lines: the real standard output is kept for
+// them and descriptor 1 is pointed at standard error, so stray writes (the JVM, the libraries)
+// never mix in.
+#pragma once
+
+#include <cstdio>
+
+namespace drive {
+
+// The stream for the JSON lines (standard output itself if the descriptors cannot be moved).
+std::FILE* claimStdout();
+
+}  // namespace drive
