@@ -18,7 +18,6 @@ namespace {
 void reached(const char* step) { eng::logDebug(kLog, "%s (not built yet)", step); }
 }  // namespace
 
-void KelpoPlay::SetEffect_STAR_Texture() { reached("SetEffect_STAR_Texture"); }
 void KelpoPlay::GO_ANA_BIG_ANIMATION_HP() { reached("GO_ANA_BIG_ANIMATION_HP"); }
 void KelpoPlay::MakeBIGZukanBTN() { reached("MakeBIGZukanBTN"); }
 void KelpoPlay::TIM_CHECK_YYYY_MM_DD() { reached("TIM_CHECK_YYYY_MM_DD"); }
@@ -30,7 +29,6 @@ void KelpoPlay::TUTORIAL_STEP_3() { reached("TUTORIAL_STEP_3"); }
 void KelpoPlay::ChangeZukanImageGray() { reached("ChangeZukanImageGray"); }
 void KelpoPlay::ChangeZukanImageNormal() { reached("ChangeZukanImageNormal"); }
 void KelpoPlay::PushUpZukanBTN() { reached("PushUpZukanBTN"); }
-void KelpoPlay::scheduleBubbles() { reached("scheduleBubbles"); }
 void KelpoPlay::applyPendingBonuses() { reached("applyPendingBonuses"); }
 
 void KelpoPlay::RCV_Alert_BTN(int tag, int btnId) { eng::logDebug(kRouted, "RCV_Alert_BTN tag=%d btn=%d", tag, btnId); }
