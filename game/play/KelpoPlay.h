@@ -477,6 +477,7 @@ private:
     void firework(int index, float x, float y);
     void bubbleGroup(int count, int firstTag);
     kelpo::RandomSource effectsRandom();
+    void logLanding() const;  // the levels and the points label after a level-up
     // An iris wipe: a black window with the stencil's hole, the stencil scaled from `from` to `to`
     // (times the full scale) after `wait`, then `done`.
     void startWipe(int tag, int z, float from, float to, float wait, std::function<void(eng::Node*)> done);

@@ -21,7 +21,6 @@ void reached(const char* step) { eng::logDebug(kLog, "%s (not built yet)", step)
 void KelpoPlay::GO_ANA_BIG_ANIMATION_HP() { reached("GO_ANA_BIG_ANIMATION_HP"); }
 void KelpoPlay::MakeBIGZukanBTN() { reached("MakeBIGZukanBTN"); }
 void KelpoPlay::TIM_CHECK_YYYY_MM_DD() { reached("TIM_CHECK_YYYY_MM_DD"); }
-void KelpoPlay::Make_LEVELUP_UI() { reached("Make_LEVELUP_UI"); }
 void KelpoPlay::Make_CONGRATURATION_UI() { reached("Make_CONGRATURATION_UI"); }
 void KelpoPlay::TUTORIAL_FLOW() { reached("TUTORIAL_FLOW"); }
 void KelpoPlay::TUTORIAL_STEP_2() { reached("TUTORIAL_STEP_2"); }
