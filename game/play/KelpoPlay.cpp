@@ -5,7 +5,6 @@
 #include <climits>
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/nodes/RenderTexture.h"
@@ -17,6 +16,7 @@
 #include "game/play/play_log.h"
 #include "game/play/rules/level_points.h"
 #include "game/ui/nodes.h"
+#include "game/ui/sound.h"
 
 using namespace kelpo::play;
 
@@ -120,9 +120,7 @@ int KelpoPlay::nowSeconds() const {
     return int(t);
 }
 
-void KelpoPlay::playEffect(const char* file) const {
-    if (mode_.SOUND_ON_FLG == 1) eng::AudioEngine::instance().playEffect(file);
-}
+void KelpoPlay::playEffect(const char* file) const { kelpo::playEffectIfOn(mode_.SOUND_ON_FLG, file); }
 
 // Relative to the node's resting scale: the buttons carry their pictures' scale.
 void KelpoPlay::runPressPulse(eng::Node* node, float base) {

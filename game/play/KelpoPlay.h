@@ -6,7 +6,8 @@
 //   system_data.cpp ...... GET_SYSTEM_DATA: the stored values the scene caches
 //   spawn_timers.cpp ..... frame update, MainLogic, random waits, delayed spawn, play-time counter,
 //                          sound-skip window, background strips, aspect class
-//   creatures.cpp ........ layout, picture holders, MakeCharactor, entrance, idle loop, rebuilding
+//   creature_sprite.cpp .. layout, picture holders, MakeCharactor, entrance, idle loop, rebuilding
+//   creature_selection.cpp the creature draw and the last-one rule
 //   persistence.cpp ...... slot records, leaving (DeleteAllCharactor, Set_Top_Time_IN), coming
 //                          back (Set_Top_Time_OUT, Restortion_Born_Charactor)
 //   catching.cpp ......... touches, DeleteCharactor, flight, collection, points, new marks
@@ -226,7 +227,7 @@ public:
     void ANDROID_SE_SOUND_OFF();
     int GET_ASPECT_4_3();
 
-    // -- Creatures (creatures.cpp) ----------------------------------------------------------------
+    // -- Creatures (creature_sprite.cpp; the draw in creature_selection.cpp) ----------------------
     void SerCharactor_BasePoint();
     void makeSpriteBatchNode();
     float GET_RANDOM_X(float x);
@@ -350,6 +351,7 @@ public:
     void BACK_HOME();
     void GO_APP_URL_JUMP();
     void GO_TWEET();
+    void POST_TWEET();
     void scheduleBubbles();
     void applyPendingBonuses();
 

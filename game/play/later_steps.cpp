@@ -56,8 +56,8 @@ void KelpoPlay::GO_APP_URL_JUMP() {
     NativeExt::NetLauncher::launchUrl(kGameStorePageUrl);
 }
 
-// The tweet is handed over with the screenshot just saved; the daily bonus offer around it is
-// built with the bonus.
+// The daily bonus offer before the tweet is built with the bonus; until then the tweet goes at once.
 void KelpoPlay::GO_TWEET() {
-    reached("GO_TWEET offer");
+    reached("GO_TWEET bonus offer");
+    POST_TWEET();
 }

@@ -83,6 +83,7 @@ void KelpoPlay::MakeCharactor(int slot) {
         else if (mode_.TUTORIAL_STEP_NO == 2) at = {slot == 1 ? 0.25f * W : slot == 2 ? 0.5f * W : 0.75f * W, 0.5f * H};
     }
     const int tag = creatureTag(slot);
+    eng::logDebug(kLog, "birth: slot %d, creature %d at (%.1f, %.1f)", slot, creature, at.x, at.y);
     card->setPosition(at);
     card->setScale(scale);
     card->setRealSize(size, 0.4f * size);
