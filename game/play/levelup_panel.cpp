@@ -4,7 +4,6 @@
 // stored level, analytics, the next need, the display) and the re-check that may open the panel
 // again. Geometry and texts: rules/levelup_panel.h. The gauge and digits: level_display.cpp.
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/nodes/ControlButton.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -19,6 +18,7 @@
 #include "game/ui/button.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
+#include "game/ui/sound.h"
 
 using namespace kelpo;
 using namespace kelpo::play;
@@ -51,7 +51,7 @@ void KelpoPlay::Make_LEVELUP_UI() {
 
 // The fanfare follows the music switch, not the effects switch.
 void KelpoPlay::LEVELUP_Sound1() {
-    if (mode_.BGM_ON_FLG == 1) eng::AudioEngine::instance().playEffect("e1-004_victory_01.mp3");
+    playEffectIfOn(mode_.BGM_ON_FLG, "e1-004_victory_01.mp3");
 }
 
 void KelpoPlay::LEVELUP_Sound3() { playEffect("one23.mp3"); }
