@@ -36,6 +36,7 @@
 #include "game/data/balance_constants.h"
 #include "game/ui/EnemySprite.h"
 #include "game/play/play_tags.h"
+#include "game/play/rules/book_button.h"
 #include "game/play/rules/celebration.h"
 #include "game/play/rules/creature_draw.h"
 #include "game/play/rules/creature_layout.h"
@@ -480,9 +481,9 @@ private:
     void bubbleGroup(int count, int firstTag);
     kelpo::RandomSource effectsRandom();
     void logLanding() const;  // the levels and the points label after a level-up
-    // An iris wipe: a black window with the stencil's hole, the stencil scaled from `from` to `to`
-    // (times the full scale) after `wait`, then `done`.
-    void startWipe(int tag, int z, float from, float to, float wait, std::function<void(eng::Node*)> done);
+    // An iris wipe of the table: a black window with the stencil's hole (a heart when `allClear`),
+    // the stencil scaled over the wipe's time, then `done` with the stencil.
+    void startWipe(kelpo::Wipe wipe, int allClear, std::function<void(eng::Node*)> done);
     kelpo::play::EffectState effects_;
     kelpo::play::BookButtonState book_;
 };
