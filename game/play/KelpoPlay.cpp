@@ -15,6 +15,7 @@
 #include "game/bridge/NativeCodeAst.h"
 #include "game/play/play_log.h"
 #include "game/play/rules/level_points.h"
+#include "game/play/rules/scenery.h"
 #include "game/ui/nodes.h"
 #include "game/ui/sound.h"
 
@@ -100,9 +101,11 @@ void KelpoPlay::setPlaymode(int mode) {
     } else if (Check_Now_exist_Charactor_Num() == 0) {
         kelpo::setOpacityOf(this, kTagWaitingNotice, 255);
     }
-    schedule("MedamaFlyingControll", [this](float) { MedamaFlyingControll(); }, 9.0f);
-    scheduleBubbles();
-    applyPendingBonuses();
+    schedule("MedamaFlyingControll", [this](float) { MedamaFlyingControll(); }, kelpo::kEyeTimerSeconds);
+    schedule("BUBLE_UP1", [this](float) { BUBLE_UP1(); }, 7.2f);
+    schedule("BUBLE_UP2", [this](float) { BUBLE_UP2(); }, 11.7f);
+    ADD_PRESENT_POINT_REVIEW();
+    Android_tweet_POINT();
 }
 
 // -- Shared helpers ----------------------------------------------------------------------------------

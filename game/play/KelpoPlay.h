@@ -2,23 +2,32 @@
 // player catches with a finger; the HUD, the level display and the scenery around them.
 //
 // One class, one source file per concern:
-//   KelpoPlay.cpp ........ factory, construction, layer init, setPlaymode, makeInitGui
+//   KelpoPlay.cpp ........ factory, construction, layer init, setPlaymode, shared helpers
 //   system_data.cpp ...... GET_SYSTEM_DATA: the stored values the scene caches
 //   spawn_timers.cpp ..... frame update, MainLogic, random waits, delayed spawn, play-time counter,
 //                          sound-skip window, background strips, aspect class
 //   creature_sprite.cpp .. layout, picture holders, MakeCharactor, entrance, idle loop, rebuilding
 //   creature_selection.cpp the creature draw and the last-one rule
 //   persistence.cpp ...... slot records, leaving (DeleteAllCharactor, Set_Top_Time_IN), coming
-//                          back (Set_Top_Time_OUT, Restortion_Born_Charactor)
+//                          back (Set_Top_Time_OUT, Restortion_Born_Charactor, KelpoEnterForeground)
 //   catching.cpp ......... touches, DeleteCharactor, flight, collection, points, new marks
-//   hud.cpp .............. top bar, menu buttons, review mode, display lock, back key
+//   hud.cpp .............. building order (makeInitGui), top bar, menu buttons, review mode, display lock, back key, the tweet
+//                          (its text and picture: tweet_text.h)
 //   play_sound.cpp ....... music and effects
 //   level_display.cpp .... gauge, caption, stars, main-level digits, points and percentage labels
 //   scenery.cpp .......... eyes, bird, gift badge, arrow animation, launcher base, background
-//   lifecycle.cpp ........ foreground, the host's callbacks, the picture book's return
+//   lifecycle.cpp ........ background during a panel, the host's ad callback, the picture
+//                          book's return
+//   celebration_effects.cpp star textures, concentration lines, bursts, sparkles, fireworks,
+//                          the congratulation title's bounce
+//   bubbles.cpp .......... the two soap-bubble groups
+//   levelup_panel.cpp .... the level-up panel, the choice, the star's landing and the re-check
+//   completion.cpp ....... the congratulation panel and what closing it sets
+//   book_button.cpp ...... the picture-book button, its press and the visit's time credit
+//   iris_wipes.cpp ....... the four iris wipes and BACK_HOME
 //   later_steps.cpp ...... steps whose behaviour is built by later work (panels, tutorial,
 //                          bonuses, wipes, effects): named and called at their place
-// Tags: play_tags.h. Pure rules: rules/.
+// Tags: play_tags.h. Log tags: play_log.h. Pure rules: rules/. Toolkit: game/ui/.
 #pragma once
 
 #include <array>
@@ -353,8 +362,10 @@ public:
     void GO_APP_URL_JUMP();
     void GO_TWEET();
     void POST_TWEET();
-    void scheduleBubbles();
-    void applyPendingBonuses();
+    void BUBLE_UP1();
+    void BUBLE_UP2();
+    void ADD_PRESENT_POINT_REVIEW();
+    void Android_tweet_POINT();
 
     // == Celebrations, level-up panel, completion, picture-book button and wipes ==================
     // -- Celebration effects (celebration_effects.cpp) --------------------------------------------
@@ -391,9 +402,7 @@ public:
     void stopFireworks();
     void callfuncN_AFTER_DSP_OME1(eng::Node* node);
     void callfuncN_AFTER_DSP_OME2(eng::Node* node);
-    // -- Soap bubbles (bubbles.cpp) ----------------------------------------------------------------
-    void BUBLE_UP1();
-    void BUBLE_UP2();
+    // -- Soap bubbles (bubbles.cpp; BUBLE_UP1 and BUBLE_UP2 are declared above) -----------------
     void AFTER_BBLE_01_01_DEL();
     void AFTER_BBLE_01_02_DEL();
     void AFTER_BBLE_01_03_DEL();
@@ -445,11 +454,12 @@ private:
     int nowSeconds() const;
     void playEffect(const char* file) const;  // only with the effects switch on
     void runPressPulse(eng::Node* node, float base);
-    void setOpacityOf(int tag, std::uint8_t opacity);
     EnemySprite* findCreature(int slot) const;
     void removeFromCreatureList(EnemySprite* card);
     void removeArrowOf(EnemySprite* card);
     bool countPoints(int gain);
+    template <class BookButton>
+    void touchCreatures(eng::Vec2 at, BookButton onBookButton);
     void startArrowPath(EnemySprite* card, const std::vector<eng::Action*>& legs);
     kelpo::RandomSource randomSource() const;
     float creatureSize() const { return layout_.creatures.size; }
@@ -471,7 +481,7 @@ private:
     kelpo::play::HudState hud_;
     kelpo::play::LevelDisplayState levelDisplay_;
     kelpo::play::SceneryState scenery_;
-    int setUp_ = 0;  // 1 once setPlaymode ran: the frame loop needs its data
+    int setUp_ = 0;  // 1 once setPlaymode ran: before it there is nothing to save or restore
 
     // == Celebrations, level-up panel, completion, picture-book button and wipes ==================
     // A burst of the table at `at` in `parent` (the layer when null) with z order `z`.

@@ -9,11 +9,6 @@
 using namespace kelpo;
 using namespace kelpo::play;
 
-void KelpoPlay::scheduleBubbles() {
-    schedule("BUBLE_UP1", [this](float) { BUBLE_UP1(); }, kBubbleGroup1Period);
-    schedule("BUBLE_UP2", [this](float) { BUBLE_UP2(); }, kBubbleGroup2Period);
-}
-
 void KelpoPlay::BUBLE_UP1() { bubbleGroup(3, kBubbleGroup1FirstTag); }
 void KelpoPlay::BUBLE_UP2() { bubbleGroup(4, kBubbleGroup2FirstTag); }
 

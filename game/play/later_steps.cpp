@@ -23,7 +23,8 @@ void KelpoPlay::Make_CONGRATURATION_UI() { reached("Make_CONGRATURATION_UI"); }
 void KelpoPlay::TUTORIAL_FLOW() { reached("TUTORIAL_FLOW"); }
 void KelpoPlay::TUTORIAL_STEP_2() { reached("TUTORIAL_STEP_2"); }
 void KelpoPlay::TUTORIAL_STEP_3() { reached("TUTORIAL_STEP_3"); }
-void KelpoPlay::applyPendingBonuses() { reached("applyPendingBonuses"); }
+void KelpoPlay::ADD_PRESENT_POINT_REVIEW() { reached("ADD_PRESENT_POINT_REVIEW"); }
+void KelpoPlay::Android_tweet_POINT() { reached("Android_tweet_POINT"); }
 
 void KelpoPlay::RCV_Alert_BTN(int tag, int btnId) { eng::logDebug(kRouted, "RCV_Alert_BTN tag=%d btn=%d", tag, btnId); }
 void KelpoPlay::Android_Twitter_Not_Alert() { eng::logDebug(kRouted, "Android_Twitter_Not_Alert"); }

@@ -101,8 +101,7 @@ struct BubbleGroup {
     eng::Vec2 target;  // (x1, H + S1): every bubble of the group rises to it
 };
 
-inline constexpr float kBubbleGroup1Period = 7.2f;   // BUBLE_UP1: three bubbles, tags 20..22
-inline constexpr float kBubbleGroup2Period = 11.7f;  // BUBLE_UP2: four bubbles, tags 40024..40027
+// BUBLE_UP1 (every 7.2 s) makes three bubbles, tags 20..22; BUBLE_UP2 (every 11.7 s) four, 40024..40027.
 inline constexpr int kBubbleGroup1FirstTag = 20;
 inline constexpr int kBubbleGroup2FirstTag = 40024;
 inline constexpr std::uint8_t kBubbleOpacity = 180;
