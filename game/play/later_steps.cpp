@@ -19,7 +19,6 @@ void reached(const char* step) { eng::logDebug(kLog, "%s (not built yet)", step)
 }  // namespace
 
 void KelpoPlay::TIM_CHECK_YYYY_MM_DD() { reached("TIM_CHECK_YYYY_MM_DD"); }
-void KelpoPlay::Make_CONGRATURATION_UI() { reached("Make_CONGRATURATION_UI"); }
 void KelpoPlay::TUTORIAL_FLOW() { reached("TUTORIAL_FLOW"); }
 void KelpoPlay::TUTORIAL_STEP_2() { reached("TUTORIAL_STEP_2"); }
 void KelpoPlay::TUTORIAL_STEP_3() { reached("TUTORIAL_STEP_3"); }
