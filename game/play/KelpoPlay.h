@@ -354,6 +354,7 @@ public:
     void TUTORIAL_FLOW();
     void TUTORIAL_STEP_2();
     void TUTORIAL_STEP_3();
+    void TUTORIAL_STEP_4();
     void ChangeZukanImageGray();
     void ChangeZukanImageNormal();
     void PushUpZukanBTN();

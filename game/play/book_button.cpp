@@ -124,6 +124,7 @@ void KelpoPlay::callfuncN_AFTER_BLK_ANA_SMALL_ANIMATION_ZUKAN(eng::Node*) {
     removeChildIfPresent(this, kTagBookCover);
     addChild(new eng::LayerColor({0, 0, 0, 255}, layout_.W, layout_.H), kTagBookCover, kTagBookCover);
     scheduleOnce("Push_SCENE_ZUKAN", [this](float) { Push_SCENE_ZUKAN(); }, kCoverSeconds);
+    if (mode_.TUTORIAL_MODE_FLG == 1 && mode_.TUTORIAL_STEP_NO == 3) TUTORIAL_STEP_4();
 }
 
 void KelpoPlay::Push_SCENE_ZUKAN() {

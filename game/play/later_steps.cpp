@@ -22,6 +22,7 @@ void KelpoPlay::TIM_CHECK_YYYY_MM_DD() { reached("TIM_CHECK_YYYY_MM_DD"); }
 void KelpoPlay::TUTORIAL_FLOW() { reached("TUTORIAL_FLOW"); }
 void KelpoPlay::TUTORIAL_STEP_2() { reached("TUTORIAL_STEP_2"); }
 void KelpoPlay::TUTORIAL_STEP_3() { reached("TUTORIAL_STEP_3"); }
+void KelpoPlay::TUTORIAL_STEP_4() { reached("TUTORIAL_STEP_4"); }
 void KelpoPlay::ADD_PRESENT_POINT_REVIEW() { reached("ADD_PRESENT_POINT_REVIEW"); }
 void KelpoPlay::Android_tweet_POINT() { reached("Android_tweet_POINT"); }
 
