@@ -100,7 +100,7 @@ void KelpoPlay::addBurst(Burst burst, eng::Vec2 at, int z, eng::Node* parent, fl
     if (spec.texture == StarTexture::T3) emitter->setTexture(effects_.T3);
     emitter->setAutoRemoveOnFinish(true);
     emitter->setPosition(at);
-    (parent ? parent : this)->addChild(emitter, z);
+    (parent ? parent : this)->addChild(emitter, z, z);  // tag = z, as everywhere in the scene
 }
 
 void KelpoPlay::Effect_STAR_BIG_HANABI_01_01(float x, float y, int z) { addBurst(Burst::BigHanabi01_01, {x, y}, z); }

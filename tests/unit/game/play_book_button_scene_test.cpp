@@ -107,7 +107,7 @@ TEST_F(BookButtonSceneTest, AfterTheAllClearTheHoleIsAHeartAndTheMedalSparkles) 
     eng::Node* medal = play->getChildByTag(kTagBookMedal);
     EXPECT_EQ(medal->getOpacity(), 255);
     ASSERT_EQ(medal->getChildren().size(), 1u);  // the sparkle emitter
-    EXPECT_EQ(medal->getChildren()[0]->getZOrder(), kTagMedalSparkle);
+    EXPECT_EQ(medal->getChildByTag(kTagMedalSparkle), medal->getChildren()[0]);
     seconds(1);
     EXPECT_EQ(play->getChildByTag(kTagWipeEnter), nullptr);
     tap(bookButton(play));
