@@ -18,6 +18,13 @@
 //   scenery.cpp .......... eyes, bird, gift badge, arrow animation, launcher base, background
 //   lifecycle.cpp ........ background during a panel, the host's ad callback, the picture
 //                          book's return
+//   celebration_effects.cpp star textures, concentration lines, bursts, sparkles, fireworks,
+//                          the congratulation title's bounce
+//   bubbles.cpp .......... the two soap-bubble groups
+//   levelup_panel.cpp .... the level-up panel, the choice, the star's landing and the re-check
+//   completion.cpp ....... the congratulation panel and what closing it sets
+//   book_button.cpp ...... the picture-book button, its press and the visit's time credit
+//   iris_wipes.cpp ....... the four iris wipes and BACK_HOME
 //   later_steps.cpp ...... steps whose behaviour is built by later work (panels, tutorial,
 //                          bonuses, wipes, effects): named and called at their place
 // Tags: play_tags.h. Log tags: play_log.h. Pure rules: rules/. Toolkit: game/ui/.
@@ -25,16 +32,21 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "engine/resources/Texture.h"
 #include "game/data/Kelpo_Data.h"
 #include "game/data/balance_constants.h"
 #include "game/ui/EnemySprite.h"
 #include "game/play/play_tags.h"
+#include "game/play/rules/book_button.h"
+#include "game/play/rules/celebration.h"
 #include "game/play/rules/creature_draw.h"
 #include "game/play/rules/creature_layout.h"
 #include "game/play/rules/creature_motion.h"
@@ -156,6 +168,26 @@ struct LevelDisplayState {
 struct SceneryState {
     kelpo::BackgroundStrips stripX;         // x of the city strips
     std::array<eng::Sprite*, 4> strips{};   // city strips A, B, C, D
+};
+
+// == Celebrations, level-up panel, completion, picture-book button and wipes =====================
+
+// Star textures and the congratulation title's scale.
+struct EffectState {
+    eng::TexturePtr T1;           // "STAR_DUST_01.png"
+    eng::TexturePtr T3;           // "STAR_DUST_03.png"
+    float congratulationScale = 1;  // s_c = W / 640
+    // Bubbles and fireworks draw from their own generator (seeded with the scene's start time), so
+    // that a decoration's timer never shifts the creature draws of the game's stream.
+    std::mt19937 random;
+};
+
+// The picture-book button's resting scales and the visit in progress.
+struct BookButtonState {
+    float iconScale = 1, nameScale = 1, arrowScale = 1;  // bases of the press pulse
+    float medalWidth = 190, medalHeight = 160;           // the medal picture's size
+    int ZUKAN_PUSH_LOCK = 0;  // 1 from an accepted press until the aquarium shows again
+    int ZukanTimeIN = 0;      // wall-clock seconds when the picture book was pushed
 };
 
 }  // namespace kelpo::play
@@ -322,6 +354,7 @@ public:
     void TUTORIAL_FLOW();
     void TUTORIAL_STEP_2();
     void TUTORIAL_STEP_3();
+    void TUTORIAL_STEP_4();
     void ChangeZukanImageGray();
     void ChangeZukanImageNormal();
     void PushUpZukanBTN();
@@ -334,6 +367,78 @@ public:
     void BUBLE_UP2();
     void ADD_PRESENT_POINT_REVIEW();
     void Android_tweet_POINT();
+
+    // == Celebrations, level-up panel, completion, picture-book button and wipes ==================
+    // -- Celebration effects (celebration_effects.cpp) --------------------------------------------
+    void makeShuChuSen();
+    void Effect_STAR03(float x, float y, int z);
+    void Effect_STAR04(float w, float h, int z, eng::Node* sprite);
+    void Effect_STAR_MEDAL(float w, float h, int z, eng::Node* sprite);
+    void Effect_HANABI_A_CTRL();
+    void Effect_HANABI_B_CTRL();
+    void Effect_HANABI_C_CTRL();
+    void Effect_HANABI_D_CTRL();
+    void Effect_HANABI_E_CTRL();
+    void Effect_HANABI_F_CTRL();
+    void Effect_HANABI_A(float x, float y);
+    void Effect_HANABI_B(float x, float y);
+    void Effect_HANABI_C(float x, float y);
+    void Effect_HANABI_D(float x, float y);
+    void Effect_HANABI_E(float x, float y);
+    void Effect_HANABI_F(float x, float y);
+    void Effect_HANABI_G1(float x, float y, int zOffset);
+    void Effect_HANABI_G2(float x, float y, int zOffset);
+    void Effect_HANABI_S1(float x, float y, int zOffset);
+    void Effect_HANABI_S2(float x, float y, int zOffset);
+    void Effect_HANABI_F1(float x, float y, int zOffset);
+    void Effect_HANABI_F2(float x, float y, int zOffset);
+    void Effect_STAR_BIG_HANABI_01_01(float x, float y, int z);
+    void Effect_STAR_BIG_HANABI_01_02(float x, float y, int z);
+    void Effect_STAR_BIG_HANABI_01_03(float x, float y, int z);
+    void Effect_STAR_BIG_HANABI_02(float x, float y, int z);
+    void PlayHANABISound();
+    void PlayHANABI_BIGSound();
+    void PlayHANABI_BIG_YOINSound();
+    void startFireworks();  // the six schedules of the congratulation panel
+    void stopFireworks();
+    void callfuncN_AFTER_DSP_OME1(eng::Node* node);
+    void callfuncN_AFTER_DSP_OME2(eng::Node* node);
+    // -- Soap bubbles (bubbles.cpp; BUBLE_UP1 and BUBLE_UP2 are declared above) -----------------
+    void AFTER_BBLE_01_01_DEL();
+    void AFTER_BBLE_01_02_DEL();
+    void AFTER_BBLE_01_03_DEL();
+    void AFTER_BBLE_02_01_DEL();
+    void AFTER_BBLE_02_02_DEL();
+    void AFTER_BBLE_02_03_DEL();
+    void AFTER_BBLE_02_04_DEL();
+    // -- Level-up panel (levelup_panel.cpp) -------------------------------------------------------
+    void LEVELUP_Sound1();
+    void LEVELUP_Sound3();
+    void makeLvlupSpeedupBtn();
+    void AFTER_LUP_ENABLE();
+    void PushSpeedupBtn();
+    void PushRareupBtn();
+    void DeleteLUP_RUP_UI();
+    void AFTER_SPEED_STAR_DEL();
+    void AFTER_RARE_STAR_DEL();
+    void STAR_HIKARI_LATER_SPEED();
+    void STAR_HIKARI_LATER_RARE();
+    // -- Completion (completion.cpp) ---------------------------------------------------------------
+    void CONGRATURATION_Sound();
+    void AFTER_CONG_CLOSE_ENABLE();
+    void PushCongCloseBtn();
+    void DelAfterCongPanel();
+    // -- Picture-book button (book_button.cpp) and wipes (iris_wipes.cpp) ---------------------------
+    void PushZukanAnimation();
+    void GO_ANA_SMALL_ANIMATION_ZUKAN();
+    void GO_ANA_BIG_ANIMATION_ZUKAN();
+    void callfuncN_AFTER_BLK(eng::Node* node);
+    void callfuncN_AFTER_BLK_ANA_SMALL_ANIMATION_ZUKAN(eng::Node* node);
+    void callfuncN_AFTER_BLK_ANA_BIG_ANIMATION_ZUKAN(eng::Node* node);
+    void callfuncN_AFTER_BLK_TomAndJely(eng::Node* node);
+    void Push_SCENE_ZUKAN();
+    void creditBookTime();  // zukan_end's step 3
+    const kelpo::play::BookButtonState& bookButton() const { return book_; }
 
     // -- Read-only views for tests and dumps ------------------------------------------------------
     const kelpo::play::ModeState& modes() const { return mode_; }
@@ -378,4 +483,18 @@ private:
     kelpo::play::LevelDisplayState levelDisplay_;
     kelpo::play::SceneryState scenery_;
     int setUp_ = 0;  // 1 once setPlaymode ran: before it there is nothing to save or restore
+
+    // == Celebrations, level-up panel, completion, picture-book button and wipes ==================
+    // A burst of the table at `at` in `parent` (the layer when null) with z order `z`.
+    void addBurst(kelpo::Burst burst, eng::Vec2 at, int z, eng::Node* parent = nullptr, float base = 0);
+    void smallFirework(kelpo::Burst burst, float x, float y, int zOffset);
+    void firework(int index, float x, float y);
+    void bubbleGroup(int count, int firstTag);
+    kelpo::RandomSource effectsRandom();
+    void logLanding() const;  // the levels and the points label after a level-up
+    // An iris wipe of the table: a black window with the stencil's hole (a heart when `allClear`),
+    // the stencil scaled over the wipe's time, then `done` with the stencil.
+    void startWipe(kelpo::Wipe wipe, int allClear, std::function<void(eng::Node*)> done);
+    kelpo::play::EffectState effects_;
+    kelpo::play::BookButtonState book_;
 };

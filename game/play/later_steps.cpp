@@ -18,20 +18,11 @@ namespace {
 void reached(const char* step) { eng::logDebug(kLog, "%s (not built yet)", step); }
 }  // namespace
 
-void KelpoPlay::SetEffect_STAR_Texture() { reached("SetEffect_STAR_Texture"); }
-void KelpoPlay::GO_ANA_BIG_ANIMATION_HP() { reached("GO_ANA_BIG_ANIMATION_HP"); }
-void KelpoPlay::MakeBIGZukanBTN() { reached("MakeBIGZukanBTN"); }
 void KelpoPlay::TIM_CHECK_YYYY_MM_DD() { reached("TIM_CHECK_YYYY_MM_DD"); }
-void KelpoPlay::Make_LEVELUP_UI() { reached("Make_LEVELUP_UI"); }
-void KelpoPlay::Make_CONGRATURATION_UI() { reached("Make_CONGRATURATION_UI"); }
 void KelpoPlay::TUTORIAL_FLOW() { reached("TUTORIAL_FLOW"); }
 void KelpoPlay::TUTORIAL_STEP_2() { reached("TUTORIAL_STEP_2"); }
 void KelpoPlay::TUTORIAL_STEP_3() { reached("TUTORIAL_STEP_3"); }
-void KelpoPlay::ChangeZukanImageGray() { reached("ChangeZukanImageGray"); }
-void KelpoPlay::ChangeZukanImageNormal() { reached("ChangeZukanImageNormal"); }
-void KelpoPlay::PushUpZukanBTN() { reached("PushUpZukanBTN"); }
-void KelpoPlay::BUBLE_UP1() {}  // every 7.2 s: quiet until built, or the log would fill
-void KelpoPlay::BUBLE_UP2() {}  // every 11.7 s
+void KelpoPlay::TUTORIAL_STEP_4() { reached("TUTORIAL_STEP_4"); }
 void KelpoPlay::ADD_PRESENT_POINT_REVIEW() { reached("ADD_PRESENT_POINT_REVIEW"); }
 void KelpoPlay::Android_tweet_POINT() { reached("Android_tweet_POINT"); }
 
@@ -40,21 +31,6 @@ void KelpoPlay::Android_Twitter_Not_Alert() { eng::logDebug(kRouted, "Android_Tw
 void KelpoPlay::Android_After_tweet() { eng::logDebug(kRouted, "Android_After_tweet"); }
 void KelpoPlay::TWITTER_PRESENT_RENEW_FORM_BG() { eng::logDebug(kRouted, "TWITTER_PRESENT_RENEW_FORM_BG"); }
 void KelpoPlay::Android_Check_Already_Review() { eng::logDebug(kRouted, "Android_Check_Already_Review"); }
-
-// Until the closing wipe is built, HOME ends the scene at once.
-void KelpoPlay::GOTomAndJellyAnimation() {
-    reached("GOTomAndJellyAnimation");
-    BACK_HOME();
-}
-
-void KelpoPlay::BACK_HOME() {
-    eng::logDebug(kLog, "BACK_HOME");
-    catalogue_.reset();
-    DeleteAllCharactor();
-    STOP_TOTAL_TIMER();
-    eng::NotificationCenter::instance().postNotification("Game_End");
-    eng::Director::instance().popScene();
-}
 
 void KelpoPlay::GO_APP_URL_JUMP() {
     NativeExt::GoogleAnalytics_IF::sendEvent_IF("SNS_REVIEW", "REVIEW", "URL_JUMP", 1);

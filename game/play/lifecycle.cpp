@@ -29,6 +29,7 @@ void KelpoPlay::zukan_end() {
     eng::logDebug(kLog, "zukan_end");
     if (!setUp_) return;
     mode_.APL_JUDGE_MODE = GET_APP_JUDGE_MODE();
+    creditBookTime();
     mode_.TUTORIAL_MODE_FLG = readKey(store(), kTutorialModeFlg);
     progress_.viewedCount = 0;
     progress_.bookNewFlag = 0;
@@ -40,5 +41,6 @@ void KelpoPlay::zukan_end() {
     DELETE_ALREADY_ARROW_CHARACTOR();
     if (progress_.viewedCount == kCreatureCount && mode_.SYS_GAME_ALL_CLEAR_FLG == 0) Make_CONGRATURATION_UI();
     kelpo::setOpacityOf(this, kTagBookNewBadge, progress_.bookNewFlag ? 255 : 0);
+    GO_ANA_BIG_ANIMATION_ZUKAN();
     TWITTER_PRESENT_RENEW_FORM_BG();
 }

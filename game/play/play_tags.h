@@ -67,4 +67,45 @@ inline constexpr int kTagLevelMax = 60111;
 inline constexpr int kTagBookHitArea = 60100;  // in the creature list with the creatures
 inline constexpr int kTagBookNewBadge = 60109;
 
+// == Celebrations, level-up panel, completion, picture-book button and wipes =======================
+// Concentration lines (under the level-up and congratulation panels).
+inline constexpr int kTagShuChuSenBlack = 70000;
+inline constexpr int kTagShuChuSenFlash = 70001;
+// Level-up panel.
+inline constexpr int kTagLevelUpSpeedButton = 70002;
+inline constexpr int kTagLevelUpRareButton = 70003;
+inline constexpr int kTagLevelUpTitle = 70004;
+inline constexpr int kTagLevelUpLetterFirst = 70105;   // letters 0..7: 70105..70112
+inline constexpr int kTagLevelUpSparkleFirst = 70125;  // their sparkles: 70125..70132 (in the letter)
+inline constexpr int kTagStarLightUp = 70150;          // z of the star burst at the star display
+inline constexpr int kTagLevelUpSpeedStar = 70202;
+inline constexpr int kTagLevelUpRareStar = 70203;
+inline constexpr int kTagLevelUpSpeedLabel = 70204;
+inline constexpr int kTagLevelUpRareLabel = 70205;
+inline constexpr int kLevelUpLetterCount = 8;
+// Congratulation panel.
+inline constexpr int kTagCongPanel = 70500;
+inline constexpr int kTagCongTextK = 70501;
+inline constexpr int kTagCongText = 70502;
+inline constexpr int kTagCongClose = 70504;
+// Soap bubbles: BUBLE_UP1 20..22, BUBLE_UP2 40024..40027 (tag = z).
+// Fireworks: z 70600..70611, no tags.
+// Picture-book button (the hit area and the new badge are above).
+inline constexpr int kTagBookIcon = 60101;
+inline constexpr int kTagBookName = 60102;
+inline constexpr int kTagBookArrow = 60103;
+inline constexpr int kTagBookIconGrey = 60105;
+inline constexpr int kTagBookNameGrey = 60106;
+inline constexpr int kTagBookArrowGrey = 60107;
+inline constexpr int kTagBookMedal = 60110;
+inline constexpr int kTagMedalSparkle = 60120;
+// Iris wipes (the tags of their clipping nodes) and the black covers behind them.
+inline constexpr int kTagWipeEnter = 90005;
+inline constexpr int kTagWipeToBook = 90100;
+inline constexpr int kTagWipeFromBook = 90101;
+inline constexpr int kTagBookCover = 90102;
+inline constexpr int kTagWipeHome = 1000;   // z 90002
+inline constexpr int kZWipeHome = 90002;
+inline constexpr int kZHomeCover = 90003;
+
 }  // namespace kelpo::play

@@ -208,11 +208,11 @@ TEST_F(AquariumSceneTest, ReachingTheNeedLocksPointsUntilTheLevelUpIsChosen) {
     touchDown({200, 700});
     EXPECT_EQ(play->progress().LEVEL_UP_EVT_LOCK, 1);
     EXPECT_EQ(play->getChildByTag(kTagPointsLabel)->text(), "50/50pt");
-    touchMove({400, 700});  // still caught and collected, but no points
-    EXPECT_EQ(play->catching().CHARA_DELETE_FLG[1], 1);
+    touchMove({400, 700});  // the level-up panel has taken the layer's touches: no more catches
+    EXPECT_EQ(play->catching().CHARA_DELETE_FLG[1], 0);
     EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), 55);
     seconds(1.4);
-    EXPECT_EQ(stored("SYS_GET_CHARA_GET_04_FLG"), 1);
+    EXPECT_EQ(stored("SYS_GET_CHARA_GET_04_FLG"), -99);
 }
 
 TEST_F(AquariumSceneTest, APendingLevelUpAtSetupNeitherCrashesNorStopsTheAquarium) {

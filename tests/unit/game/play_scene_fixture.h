@@ -1,0 +1,106 @@
+// The aquarium on the null renderer with a real store in a temporary directory, a seeded random
+// source and a settable clock, past the tutorial: for tests of the scene's panels and effects.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/backends/null/NullRenderer.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/UserDefault.h"
+#include "game/data/balance_tables.h"
+#include "game/play/KelpoPlay.h"
+#include "game/play/play_tags.h"
+
+namespace testsupport {
+
+class PlaySceneTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("kelpo_play_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        ASSERT_TRUE(store().open((dir_ / "store.sqlite").string()));
+        eng::setLogLevel(eng::LogLevel::Quiet);
+        eng::platform().clock = &clock_;
+        eng::platform().random = &random_;
+        clock_.set(1767225600);
+        director().reset();
+        director().setWinSize({640, 1136});
+        director().setRenderer(&renderer_);
+        kelpo::writeAppearanceWeights(store());
+        kelpo::writeSystemParameters(store());
+        set("TUTORIAL_MODE_FLG", 0);
+        set("TUTORIAL_COMP_FLG", 1);
+        set("TUTORIAL_STEP_NO", 99);
+        set("APL_JUDGE_MODE", 0);
+        store().flush();
+    }
+    void TearDown() override {
+        director().reset();
+        director().setRenderer(nullptr);
+        eng::NotificationCenter::instance().removeEverything();
+        store().close();
+        eng::resetPlatform();
+        eng::setLogLevel(eng::LogLevel::Warn);
+        std::filesystem::remove_all(dir_);
+    }
+    static eng::Director& director() { return eng::Director::instance(); }
+    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
+    static int stored(const std::string& key) { return store().getIntegerForKey(key, -99); }
+    static void set(const std::string& key, int v) { store().setIntegerForKey(key, v); }
+    static std::string slotKey(const char* pattern, int i) {
+        char key[48];
+        std::snprintf(key, sizeof key, pattern, i);
+        return key;
+    }
+
+    KelpoPlay* start() {
+        store().flush();
+        eng::Scene* scene = KelpoPlay::scene();
+        director().runWithScene(scene);
+        auto* play = dynamic_cast<KelpoPlay*>(scene->getChildren().back());
+        play->setPlaymode(1);
+        ticks(1);
+        return play;
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            director().mainLoop(kFrame);
+            clock_.advance(kFrame);
+        }
+    }
+    void seconds(double s) { ticks(int(s * 60 + 0.5)); }
+    static void tap(eng::Vec2 p) {
+        director().getTouchDispatcher()->touchBegan(p);
+        director().getTouchDispatcher()->touchEnded(p);
+    }
+    // A creature built in `slot` and caught at once by a tap on it.
+    static void catchCreature(KelpoPlay* play, int slot, int creature) {
+        play->Save_Born_Charactor(slot, creature, -1, 0, 1);
+        play->MakeCharactor_NO_EFFECT(slot, creature, -1, 0, 1);
+        eng::Node* card = play->getChildByTag(kelpo::play::creatureTag(slot));
+        ASSERT_NE(card, nullptr);
+        tap(card->getPosition());
+    }
+
+    std::filesystem::path dir_;
+    eng::NullRenderer renderer_;
+    eng::ManualClock clock_;
+    eng::SeededRandom random_{7};
+};
+
+}  // namespace testsupport
