@@ -33,6 +33,21 @@ constexpr int kChannelTolerance = 8;
 // ... and this share of the pixels (363 of 640 x 1136) may differ by more. The smallest change a
 // test must see, the seven credit lines' colour moved by 40 in red, moves 8,784 pixels beyond 8.
 constexpr double kDifferingShare = 0.0005;
+// The goldens are drawn by the gcc build. The sanitizer build is clang's, whose float code moves
+// creatures and particles apart by fractions of a pixel that grow over a run (thousands of pixels
+// in a firework frame), so there the scenes are drawn for the memory checks and the pictures are
+// not compared: the gcc build's comparison is the one that catches a changed picture.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kComparePictures = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kComparePictures = false;
+#else
+constexpr bool kComparePictures = true;
+#endif
+#else
+constexpr bool kComparePictures = true;
+#endif
 
 const fs::path kScenesDir = KELPO_SCENES_DIR;
 
@@ -116,6 +131,10 @@ TEST_P(SceneGolden, MatchesGoldenPicture) {
     }
     sdltest::Image expected = sdltest::loadImage(golden.string());
     ASSERT_GT(expected.width, 0) << "no golden picture at " << golden << " (KELPO_UPDATE_GOLDEN=1 writes it)";
+    if (!kComparePictures) {
+        fs::remove_all(dir);
+        GTEST_SKIP() << "drawn without memory errors; pictures are compared in the gcc build";
+    }
     sdltest::Difference d = sdltest::compare(frame, expected, kChannelTolerance);
     const int allowed = int(kDifferingShare * frame.width * frame.height);
     EXPECT_LE(d.differingPixels, allowed) << "max channel delta " << d.maxChannelDelta << ", mean "
