@@ -1,15 +1,171 @@
-// The aquarium scene's layer.
+// The aquarium scene's layer: sixteen slots whose spawn timers fill them with creatures, which the
+// player catches with a finger; the HUD, the level display and the scenery around them.
+//
+// One class, one source file per concern:
+//   KelpoPlay.cpp ........ factory, construction, layer init, setPlaymode, makeInitGui
+//   system_data.cpp ...... GET_SYSTEM_DATA: the stored values the scene caches
+//   spawn_timers.cpp ..... frame update, MainLogic, random waits, delayed spawn, play-time counter,
+//                          sound-skip window, background strips, aspect class
+//   creatures.cpp ........ layout, picture holders, MakeCharactor, entrance, idle loop, rebuilding
+//   persistence.cpp ...... slot records, leaving (DeleteAllCharactor, Set_Top_Time_IN), coming
+//                          back (Set_Top_Time_OUT, Restortion_Born_Charactor)
+//   catching.cpp ......... touches, DeleteCharactor, flight, collection, points, new marks
+//   hud.cpp .............. top bar, menu buttons, review mode, display lock, back key
+//   play_sound.cpp ....... music and effects
+//   level_display.cpp .... gauge, caption, stars, main-level digits, points and percentage labels
+//   scenery.cpp .......... eyes, bird, gift badge, arrow animation, launcher base, background
+//   lifecycle.cpp ........ foreground, the host's callbacks, the picture book's return
+//   later_steps.cpp ...... steps whose behaviour is built by later work (panels, tutorial,
+//                          bonuses, wipes, effects): named and called at their place
+// Tags: play_tags.h. Pure rules: rules/.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "game/data/Kelpo_Data.h"
+#include "game/data/balance_constants.h"
+#include "game/ui/EnemySprite.h"
+#include "game/play/play_tags.h"
+#include "game/play/rules/creature_draw.h"
+#include "game/play/rules/creature_layout.h"
+#include "game/play/rules/creature_motion.h"
+#include "game/play/rules/scenery.h"
+#include "game/play/rules/sound_skip.h"
+#include "game/play/rules/spawn_timers.h"
+
+namespace eng {
+class Action;
+class ControlButton;
+class Label;
+class RenderTexture;
+class Sprite;
+class UserDefault;
+}  // namespace eng
+
+
+namespace kelpo::play {
+
+template <class T>
+using PerSlot = std::array<T, kSlotCount>;
+template <class T>
+using PerCreature = std::array<T, kCreatureCount>;
+
+// Settings and modes read at setup.
+struct ModeState {
+    int SOUND_ON_FLG = 1;        // effects on
+    int BGM_ON_FLG = 1;          // music on
+    int SETTING_LANG_TYPE = 2;   // language of pictures and texts, 1..4
+    int TUTORIAL_MODE_FLG = 1;   // 1 while the tutorial runs: no spawn timer runs
+    int TUTORIAL_STEP_NO = 0;
+    int TUTORIAL_COMP_FLG = 0;
+    int SYS_GAME_ALL_CLEAR_FLG = 0;
+    int APL_JUDGE_MODE = 1;      // 1 = review mode
+    int REVIEW_COMP_FLG = 0;
+    int NOW_ON_REVIEWING_FLG = 0;
+    int PUSH_AND_REVIEW_BTN = 0;
+    int deviceLanguage = 2;      // language type of the device (1 ja, 3 zh, else 2)
+};
+
+// The balance tables as stored by the title scene.
+struct BalanceState {
+    std::array<int, kMainLevelCount - 1> NEX_LEVEL_NEED_POINT_TABLE{};
+    std::array<int, kMainLevelCount> POINT_TABLE_THANKS_REVIEW{};
+    std::array<int, kMainLevelCount> POINT_TABLE_THANKS_TWEET{};
+    std::array<int, kUpgradeLevelCount> SPEED_LEVEL_MIN_TALE{};
+    std::array<int, kUpgradeLevelCount> SPEED_LEVEL_MAX_TALE{};
+    PerCreature<int> SYS_GET_CHARA_POINT{};
+    PerCreature<int> SYS_GET_CHARA_RARE_STAR{};
+    PerCreature<int> SYS_GET_CHARA_APPEAR_SPEED{};
+    PerCreature<int> SYS_GET_CHARA_SHUTUGEN_KAKURITSU{};
+};
+
+// Levels, points and the collection.
+struct ProgressState {
+    int SYS_CTRL_SPEED_LVL = 1;
+    int SYS_CTRL_RARE_LVL = 1;
+    int SYS_CTRL_MAIN_LVL = 1;         // speed + rarity - 1
+    int NEX_LEVEL_NEED_POINT = 0;      // need of the current main level (none at 9)
+    int SYS_CTRL_NOW_MY_POINT = 0;     // every point ever earned
+    PerCreature<int> SYS_GET_CHARA_GET_FLG{};      // 1 = caught at least once
+    PerCreature<int> SYS_GET_CHARA_DSP_NEW_FLG{};  // 0 never caught, 1 new, 2 viewed
+    int collectedCount = 0;
+    int SYS_GET_CHARA_COMP_RARIO = 0;  // percent collected
+    int viewedCount = 0;               // creatures with DSP_NEW = 2
+    int bookNewFlag = 0;               // 1 when some creature is new to the picture book
+    kelpo::LastOneState lastOne;       // LAST_ONE_CHARA_START_TIME, LAST_ONE_CHARA_CHEET_FLG
+    int LEVEL_UP_EVT_LOCK = 0;         // 1 while a level-up is pending
+    int NOW_CONGRATURATION_LOCK = 0;   // 1 while the congratulation panel is open
+};
+
+// The sixteen spawn timers and the clocks.
+struct SpawnState {
+    kelpo::SpawnTimers timers;           // mon_time; COUNT_DOWN_TIMER, _STA, _SETTIME, _FIRE_FLG per slot
+    kelpo::WaitBounds bounds;            // COUNT_DOWN_MIN, COUNT_DOWN_MAX of the speed level
+    double totalgameTime = 0;            // play time between START_ and STOP_TOTAL_TIMER
+    int ANDROID_SE_SOUND_SKIP_FLG = 0;   // 1 for a moment after coming back: no sounds, no entrance
+    float soundSkipSeconds = kelpo::kSoundSkipSeconds;
+    int TopTimeIN = 0;                   // wall-clock seconds when the aquarium was left
+    int returnTime = 0;                  // wall-clock seconds when it came back
+};
+
+// Layout from the window size.
+struct LayoutState {
+    float W = 0, H = 0;
+    int aspect = 0;                  // GET_ASPECT_4_3
+    float fontSize = 0;              // W / 34
+    float scaleW = 1, scaleH = 1;    // W / 640, H / 960
+    kelpo::CreatureLayout creatures; // swimming area, grid, creature size, DIN_LAUNCHAR_VST/_VSZ
+    // Top bar.
+    float barHeight = 0, iconSize = 0, moreWidth = 0, gap = 0, yTop = 0;
+    float xMore = 0, xGame = 0, xHome = 0, xReview = 0, xTwitter = 0;
+};
+
+// Catching and the creature list.
+struct CatchState {
+    std::vector<EnemySprite*> creatures;  // cards on screen (and the picture-book hit area)
+    PerSlot<int> CHARA_DELETE_FLG{};      // 1 from a catch until the slot is freed
+    int ZUKAN_TOUCH_FLG = 0;              // the picture-book button is held
+};
+
+// HUD.
+struct HudState {
+    float SYS_ANI_BIG_SCALE = 1.2f, SYS_ANI_SML_SCALE = 1.0f;
+    float SYS_ANI_BIG_TIME = 0.08f, SYS_ANI_SML_TIME = 0.01f;
+    int WALL_AD_TOGGLE = 0;  // 0: GAME opens the game-feature wall next, else the other
+    int HOME_PUSH_LOCK = 0;  // 1 once HOME was accepted
+};
+
+// Level display geometry.
+struct LevelDisplayState {
+    float digitScale = 1;
+    float gaugeFullWidth = 0, gaugeHeight = 0, gaugeLeft = 0, gaugeY = 0;
+    float starScale = 1;
+    float speedStarX = 0, rareStarX = 0, starY = 0;
+};
+
+// Nodes the frame update moves; they live as long as the layer.
+struct SceneryState {
+    kelpo::BackgroundStrips stripX;         // x of the city strips
+    std::array<eng::Sprite*, 4> strips{};   // city strips A, B, C, D
+};
+
+}  // namespace kelpo::play
 
 class KelpoPlay : public eng::Layer {
 public:
     // A new scene holding exactly one KelpoPlay.
     static eng::Scene* scene();
 
+    KelpoPlay();
+    ~KelpoPlay() override;
     const char* typeName() const override { return "KelpoPlay"; }
+    bool init();
 
     void setPlaymode(int mode);
 
@@ -26,4 +182,193 @@ public:
     void Android_Check_Already_Review();
     void Android_LEVELUP_OR_CONG_SCENE_TOP_CHG();
     void BGMStart();
+
+    // -- Stored data (system_data.cpp) ------------------------------------------------------------
+    void GET_SYSTEM_DATA();
+    void MAKE_READ_USERDEFAULT_DATA();
+    void GET_CHARA_SYS_USERDEFAULT_DATA();
+
+    // -- Frame loop and spawn timers (spawn_timers.cpp) -------------------------------------------
+    void update(float dt) override;
+    void MainLogic(float now, float dt);
+    float GET_RANDOM_COUNT_DOWN_TIME();
+    float GET_RANDOM_COUNT_DOWN_TIME_AFTER_TURORIAL();
+    float GET_LAST_BOTN_TIME();
+    void MakeCharactor_Delay(int slot);
+    void CallbackMakeCharactor(eng::Node* node, int slot);
+    void COUNT_TOTAL_TIMER(float dt);
+    void ANDROID_SE_SOUND_INIT();
+    void ANDROID_SE_SOUND_ON();
+    void ANDROID_SE_SOUND_OFF();
+    int GET_ASPECT_4_3();
+
+    // -- Creatures (creatures.cpp) ----------------------------------------------------------------
+    void SerCharactor_BasePoint();
+    void makeSpriteBatchNode();
+    float GET_RANDOM_X(float x);
+    float GET_RANDOM_Y(float y);
+    float GET_RANDOM_RATIO_X_MOVE(float x, float k);
+    float GET_RANDOM_RATIO_Y_MOVE(float y, float k);
+    void MakeCharactor(int slot);
+    void MakeCharactor_NO_EFFECT(int slot, int creature, int paper, int arrow, int face);
+    void CharactorDispAnimation(EnemySprite* card);
+    void CharactorLoopAnimation(EnemySprite* card);
+    void callfuncN_CharactorLoopAnimation(eng::Node* node);
+    // The two paths of a drawn idle loop (jumping without a card, floating with one).
+    void CharactorLoopMoveAndJump(EnemySprite* card, const kelpo::IdleLoop& loop);
+    void CharactorLoopMoveAndFuwa(EnemySprite* card, const kelpo::IdleLoop& loop);
+    void PlayBORNSound();
+
+    // -- Persistence (persistence.cpp) ------------------------------------------------------------
+    void Save_Born_Charactor(int slot, int creature, int paper, int arrow, int face);
+    void Save_Born_Charactor_Delete(int slot);
+    void Set_Top_Time_IN();
+    void Set_Top_Time_OUT();
+    void InitMainLogicInfo();
+    void Restortion_Born_Charactor();
+
+    // -- Catching and points (catching.cpp) -------------------------------------------------------
+    bool onTouchBegan(eng::Touch& touch) override;
+    void onTouchMoved(eng::Touch& touch) override;
+    void onTouchEnded(eng::Touch& touch) override;
+    void onTouchCancelled(eng::Touch& touch) override;
+    void DeleteCharactor(int slot, EnemySprite* card);
+    void CallbackDeleteCharactorinfo(eng::Node* node, int slot);
+    void RENEW_CHARACTOR_SAVE_INFO(int creature);
+    void SwipeControll(int slot, int creature);
+    void DELETE_ALREADY_ARROW_CHARACTOR();
+    int CheckExist_Sakana();
+    int Check_Now_exist_Charactor_Num();
+    int CalcThisLevel_MY_POINT(int points, int mainLevel);
+    void LEVELUP_POINT_CONTROL(EnemySprite* card);
+    void LEVELUP_POINT_CONTROL_POINT(int bonus);
+    void LEVELUP_POINT_CONTROL_POINT_LOOP();
+    int GeT_REAL_RANDOM_CHARACTOR_NO_FISH();
+    void CheckLastOneCharactor();
+    void ZUKAN_NEW_MARK_POP_ANIMATION();
+
+    // -- HUD and menu (hud.cpp) -------------------------------------------------------------------
+    void makeInitGui();
+    void InitAnimationDATA();
+    void MakeTopBtnAll();
+    void GO_UI_BTN_1();
+    void GO_UI_BTN_2();
+    void GO_UI_BTN_3();
+    void GO_UI_BTN_4();
+    void GoHokaAsobu();
+    void EnableHokaAdobu();
+    int GET_APP_JUDGE_MODE();
+    void SET_REVIEW_MODE();
+    void DisableDisplay();
+    void EnableDisplay();
+    int get_Language_type_Android();
+    void onKeyBack() override;
+
+    // -- Sound (play_sound.cpp) -------------------------------------------------------------------
+    void PleLoad_BGM_Sound();
+    void BGMStop();
+    void PlayBTNSound();
+    void PlaySWIPESound();
+    void ZukanNewSound();
+
+    // -- Level display (level_display.cpp) --------------------------------------------------------
+    void MakeLevelGage();
+    void MakeBaseMojiLevelAndPoint();
+    void MakeFiveStarSpeed();
+    void MakeFiveStarRare();
+    void MakeMainLevel_NO(int level);
+    void makeCharPoint();
+    void makeZukanPercent();
+    void SetCPointLabel(int points, int need);
+    void SetGageBarLvl(int points, int need);
+    void SetZPercentLabel(int percent);
+    void ChangeMainLevel_NO(int level);
+    void MakeMainLevel_DIGIT_ANIMATION();
+    void ChangeFiveStarSpeed(int level);
+    void ChangeFiveStarRare(int level);
+    void AnimationFiveStarSpeed();
+    void AnimationFiveStarRare();
+
+    // -- Scenery (scenery.cpp) --------------------------------------------------------------------
+    void MAKE_MEDAMA_UI();
+    void MEDAMA_SET_FILE_NAME_NEO();
+    void MAKE_FLYING_TWITTER();
+    void TWITTER_ANIMATION_CONFIG_NEO();
+    void NEW_ARROW_ANIMATION_CONFIG();
+    void MakeLauncherBase();
+    void MakeBack_Ground();
+    void MedamaFlyingControll();
+    void MEDAMA_ACTION_GAMEF_NEO(int type);
+    void MEDAMA_ACTION_HOME_NEO(int type);
+    void MEDAMA_ACTION_REVIEW_NEO(int type);
+    void MEDAMA_ACTION_TWITTER_NEO(int type);
+    void FLYING_TWITTER_ACTION_NEO(int n);
+    void FLYING_TWITTER_ACTION_NEO_END();
+    void FLYING_TWITTER_ACTION_STOP();
+
+    // -- Lifecycle and the picture book's return (lifecycle.cpp) ----------------------------------
+    void zukan_end();
+
+    // -- Steps built by later work (later_steps.cpp) ----------------------------------------------
+    void SetEffect_STAR_Texture();
+    void GO_ANA_BIG_ANIMATION_HP();
+    void MakeBIGZukanBTN();
+    void TIM_CHECK_YYYY_MM_DD();
+    void Make_LEVELUP_UI();
+    void Make_CONGRATURATION_UI();
+    void TUTORIAL_FLOW();
+    void TUTORIAL_STEP_2();
+    void TUTORIAL_STEP_3();
+    void ChangeZukanImageGray();
+    void ChangeZukanImageNormal();
+    void PushUpZukanBTN();
+    void GOTomAndJellyAnimation();
+    void BACK_HOME();
+    void GO_APP_URL_JUMP();
+    void GO_TWEET();
+    void scheduleBubbles();
+    void applyPendingBonuses();
+
+    // -- Read-only views for tests and dumps ------------------------------------------------------
+    const kelpo::play::ModeState& modes() const { return mode_; }
+    const kelpo::play::ProgressState& progress() const { return progress_; }
+    const kelpo::play::SpawnState& spawn() const { return spawn_; }
+    const kelpo::play::LayoutState& layout() const { return layout_; }
+    const kelpo::play::CatchState& catching() const { return catch_; }
+    const kelpo::play::HudState& hud() const { return hud_; }
+
+private:
+    // Helpers shared by the concerns.
+    eng::UserDefault& store() const { return *store_; }
+    std::uint32_t random32() const;
+    int nowSeconds() const;
+    void playEffect(const char* file) const;  // only with the effects switch on
+    void runPressPulse(eng::Node* node, float base);
+    void setOpacityOf(int tag, std::uint8_t opacity);
+    EnemySprite* findCreature(int slot) const;
+    void removeFromCreatureList(EnemySprite* card);
+    void removeArrowOf(EnemySprite* card);
+    bool countPoints(int gain);
+    void startArrowPath(EnemySprite* card, const std::vector<eng::Action*>& legs);
+    kelpo::RandomSource randomSource() const;
+    float creatureSize() const { return layout_.creatures.size; }
+    void updateBackgroundStrips(float dt);
+    void addMenuButton(const std::string& picture, float scale, eng::Size preferred, eng::Vec2 at, int tag,
+                       void (KelpoPlay::*action)());
+    eng::ControlButton* buttonByTag(int tag) const;
+    void eyeAction(int firstEye, int eyes, const char* left, const char* right);
+
+    eng::UserDefault* store_ = nullptr;
+    std::unique_ptr<Kelpo_Data> catalogue_;  // made by setPlaymode, dropped when the scene ends
+    eng::RenderTexture* frameTarget_ = nullptr;
+    kelpo::play::ModeState mode_;
+    kelpo::play::BalanceState balance_;
+    kelpo::play::ProgressState progress_;
+    kelpo::play::SpawnState spawn_;
+    kelpo::play::LayoutState layout_;
+    kelpo::play::CatchState catch_;
+    kelpo::play::HudState hud_;
+    kelpo::play::LevelDisplayState levelDisplay_;
+    kelpo::play::SceneryState scenery_;
+    int setUp_ = 0;  // 1 once setPlaymode ran: the frame loop needs its data
 };

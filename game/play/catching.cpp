@@ -1,0 +1,277 @@
+// KelpoPlay catching: every touch position is tested against every creature, from the last made
+// to the first; a creature under it is caught (once), gives its points, is marked collected and
+// flies off, and its slot's timer starts again when the flight ends. Also the points total, the
+// new marks and the creature draw.
+#include "engine/actions/Actions.h"
+#include "engine/core/Touch.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/UserDefault.h"
+#include "game/data/candidate_rule.h"
+#include "game/data/save_keys.h"
+#include "game/play/KelpoPlay.h"
+#include "game/play/play_log.h"
+#include "game/play/rules/catch_flight.h"
+#include "game/play/rules/collection.h"
+#include "game/play/rules/creature_draw.h"
+#include "game/play/rules/level_points.h"
+#include "game/play/rules/sound_skip.h"
+#include "game/ui/nodes.h"
+
+using namespace kelpo;
+using namespace kelpo::play;
+
+// -- Touches ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The picture-book button reacts only once the tutorial has passed its first steps.
+bool bookButtonActive(const ModeState& mode) { return mode.TUTORIAL_STEP_NO > 2; }
+
+}  // namespace
+
+bool KelpoPlay::onTouchBegan(eng::Touch& touch) {
+    const eng::Vec2 at = touch.getLocation();
+    const std::vector<EnemySprite*> list = catch_.creatures;  // a catch may change the list
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        EnemySprite* sprite = *it;
+        const int tag = sprite->getTag();
+        if (tag == kTagBookHitArea) {
+            if (bookButtonActive(mode_) && sprite->isTouchPoint(at)) {
+                catch_.ZUKAN_TOUCH_FLG = 1;
+                ChangeZukanImageGray();
+            }
+        } else if (isCreatureTag(tag)) {
+            const int slot = tag - kTagCreatureFirst;
+            if (sprite->isTouchPoint(at) && catch_.CHARA_DELETE_FLG[slot] == 0) {
+                catch_.CHARA_DELETE_FLG[slot] = 1;
+                DeleteCharactor(slot, sprite);
+            }
+        }
+    }
+    return true;
+}
+
+void KelpoPlay::onTouchMoved(eng::Touch& touch) {
+    const eng::Vec2 at = touch.getLocation();
+    const std::vector<EnemySprite*> list = catch_.creatures;
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        EnemySprite* sprite = *it;
+        const int tag = sprite->getTag();
+        if (tag == kTagBookHitArea) {
+            if (bookButtonActive(mode_) && catch_.ZUKAN_TOUCH_FLG == 1 && !sprite->isTouchPoint(at)) {
+                catch_.ZUKAN_TOUCH_FLG = 0;
+                ChangeZukanImageNormal();
+            }
+        } else if (isCreatureTag(tag)) {
+            const int slot = tag - kTagCreatureFirst;
+            if (sprite->isTouchPoint(at) && catch_.CHARA_DELETE_FLG[slot] == 0) {
+                catch_.CHARA_DELETE_FLG[slot] = 1;
+                DeleteCharactor(slot, sprite);
+            }
+        }
+    }
+}
+
+void KelpoPlay::onTouchEnded(eng::Touch& touch) {
+    const eng::Vec2 at = touch.getLocation();
+    for (EnemySprite* sprite : std::vector<EnemySprite*>(catch_.creatures)) {
+        if (sprite->getTag() != kTagBookHitArea || !bookButtonActive(mode_)) continue;
+        if (sprite->isTouchPoint(at) && catch_.ZUKAN_TOUCH_FLG == 1) PushUpZukanBTN();
+        else ChangeZukanImageNormal();
+        catch_.ZUKAN_TOUCH_FLG = 0;
+    }
+}
+
+void KelpoPlay::onTouchCancelled(eng::Touch& touch) { (void)touch; }
+
+// -- The catch -------------------------------------------------------------------------------------
+
+void KelpoPlay::DeleteCharactor(int slot, EnemySprite* card) {
+    eng::logDebug(kLog, "catch: slot %d, creature %d", slot, card->GetPicNo());
+    PlaySWIPESound();
+    LEVELUP_POINT_CONTROL(card);
+    card->stopActionByTag(kActionPath);
+    card->stopActionByTag(kActionPathSpare);
+    card->stopActionByTag(kActionSwing);
+    if (card->GetArrowFlg() == 1) removeArrowOf(card);
+    const int creature = card->GetPicNo();
+    if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] == 0) {
+        progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] = 1;
+        progress_.bookNewFlag = 1;
+        if (getChildByTag(kTagBookNewBadge) && mode_.TUTORIAL_MODE_FLG != 1) {
+            ZUKAN_NEW_MARK_POP_ANIMATION();
+            ZukanNewSound();
+        }
+    }
+    card->stopAllActions();
+
+    const CatchFlight flight = catchFlightFrom(card->getPosition(), layout_.H, creatureSize(), creatureSize() / 200);
+    card->runAction(new eng::RotateTo(flight.rotateSeconds, flight.rotateDegrees));
+    card->runAction(new eng::Sequence({
+        new eng::ScaleTo(flight.stretch[0].seconds, flight.stretch[0].scaleX, flight.stretch[0].scaleY),
+        new eng::ScaleTo(flight.stretch[1].seconds, flight.stretch[1].scaleX, flight.stretch[1].scaleY),
+    }));
+    card->runAction(new eng::Sequence({
+        new eng::MoveTo(flight.seconds, flight.target),
+        new eng::CallFuncN([this, slot](eng::Node* node) { CallbackDeleteCharactorinfo(node, slot); }),
+    }));
+}
+
+void KelpoPlay::CallbackDeleteCharactorinfo(eng::Node* node, int slot) {
+    auto* card = dynamic_cast<EnemySprite*>(node);
+    if (!card || slot < 0 || slot >= kSlotCount) return;
+    const int creature = card->GetPicNo();
+    removeFromCreatureList(card);
+    card->removeFromParent();
+    if (Check_Now_exist_Charactor_Num() == 0 && mode_.TUTORIAL_MODE_FLG != 1) {
+        eng::logDebug(kLog, "the last creature has left: waiting notice shown");
+        kelpo::setOpacityOf(this, kTagWaitingNotice, 255);
+    }
+    RENEW_CHARACTOR_SAVE_INFO(creature);
+    SwipeControll(slot, creature);
+    CheckLastOneCharactor();
+    if (mode_.TUTORIAL_MODE_FLG != 1) {
+        spawn_.timers.countDownTimer[slot] = kRearm;
+        spawn_.timers.countDownSta[slot] = 0;
+        spawn_.timers.fireFlag[slot] = 0;
+        catch_.CHARA_DELETE_FLG[slot] = 0;
+        Save_Born_Charactor_Delete(slot);
+        // The emptied record is made durable with the catch: a creature caught just before the
+        // process ends must not come back.
+        store().flush();
+    } else {
+        catch_.CHARA_DELETE_FLG[slot] = 0;
+        if (mode_.TUTORIAL_STEP_NO == 1) TUTORIAL_STEP_2();
+        else if (mode_.TUTORIAL_STEP_NO == 2) TUTORIAL_STEP_3();
+    }
+}
+
+void KelpoPlay::RENEW_CHARACTOR_SAVE_INFO(int creature) {
+    progress_.SYS_GET_CHARA_GET_FLG[creature] = 1;
+    progress_.collectedCount = caughtCount(progress_.SYS_GET_CHARA_GET_FLG);
+    progress_.SYS_GET_CHARA_COMP_RARIO = completionPercent(progress_.collectedCount);
+    SetZPercentLabel(progress_.SYS_GET_CHARA_COMP_RARIO);
+    writeKey(store(), kSysGetCharaGetFlg, creature, 1);
+    writeKey(store(), kSysGetCharaDspNewFlg, creature, progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature]);
+    writeKey(store(), kSysGetCharaCompRario, progress_.SYS_GET_CHARA_COMP_RARIO);
+}
+
+void KelpoPlay::SwipeControll(int slot, int creature) {
+    (void)slot;
+    (void)creature;
+    store().flush();
+}
+
+// -- Arrows and counts -----------------------------------------------------------------------------
+
+void KelpoPlay::removeArrowOf(EnemySprite* card) {
+    const int tag = card->getTag();
+    eng::Node* arrow = getChildByTag(tag + kArrowOffset);
+    if (!arrow) return;
+    arrow->stopActionByTag(tag + kArrowPathOffset);
+    arrow->stopActionByTag(tag + kArrowAnimationOffset);
+    arrow->removeFromParent();
+}
+
+void KelpoPlay::DELETE_ALREADY_ARROW_CHARACTOR() {
+    bool removed = false;
+    for (EnemySprite* card : catch_.creatures) {
+        if (!isCreatureTag(card->getTag()) || card->GetArrowFlg() != 1) continue;
+        if (!getChildByTag(card->getTag() + kArrowOffset)) continue;
+        if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[card->GetPicNo()] != 2) continue;
+        removeArrowOf(card);
+        card->SetArrowFlg(0);
+        removed = true;
+    }
+    if (removed) store().flush();
+}
+
+int KelpoPlay::CheckExist_Sakana() { return Check_Now_exist_Charactor_Num() > 0 ? 1 : 0; }
+
+int KelpoPlay::Check_Now_exist_Charactor_Num() {
+    int n = 0;
+    for (EnemySprite* card : catch_.creatures) n += isCreatureTag(card->getTag()) ? 1 : 0;
+    return n;
+}
+
+// -- Points ----------------------------------------------------------------------------------------
+
+int KelpoPlay::CalcThisLevel_MY_POINT(int points, int mainLevel) {
+    return kelpo::CalcThisLevel_MY_POINT(points, mainLevel, balance_.NEX_LEVEL_NEED_POINT_TABLE);
+}
+
+// Adds `gain` (none while a level-up is pending), shows the points or opens the level-up at the
+// need, and stores the total. False when nothing was counted.
+bool KelpoPlay::countPoints(int gain) {
+    const LevelState state{progress_.LEVEL_UP_EVT_LOCK, progress_.SYS_CTRL_NOW_MY_POINT, progress_.SYS_CTRL_MAIN_LVL,
+                           progress_.NEX_LEVEL_NEED_POINT, balance_.NEX_LEVEL_NEED_POINT_TABLE};
+    const PointsOutcome outcome = kelpo::LEVELUP_POINT_CONTROL(state, gain);
+    if (!outcome.counted) return false;
+    progress_.SYS_CTRL_NOW_MY_POINT = outcome.total;
+    if (outcome.levelUp) {
+        progress_.LEVEL_UP_EVT_LOCK = 1;
+        Make_LEVELUP_UI();
+    }
+    if (outcome.shown) SetCPointLabel(outcome.labelPoints, outcome.labelNeed);
+    writeKey(store(), kSysCtrlNowMyPoint, progress_.SYS_CTRL_NOW_MY_POINT);
+    store().flush();
+    return true;
+}
+
+void KelpoPlay::LEVELUP_POINT_CONTROL(EnemySprite* card) {
+    countPoints(balance_.SYS_GET_CHARA_POINT[card->GetPicNo()]);
+}
+
+void KelpoPlay::LEVELUP_POINT_CONTROL_POINT(int bonus) {
+    if (countPoints(bonus) && progress_.LEVEL_UP_EVT_LOCK != 1) playEffect("one23.mp3");
+}
+
+void KelpoPlay::LEVELUP_POINT_CONTROL_POINT_LOOP() { countPoints(0); }
+
+// -- The creature draw and the last-one rule -----------------------------------------------------------
+
+int KelpoPlay::GeT_REAL_RANDOM_CHARACTOR_NO_FISH() {
+    DrawInputs in;
+    in.weight = balance_.SYS_GET_CHARA_SHUTUGEN_KAKURITSU;
+    for (int i = 0; i < kCreatureCount; ++i)
+        in.gate[i] = {balance_.SYS_GET_CHARA_RARE_STAR[i], balance_.SYS_GET_CHARA_APPEAR_SPEED[i]};
+    in.levels = {progress_.SYS_CTRL_SPEED_LVL, progress_.SYS_CTRL_RARE_LVL};
+    in.caught = progress_.SYS_GET_CHARA_GET_FLG;
+    in.allClearFlg = mode_.SYS_GAME_ALL_CLEAR_FLG;
+    in.lastOneCheetFlg = progress_.lastOne.cheetFlg;
+    const DrawResult drawn = kelpo::GeT_REAL_RANDOM_CHARACTOR_NO_FISH(in, randomSource());
+    if (drawn.lastOneSpent) {
+        progress_.lastOne.cheetFlg = kLastOneUsed;
+        writeKey(store(), kLastOneCharaCheetFlg, kLastOneUsed);
+        store().flush();
+    }
+    return drawn.index;
+}
+
+void KelpoPlay::CheckLastOneCharactor() {
+    switch (kelpo::CheckLastOneCharactor(progress_.lastOne, progress_.SYS_GET_CHARA_GET_FLG, eng::platform().clock->now())) {
+    case LastOneChange::WaitStarted:
+        writeKey(store(), kLastOneCharaStartTime, progress_.lastOne.startTime);
+        break;
+    case LastOneChange::Armed:
+        writeKey(store(), kLastOneCharaCheetFlg, progress_.lastOne.cheetFlg);
+        store().flush();
+        break;
+    case LastOneChange::None: break;
+    }
+}
+
+void KelpoPlay::ZUKAN_NEW_MARK_POP_ANIMATION() {
+    eng::Node* badge = getChildByTag(kTagBookNewBadge);
+    if (!badge) return;
+    const float b = badge->getScaleX();
+    badge->setOpacity(255);
+    badge->runAction(new eng::Sequence({
+        new eng::ScaleTo(0.08f, b),
+        new eng::ScaleTo(0.08f, 1.8f * b),
+        new eng::ScaleTo(0.08f, 0.8f * b),
+        new eng::ScaleTo(0.08f, 1.8f * b),
+        new eng::ScaleTo(0.08f, b),
+    }));
+}

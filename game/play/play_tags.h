@@ -1,0 +1,70 @@
+// Node and action tags of the aquarium scene, grouped by concern. A node tag is also the node's
+// z order unless a comment says otherwise.
+#pragma once
+
+#include "game/play/rules/spawn_timers.h"  // kSlotCount
+
+namespace kelpo::play {
+
+// == Creatures ======================================================================================
+inline constexpr int kTagCreatureFirst = 20000;     // card of slot n: 20000 + n (z 20000 + n)
+inline constexpr int kZCreatureWithArrow = 20100;   // z of a card with an arrow: 20100 + n
+inline constexpr int kArrowOffset = 200;            // arrow: card tag + 200 (tag and z)
+inline constexpr int kArrowPathOffset = 300;        // action on the arrow: card tag + 300
+inline constexpr int kArrowAnimationOffset = 400;   // action on the arrow: card tag + 400
+inline constexpr int kTagCreaturePicture = 1;       // inside the card (z 1)
+inline constexpr int kActionPath = 50000;
+inline constexpr int kActionPathSpare = 50001;      // stopped at a catch with the path
+inline constexpr int kActionSwing = 50002;
+inline constexpr int kActionEntrance = 50004;
+inline constexpr int kActionDelayedSpawnFirst = 80500;  // on the layer: 80500 + slot
+
+inline constexpr int creatureTag(int slot) { return kTagCreatureFirst + slot; }
+inline constexpr int arrowTag(int slot) { return creatureTag(slot) + kArrowOffset; }
+// Tags of creature cards; anything else in the creature list is the picture-book hit area.
+inline constexpr bool isCreatureTag(int tag) { return tag >= kTagCreatureFirst && tag < kTagCreatureFirst + kSlotCount; }
+
+// == Scenery ========================================================================================
+inline constexpr int kTagSky1 = 1;
+inline constexpr int kTagSky2 = 2;
+inline constexpr int kTagSky3 = 3;
+inline constexpr int kTagCityA = 6;
+inline constexpr int kTagCityB = 7;
+inline constexpr int kTagCityC = 8;
+inline constexpr int kTagCityD = 9;
+inline constexpr int kTagFooter = 60005;
+inline constexpr int kTagLauncherBase = 60006;
+inline constexpr int kTagStatusBase = 60007;
+inline constexpr int kTagBird = 80;
+inline constexpr int kActionBird = 210;
+inline constexpr int kTagGiftBadge = 300;
+inline constexpr int kTagEyeFirst = 81;         // 81..87: GAME l, r, HOME l, r, REVIEW l, r, TWITTER
+inline constexpr int kActionEyeFirst = 200;     // 200..206, in the same order
+inline constexpr int kEyeCount = 7;
+
+// == HUD ============================================================================================
+inline constexpr int kTagMoreGamesBackdrop = 53;
+inline constexpr int kTagGameButton = 61;
+inline constexpr int kTagHomeButton = 62;
+inline constexpr int kTagReviewButton = 63;
+inline constexpr int kTagTwitterButton = 64;
+inline constexpr int kTagWaitingNotice = 65;
+inline constexpr int kTagMoreGamesButton = 60112;
+
+// == Level display ==================================================================================
+inline constexpr int kTagGaugeFrame = 60008;
+inline constexpr int kTagLevelCaption = 60009;
+inline constexpr int kTagSpeedStars = 60011;
+inline constexpr int kTagRareStars = 60012;
+inline constexpr int kTagLevelTens = 60020;
+inline constexpr int kTagLevelUnits = 60021;
+inline constexpr int kTagGaugeBar = 60025;
+inline constexpr int kTagPointsLabel = 60030;
+inline constexpr int kTagBookPercent = 60031;
+inline constexpr int kTagLevelMax = 60111;
+
+// == Picture-book button ============================================================================
+inline constexpr int kTagBookHitArea = 60100;  // in the creature list with the creatures
+inline constexpr int kTagBookNewBadge = 60109;
+
+}  // namespace kelpo::play

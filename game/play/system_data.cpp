@@ -1,0 +1,91 @@
+// KelpoPlay stored data: what the scene reads at setup and caches, with the two writes it makes
+// on the way (the completion percentage, and points held at 0 until the tutorial is complete).
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "engine/store/UserDefault.h"
+#include "game/data/save_keys.h"
+#include "game/play/KelpoPlay.h"
+#include "game/play/play_log.h"
+#include "game/play/rules/collection.h"
+#include "game/play/rules/level_points.h"
+
+using namespace kelpo;
+using namespace kelpo::play;
+
+namespace {
+
+template <class Table>
+void readTable(eng::UserDefault& store, const IndexedKey& key, Table& table) {
+    for (int i = 0; i < int(table.size()); ++i) table[i] = readKey(store, key, i);
+}
+
+}  // namespace
+
+void KelpoPlay::GET_SYSTEM_DATA() {
+    eng::logDebug(kLog, "GET_SYSTEM_DATA");
+    MAKE_READ_USERDEFAULT_DATA();
+    GET_CHARA_SYS_USERDEFAULT_DATA();
+
+    progress_.LEVEL_UP_EVT_LOCK = 0;
+    progress_.NOW_CONGRATURATION_LOCK = 0;
+    mode_.SYS_GAME_ALL_CLEAR_FLG = readKey(store(), kSysGameAllClearFlg);
+    progress_.SYS_CTRL_SPEED_LVL = readKey(store(), kSysCtrlSpeedLvl);
+    progress_.SYS_CTRL_RARE_LVL = readKey(store(), kSysCtrlRareLvl);
+    progress_.SYS_CTRL_MAIN_LVL = mainLevelOf(progress_.SYS_CTRL_SPEED_LVL, progress_.SYS_CTRL_RARE_LVL);
+
+    readTable(store(), kKeyNextLevelNeedPoint, balance_.NEX_LEVEL_NEED_POINT_TABLE);
+    progress_.NEX_LEVEL_NEED_POINT = needForLevel(balance_.NEX_LEVEL_NEED_POINT_TABLE, progress_.SYS_CTRL_MAIN_LVL);
+
+    if (mode_.TUTORIAL_COMP_FLG == 1) {
+        progress_.SYS_CTRL_NOW_MY_POINT = readKey(store(), kSysCtrlNowMyPoint);
+    } else {
+        progress_.SYS_CTRL_NOW_MY_POINT = 0;
+        writeKey(store(), kSysCtrlNowMyPoint, 0);
+    }
+
+    readTable(store(), kKeyReviewBonusPoint, balance_.POINT_TABLE_THANKS_REVIEW);
+    readTable(store(), kKeyTweetBonusPoint, balance_.POINT_TABLE_THANKS_TWEET);
+    readTable(store(), kKeySpawnWaitMin, balance_.SPEED_LEVEL_MIN_TALE);
+    readTable(store(), kKeySpawnWaitMax, balance_.SPEED_LEVEL_MAX_TALE);
+    readTable(store(), kKeyCreaturePoint, balance_.SYS_GET_CHARA_POINT);
+    readTable(store(), kKeyCreatureRareStar, balance_.SYS_GET_CHARA_RARE_STAR);
+    readTable(store(), kKeyCreatureAppearSpeed, balance_.SYS_GET_CHARA_APPEAR_SPEED);
+    readTable(store(), kKeyCreatureWeight, balance_.SYS_GET_CHARA_SHUTUGEN_KAKURITSU);
+    store().flush();
+
+    // Speed upgrades reach the spawn waits only here, at the next setup.
+    // A damaged speed level takes the bounds of the nearest level there is.
+    const int speed = std::clamp(progress_.SYS_CTRL_SPEED_LVL, 1, kUpgradeLevelCount) - 1;
+    spawn_.bounds.min = float(balance_.SPEED_LEVEL_MIN_TALE[speed]);
+    spawn_.bounds.max = float(balance_.SPEED_LEVEL_MAX_TALE[speed]);
+}
+
+void KelpoPlay::MAKE_READ_USERDEFAULT_DATA() {
+    mode_.SOUND_ON_FLG = readKey(store(), kSoundOnFlg);
+    mode_.BGM_ON_FLG = readKey(store(), kBgmOnFlg);
+    mode_.SETTING_LANG_TYPE = readKey(store(), kSettingLangType);
+    mode_.TUTORIAL_MODE_FLG = readKey(store(), kTutorialModeFlg);
+    mode_.TUTORIAL_STEP_NO = readKey(store(), kTutorialStepNo);
+    mode_.TUTORIAL_COMP_FLG = readKey(store(), kTutorialCompFlg);
+    mode_.REVIEW_COMP_FLG = readKey(store(), kReviewCompFlg);
+    mode_.NOW_ON_REVIEWING_FLG = readKey(store(), kNowOnReviewingFlg);
+    mode_.PUSH_AND_REVIEW_BTN = readKey(store(), kPushAndReviewBtn);
+    progress_.lastOne.startTime = readKey(store(), kLastOneCharaStartTime);
+    progress_.lastOne.cheetFlg = readKey(store(), kLastOneCharaCheetFlg);
+}
+
+void KelpoPlay::GET_CHARA_SYS_USERDEFAULT_DATA() {
+    progress_.viewedCount = 0;
+    progress_.bookNewFlag = 0;
+    for (int i = 0; i < kCreatureCount; ++i) {
+        progress_.SYS_GET_CHARA_GET_FLG[i] = readKey(store(), kSysGetCharaGetFlg, i);
+        progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] = readKey(store(), kSysGetCharaDspNewFlg, i);
+        if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] == 2) ++progress_.viewedCount;
+        if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] == 1) progress_.bookNewFlag = 1;
+    }
+    progress_.collectedCount = collectedAtSetup(progress_.SYS_GET_CHARA_GET_FLG, mode_.TUTORIAL_COMP_FLG);
+    progress_.SYS_GET_CHARA_COMP_RARIO = completionPercent(progress_.collectedCount);
+    writeKey(store(), kSysGetCharaCompRario, progress_.SYS_GET_CHARA_COMP_RARIO);
+    store().flush();
+}

@@ -1,0 +1,354 @@
+// The aquarium scene on the null renderer with a real store, a seeded random source and a settable
+// clock: catching, points, the waiting notice, leaving and coming back, arrows after the picture
+// book, and damaged stored values.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/backends/null/NullRenderer.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/TouchDispatcher.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/UserDefault.h"
+#include "game/data/balance_tables.h"
+#include "game/play/KelpoPlay.h"
+#include "game/play/play_tags.h"
+
+namespace {
+
+using namespace kelpo::play;
+
+constexpr double kFrame = 1.0 / 60;
+
+class AquariumSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("kelpo_aquarium_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        ASSERT_TRUE(store().open((dir_ / "store.sqlite").string()));
+        eng::setLogLevel(eng::LogLevel::Quiet);
+        eng::platform().clock = &clock_;
+        eng::platform().random = &random_;
+        eng::platform().device = &device_;
+        clock_.set(1767225600);
+        director().reset();
+        director().setWinSize({640, 1136});
+        director().setRenderer(&renderer_);
+        kelpo::writeAppearanceWeights(store());
+        kelpo::writeSystemParameters(store());
+        set("TUTORIAL_MODE_FLG", 0);
+        set("TUTORIAL_COMP_FLG", 1);
+        set("APL_JUDGE_MODE", 0);
+        store().flush();
+    }
+    void TearDown() override {
+        director().reset();
+        director().setRenderer(nullptr);
+        eng::NotificationCenter::instance().removeEverything();
+        store().close();
+        eng::resetPlatform();
+        eng::setLogLevel(eng::LogLevel::Warn);
+        std::filesystem::remove_all(dir_);
+    }
+    static eng::Director& director() { return eng::Director::instance(); }
+    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
+    static int stored(const std::string& key) { return store().getIntegerForKey(key, -99); }
+    static void set(const std::string& key, int v) { store().setIntegerForKey(key, v); }
+    static std::string slotKey(const char* pattern, int i) {
+        char key[48];
+        std::snprintf(key, sizeof key, pattern, i);
+        return key;
+    }
+
+    KelpoPlay* start() {
+        eng::Scene* scene = KelpoPlay::scene();
+        director().runWithScene(scene);
+        auto* play = dynamic_cast<KelpoPlay*>(scene->getChildren().back());
+        play->setPlaymode(1);
+        ticks(1);
+        return play;
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            director().mainLoop(kFrame);
+            clock_.advance(kFrame);
+        }
+    }
+    void seconds(double s) { ticks(int(s * 60 + 0.5)); }
+    static EnemySprite* card(KelpoPlay* play, int slot) {
+        return dynamic_cast<EnemySprite*>(play->getChildByTag(creatureTag(slot)));
+    }
+    static void touchDown(eng::Vec2 p) { director().getTouchDispatcher()->touchBegan(p); }
+    static void touchMove(eng::Vec2 p) { director().getTouchDispatcher()->touchMoved(p); }
+    static void touchUp(eng::Vec2 p) { director().getTouchDispatcher()->touchEnded(p); }
+    // A saved creature rebuilt at a chosen place, as a return to the aquarium would make it.
+    static void placeCreature(KelpoPlay* play, int slot, int creature, eng::Vec2 at, int arrow = 1) {
+        store().setFloatForKey(slotKey("UDEF_SAVE_X_%02d", slot), at.x);
+        store().setFloatForKey(slotKey("UDEF_SAVE_Y_%02d", slot), at.y);
+        play->Save_Born_Charactor(slot, creature, -1, arrow, 1);
+        play->MakeCharactor_NO_EFFECT(slot, creature, -1, arrow, 1);
+    }
+
+    std::filesystem::path dir_;
+    eng::NullRenderer renderer_;
+    eng::ManualClock clock_;
+    eng::SeededRandom random_{7};
+    eng::DeviceInfo device_;
+};
+
+TEST_F(AquariumSceneTest, QueuedTimersFillTheSixteenSlotsOneAfterAnotherAndNoMore) {
+    KelpoPlay* play = start();
+    EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), 0);
+    std::vector<int> counts;
+    for (int s = 0; s < 90; s += 10) {
+        seconds(10);
+        counts.push_back(play->Check_Now_exist_Charactor_Num());
+    }
+    for (size_t i = 1; i < counts.size(); ++i) EXPECT_GE(counts[i], counts[i - 1]);
+    EXPECT_GT(counts.front(), 0);
+    EXPECT_LT(counts.front(), 16);  // one after another, not all at once
+    EXPECT_EQ(counts.back(), 16);
+    for (int slot = 0; slot < 16; ++slot) {
+        ASSERT_NE(card(play, slot), nullptr) << slot;
+        EXPECT_EQ(stored(slotKey("BORN_NO_KEY_%02d", slot)), card(play, slot)->GetPicNo());
+    }
+}
+
+TEST_F(AquariumSceneTest, ATouchCatchesEveryCreatureUnderItOnceWithItsPointsAndMarks) {
+    KelpoPlay* play = start();
+    placeCreature(play, 3, 9, {300, 600});  // creature 09 is worth 10 points
+    placeCreature(play, 4, 2, {310, 610});  // overlapping it; worth 3
+    touchDown({305, 605});
+    EXPECT_EQ(play->catching().CHARA_DELETE_FLG[3], 1);
+    EXPECT_EQ(play->catching().CHARA_DELETE_FLG[4], 1);
+    EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), 13);
+    touchMove({306, 606});  // still over both: they are in flight and not caught again
+    touchUp({306, 606});
+    EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), 13);
+    EXPECT_EQ(play->getChildByTag(arrowTag(3)), nullptr);  // the arrow goes at once
+
+    seconds(1.4);  // the longest flight is 1.3 s
+    EXPECT_EQ(card(play, 3), nullptr);
+    EXPECT_EQ(card(play, 4), nullptr);
+    EXPECT_EQ(stored("SYS_GET_CHARA_GET_09_FLG"), 1);
+    EXPECT_EQ(stored("SYS_GET_CHARA_DSP_NEW_09_FLG"), 1);
+    EXPECT_EQ(stored("SYS_GET_CHARA_GET_02_FLG"), 1);
+    EXPECT_EQ(stored("SYS_GET_CHARA_COMP_RARIO"), 6);  // 2 of 31
+    for (int slot : {3, 4}) {
+        EXPECT_EQ(stored(slotKey("BORN_NO_KEY_%02d", slot)), -1);
+        EXPECT_EQ(stored(slotKey("PAPER_NO_KEY_%02d", slot)), -2);
+        EXPECT_EQ(stored(slotKey("ARROW_FLG_KEY_%02d", slot)), -2);
+        EXPECT_EQ(stored(slotKey("URAOMOTE_FLG_KEY_%02d", slot)), -1);
+        EXPECT_EQ(play->catching().CHARA_DELETE_FLG[slot], 0);
+    }
+    EXPECT_EQ(store().pendingCount(), 0u);  // the catch is durable when its flight ends
+}
+
+TEST_F(AquariumSceneTest, ASlideCatchesTheCreaturesItCrossesInTheOrderItReachesThem) {
+    KelpoPlay* play = start();
+    placeCreature(play, 5, 0, {100, 500});
+    placeCreature(play, 6, 1, {320, 500});
+    placeCreature(play, 7, 4, {540, 500});
+    placeCreature(play, 8, 5, {320, 800});  // off the finger's way
+    touchDown({20, 500});
+    for (float x : {100.f, 210.f, 320.f, 430.f, 540.f, 620.f}) touchMove({x, 500});
+    touchUp({620, 500});
+    for (int slot : {5, 6, 7}) EXPECT_EQ(play->catching().CHARA_DELETE_FLG[slot], 1) << slot;
+    EXPECT_EQ(play->catching().CHARA_DELETE_FLG[8], 0);
+    EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), 1 + 2 + 5);
+}
+
+TEST_F(AquariumSceneTest, TheLastCreatureLeavingShowsTheWaitingNoticeAndReArmsItsSlot) {
+    // Ordinary waits (5 s at the least) keep the timers out of the way meanwhile.
+    for (int slot = 0; slot < 16; ++slot) store().setFloatForKey(slotKey("COUNT_DOWN_TIMER_%02d", slot), -1);
+    KelpoPlay* play = start();
+    eng::Node* notice = play->getChildByTag(kTagWaitingNotice);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getOpacity(), 255);  // nothing on screen at the start
+    placeCreature(play, 0, 0, {200, 700});
+    placeCreature(play, 1, 0, {400, 700});
+    play->MakeCharactor(2);  // a new creature hides the notice
+    EXPECT_EQ(notice->getOpacity(), 0);
+    EnemySprite* third = card(play, 2);
+    ASSERT_NE(third, nullptr);
+    touchDown({200, 700});
+    touchUp({200, 700});
+    seconds(1.4);
+    EXPECT_EQ(notice->getOpacity(), 0);  // two are left, swimming meanwhile
+    for (EnemySprite* c : {card(play, 1), third}) {
+        const eng::Vec2 at = c->getPosition();
+        touchDown(at);
+        touchUp(at);
+    }
+    seconds(1.4);
+    EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), 0);
+    EXPECT_EQ(notice->getOpacity(), 255);
+    EXPECT_EQ(play->spawn().timers.fireFlag[2], 0);
+}
+
+TEST_F(AquariumSceneTest, ReachingTheNeedLocksPointsUntilTheLevelUpIsChosen) {
+    set("SYS_CTRL_NOW_MY_POINT", 45);
+    KelpoPlay* play = start();
+    placeCreature(play, 0, 9, {200, 700});  // 10 points: 55 of the 50 needed
+    placeCreature(play, 1, 4, {400, 700});
+    touchDown({200, 700});
+    EXPECT_EQ(play->progress().LEVEL_UP_EVT_LOCK, 1);
+    EXPECT_EQ(play->getChildByTag(kTagPointsLabel)->text(), "50/50pt");
+    touchMove({400, 700});  // still caught and collected, but no points
+    EXPECT_EQ(play->catching().CHARA_DELETE_FLG[1], 1);
+    EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), 55);
+    seconds(1.4);
+    EXPECT_EQ(stored("SYS_GET_CHARA_GET_04_FLG"), 1);
+}
+
+TEST_F(AquariumSceneTest, APendingLevelUpAtSetupNeitherCrashesNorStopsTheAquarium) {
+    set("SYS_CTRL_NOW_MY_POINT", 60);
+    KelpoPlay* play = start();
+    EXPECT_EQ(play->progress().LEVEL_UP_EVT_LOCK, 1);
+    seconds(30);
+    EXPECT_GT(play->Check_Now_exist_Charactor_Num(), 0);
+}
+
+TEST_F(AquariumSceneTest, TheTopLevelShowsNoPointsButTheLevelMaxPicture) {
+    set("SYS_CTRL_SPEED_LVL", 5);
+    set("SYS_CTRL_RARE_LVL", 5);
+    set("SYS_CTRL_NOW_MY_POINT", 9000);
+    KelpoPlay* play = start();
+    EXPECT_EQ(play->getChildByTag(kTagPointsLabel)->text(), "");
+    EXPECT_EQ(play->getChildByTag(kTagLevelMax)->getOpacity(), 255);
+    EXPECT_EQ(play->getChildByTag(kTagLevelTens)->textureName(), "Font1000.png");
+    EXPECT_EQ(play->getChildByTag(kTagLevelUnits)->textureName(), "Font1009.png");
+    EXPECT_EQ(play->progress().LEVEL_UP_EVT_LOCK, 0);
+}
+
+TEST_F(AquariumSceneTest, LeavingKeepsTheRecordsAndComingBackRebuildsThemAtTheirBirthPlaces) {
+    KelpoPlay* play = start();
+    seconds(100);
+    ASSERT_EQ(play->Check_Now_exist_Charactor_Num(), 16);
+    std::vector<eng::Vec2> births;
+    for (int slot = 0; slot < 16; ++slot)
+        births.push_back({store().getFloatForKey(slotKey("UDEF_SAVE_X_%02d", slot), 0),
+                          store().getFloatForKey(slotKey("UDEF_SAVE_Y_%02d", slot), 0)});
+    play->DeleteAllCharactor();
+    play->STOP_TOTAL_TIMER();
+    EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), 0);
+    EXPECT_EQ(stored("TopTimeIN"), int(clock_.now()));
+    EXPECT_EQ(store().pendingCount(), 0u);
+    clock_.advance(86400);
+    play->KelpoEnterForeground();
+    ASSERT_EQ(play->Check_Now_exist_Charactor_Num(), 16);
+    for (int slot = 0; slot < 16; ++slot) {
+        EXPECT_EQ(card(play, slot)->getPosition().x, births[slot].x) << slot;
+        EXPECT_EQ(card(play, slot)->getPosition().y, births[slot].y) << slot;
+    }
+    seconds(5);
+    EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), 16);
+}
+
+TEST_F(AquariumSceneTest, AfterAnExitAndARestartTheSavedCreaturesAndWaitsComeBack) {
+    KelpoPlay* play = start();
+    seconds(12);
+    const int before = play->Check_Now_exist_Charactor_Num();
+    ASSERT_GT(before, 0);
+    ASSERT_LT(before, 16);
+    play->DeleteAllCharactor();  // the host's system exit
+    play->STOP_TOTAL_TIMER();
+    const std::string path = store().path();
+    director().reset();
+    store().close();  // the process ends here
+    ASSERT_TRUE(store().open(path));
+    clock_.advance(5);
+    play = start();
+    EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), before);
+    seconds(1);  // the waits that ran out during the 5 s away fill their slots now
+    EXPECT_GT(play->Check_Now_exist_Charactor_Num(), before);
+}
+
+TEST_F(AquariumSceneTest, ACreatureInFlightWhenTheAppLeavesIsCaughtForGood) {
+    KelpoPlay* play = start();
+    placeCreature(play, 2, 4, {300, 300});
+    touchDown({300, 300});
+    touchUp({300, 300});
+    play->DeleteAllCharactor();
+    play->STOP_TOTAL_TIMER();
+    EXPECT_EQ(stored("BORN_NO_KEY_02"), -1);
+    EXPECT_EQ(stored("SYS_GET_CHARA_GET_04_FLG"), 1);
+    EXPECT_EQ(store().getFloatForKey("COUNT_DOWN_TIMER_02", 0), -1.0f);  // re-arms after the return
+    play->KelpoEnterForeground();
+    EXPECT_EQ(card(play, 2), nullptr);
+}
+
+TEST_F(AquariumSceneTest, AnArrowOfACreatureViewedInThePictureBookIsGoneAfterTheNextLeave) {
+    KelpoPlay* play = start();
+    placeCreature(play, 0, 4, {300, 600});
+    placeCreature(play, 1, 2, {300, 800});
+    ASSERT_NE(play->getChildByTag(arrowTag(0)), nullptr);
+    set("SYS_GET_CHARA_DSP_NEW_04_FLG", 2);  // the picture book showed creature 04
+    eng::NotificationCenter::instance().postNotification("Zukan_End");
+    EXPECT_EQ(play->getChildByTag(arrowTag(0)), nullptr);
+    EXPECT_NE(play->getChildByTag(arrowTag(1)), nullptr);
+    play->DeleteAllCharactor();
+    play->STOP_TOTAL_TIMER();
+    EXPECT_EQ(stored("ARROW_FLG_KEY_00"), 0);
+    EXPECT_EQ(stored("ARROW_FLG_KEY_01"), 1);
+    play->KelpoEnterForeground();
+    EXPECT_EQ(play->getChildByTag(arrowTag(0)), nullptr);
+    EXPECT_NE(play->getChildByTag(arrowTag(1)), nullptr);
+}
+
+TEST_F(AquariumSceneTest, DuringTheTutorialNothingIsBornAndLeavingKeepsEverything) {
+    set("TUTORIAL_MODE_FLG", 1);
+    set("TUTORIAL_COMP_FLG", 0);
+    set("SYS_CTRL_NOW_MY_POINT", 30);
+    KelpoPlay* play = start();
+    EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), 0);  // points wait for the tutorial's end
+    seconds(20);
+    EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), 0);
+    EXPECT_GT(play->spawn().timers.monTime, 19.0f);
+    play->DeleteAllCharactor();
+    play->STOP_TOTAL_TIMER();
+    EXPECT_EQ(store().getFloatForKey("COUNT_DOWN_TIMER_00", 0), -2.0f);
+}
+
+// Stored values the game never writes must not crash it or let it write nonsense.
+TEST_F(AquariumSceneTest, DamagedStoredValuesNeitherCrashNorSpread) {
+    struct Damage {
+        const char* key;
+        int value;
+    };
+    const Damage damages[] = {
+        {"BORN_NO_KEY_00", 99},          {"BORN_NO_KEY_01", INT_MIN},     {"PAPER_NO_KEY_02", 77},
+        {"BORN_NO_KEY_02", 3},           {"ARROW_FLG_KEY_02", 5},         {"TopTimeIN", INT_MIN},
+        {"SYS_CTRL_SPEED_LVL", 0},       {"SYS_CTRL_RARE_LVL", INT_MAX},  {"SYS_CTRL_NOW_MY_POINT", INT_MAX},
+        {"SPEED_LEVEL_MIN_TALE_00", 30}, {"SYS_GET_CHARA_POINT_03", INT_MAX}, {"SYS_GET_CHARA_DSP_NEW_03_FLG", -5},
+    };
+    for (const Damage& d : damages) set(d.key, d.value);
+    store().setFloatForKey("COUNT_DOWN_TIMER_05", 1e30f);
+    store().setFloatForKey("COUNT_DOWN_SETTIME_05", 3);
+    store().setFloatForKey("UDEF_SAVE_X_02", -1e30f);
+    KelpoPlay* play = start();
+    EXPECT_EQ(card(play, 0), nullptr);  // no creature 99
+    EXPECT_EQ(card(play, 1), nullptr);
+    ASSERT_NE(card(play, 2), nullptr);
+    seconds(30);
+    touchDown(card(play, 2)->getPosition());
+    touchUp(card(play, 2)->getPosition());
+    seconds(2);
+    play->DeleteAllCharactor();
+    play->STOP_TOTAL_TIMER();
+    play->KelpoEnterForeground();
+    seconds(2);
+    EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), INT_MAX);  // held at the limit, not wrapped
+}
+
+}  // namespace
