@@ -5,7 +5,6 @@
 #include <climits>
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/nodes/RenderTexture.h"
@@ -16,7 +15,9 @@
 #include "game/bridge/NativeCodeAst.h"
 #include "game/play/play_log.h"
 #include "game/play/rules/level_points.h"
+#include "game/play/rules/scenery.h"
 #include "game/ui/nodes.h"
+#include "game/ui/sound.h"
 
 using namespace kelpo::play;
 
@@ -100,9 +101,11 @@ void KelpoPlay::setPlaymode(int mode) {
     } else if (Check_Now_exist_Charactor_Num() == 0) {
         kelpo::setOpacityOf(this, kTagWaitingNotice, 255);
     }
-    schedule("MedamaFlyingControll", [this](float) { MedamaFlyingControll(); }, 9.0f);
-    scheduleBubbles();
-    applyPendingBonuses();
+    schedule("MedamaFlyingControll", [this](float) { MedamaFlyingControll(); }, kelpo::kEyeTimerSeconds);
+    schedule("BUBLE_UP1", [this](float) { BUBLE_UP1(); }, 7.2f);
+    schedule("BUBLE_UP2", [this](float) { BUBLE_UP2(); }, 11.7f);
+    ADD_PRESENT_POINT_REVIEW();
+    Android_tweet_POINT();
 }
 
 // -- Shared helpers ----------------------------------------------------------------------------------
@@ -120,9 +123,7 @@ int KelpoPlay::nowSeconds() const {
     return int(t);
 }
 
-void KelpoPlay::playEffect(const char* file) const {
-    if (mode_.SOUND_ON_FLG == 1) eng::AudioEngine::instance().playEffect(file);
-}
+void KelpoPlay::playEffect(const char* file) const { kelpo::playEffectIfOn(mode_.SOUND_ON_FLG, file); }
 
 // Relative to the node's resting scale: the buttons carry their pictures' scale.
 void KelpoPlay::runPressPulse(eng::Node* node, float base) {

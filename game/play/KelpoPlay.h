@@ -6,7 +6,8 @@
 //   system_data.cpp ...... GET_SYSTEM_DATA: the stored values the scene caches
 //   spawn_timers.cpp ..... frame update, MainLogic, random waits, delayed spawn, play-time counter,
 //                          sound-skip window, background strips, aspect class
-//   creatures.cpp ........ layout, picture holders, MakeCharactor, entrance, idle loop, rebuilding
+//   creature_sprite.cpp .. layout, picture holders, MakeCharactor, entrance, idle loop, rebuilding
+//   creature_selection.cpp the creature draw and the last-one rule
 //   persistence.cpp ...... slot records, leaving (DeleteAllCharactor, Set_Top_Time_IN), coming
 //                          back (Set_Top_Time_OUT, Restortion_Born_Charactor)
 //   catching.cpp ......... touches, DeleteCharactor, flight, collection, points, new marks
@@ -15,7 +16,7 @@
 //   level_display.cpp .... gauge, caption, stars, main-level digits, points and percentage labels
 //   scenery.cpp .......... eyes, bird, gift badge, arrow animation, launcher base, background
 //   lifecycle.cpp ........ foreground, the host's callbacks, the picture book's return
-//   tweet_bonus.cpp ...... daily reset, gift badge, tweet offer and tweet, missing-app panel,
+//   tweet_bonus.cpp ...... daily reset, gift badge, tweet offer, missing-app panel,
 //                          return check and payout of the tweet bonus; the alert answers
 //   review_bonus.cpp ..... store page, review choice, return check and payout of the review bonus
 //   tutorial.cpp ......... the first-play tutorial's steps 0 to 4
@@ -216,7 +217,7 @@ public:
     void ANDROID_SE_SOUND_OFF();
     int GET_ASPECT_4_3();
 
-    // -- Creatures (creatures.cpp) ----------------------------------------------------------------
+    // -- Creatures (creature_sprite.cpp; the draw in creature_selection.cpp) ----------------------
     void SerCharactor_BasePoint();
     void makeSpriteBatchNode();
     float GET_RANDOM_X(float x);
@@ -334,12 +335,13 @@ public:
     void PushUpZukanBTN();
     void GOTomAndJellyAnimation();
     void BACK_HOME();
-    void scheduleBubbles();
+    void POST_TWEET();
+    void BUBLE_UP1();
+    void BUBLE_UP2();
 
     // -- Daily tweet bonus (tweet_bonus.cpp) ---------------------------------------------------
     int TIM_CHECK_YYYY_MM_DD();
     void GO_TWEET();
-    void POST_TWEET();
     void TW_NOT_GO_GOOGLE_PLAY();
     void TW_NOT_GO_CANCEL();
     void Android_Check_After_tweet();
@@ -350,7 +352,6 @@ public:
     void GO_APP_URL_JUMP();
     void ADD_PRESENT_POINT_REVIEW();
     void THANKS_REVIEW_SOUND();
-    void applyPendingBonuses();  // the review's payout, then the tweet's
 
     // -- Tutorial (tutorial.cpp) ------------------------------------------------------------------
     void TUTORIAL_FLOW();

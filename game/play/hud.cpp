@@ -7,14 +7,16 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/store/UserDefault.h"
-#include "game/app/GameApp.h"
+#include "game/app/screenshots.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/bridge/NativeCodeAst.h"
 #include "game/bridge/NetLauncher.h"
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/tweet_text.h"
 #include "game/title/device_language.h"
 #include "game/ui/button.h"
 #include "game/ui/language.h"
@@ -186,8 +188,15 @@ void KelpoPlay::GO_UI_BTN_4() {
     PlayBTNSound();
     FLYING_TWITTER_ACTION_STOP();
     runPressPulse(getChildByTag(kTagTwitterButton), layout_.iconSize / 100);
-    GameApp::saveScreenShot();
+    kelpo::saveScreenShot();
     GO_TWEET();
+}
+
+void KelpoPlay::POST_TWEET() {
+    const std::string text = tweetText(mode_.SETTING_LANG_TYPE);
+    const std::string picture = eng::FileUtils::instance().getWritablePath() + tweetPicture(CheckExist_Sakana() == 1);
+    eng::logDebug(kLog, "tweet handed over with %s", picture.c_str() + picture.rfind('/') + 1);
+    NativeExt::NetLauncher::tweetUrlPic(text.c_str(), picture.c_str());
 }
 
 void KelpoPlay::GoHokaAsobu() {

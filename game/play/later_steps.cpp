@@ -26,8 +26,8 @@ void KelpoPlay::Make_CONGRATURATION_UI() { reached("Make_CONGRATURATION_UI"); }
 void KelpoPlay::ChangeZukanImageGray() { reached("ChangeZukanImageGray"); }
 void KelpoPlay::ChangeZukanImageNormal() { reached("ChangeZukanImageNormal"); }
 void KelpoPlay::PushUpZukanBTN() { reached("PushUpZukanBTN"); }
-void KelpoPlay::scheduleBubbles() { reached("scheduleBubbles"); }
-
+void KelpoPlay::BUBLE_UP1() {}  // every 7.2 s: quiet until built, or the log would fill
+void KelpoPlay::BUBLE_UP2() {}  // every 11.7 s
 
 // Until the closing wipe is built, HOME ends the scene at once.
 void KelpoPlay::GOTomAndJellyAnimation() {
@@ -43,4 +43,3 @@ void KelpoPlay::BACK_HOME() {
     eng::NotificationCenter::instance().postNotification("Game_End");
     eng::Director::instance().popScene();
 }
-

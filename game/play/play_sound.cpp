@@ -6,6 +6,8 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/rules/sound_skip.h"
+#include "game/ui/sound.h"
 
 using namespace kelpo;
 using namespace kelpo::play;
@@ -27,19 +29,16 @@ void KelpoPlay::PleLoad_BGM_Sound() {
 void KelpoPlay::BGMStart() {
     eng::logDebug(kRouted, "BGMStart");
     mode_.BGM_ON_FLG = readKey(store(), kBgmOnFlg);
-    if (mode_.BGM_ON_FLG != 1) return;
-    eng::AudioEngine& audio = eng::AudioEngine::instance();
-    audio.setBackgroundMusicVolume(0.5f);
-    audio.preloadBackgroundMusic(kMusic);
-    audio.playBackgroundMusic(kMusic, true);
+    playMusicIfOn(mode_.BGM_ON_FLG, kMusic, true);
 }
 
+// Released as well as stopped: the congratulation plays its own fanfare in between.
 void KelpoPlay::BGMStop() { eng::AudioEngine::instance().stopBackgroundMusic(true); }
 
 void KelpoPlay::PlayBTNSound() { playEffect("button16.mp3"); }
 
 void KelpoPlay::PlaySWIPESound() {
-    if (spawn_.ANDROID_SE_SOUND_SKIP_FLG == 0) playEffect("click2.mp3");
+    if (playsSkippableEffect(mode_.SOUND_ON_FLG, spawn_.ANDROID_SE_SOUND_SKIP_FLG)) playEffect("click2.mp3");
 }
 
 void KelpoPlay::ZukanNewSound() { playEffect("decision5.mp3"); }

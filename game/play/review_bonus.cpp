@@ -71,8 +71,3 @@ void KelpoPlay::ADD_PRESENT_POINT_REVIEW() {
 }
 
 void KelpoPlay::THANKS_REVIEW_SOUND() { playEffect("one23.mp3"); }
-
-void KelpoPlay::applyPendingBonuses() {
-    ADD_PRESENT_POINT_REVIEW();
-    Android_tweet_POINT();
-}

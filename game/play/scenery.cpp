@@ -11,7 +11,9 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/resources/AnimationCache.h"
+#include "engine/platform/Log.h"
 #include "game/play/KelpoPlay.h"
+#include "game/play/play_log.h"
 #include "game/play/rules/scenery.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
@@ -56,6 +58,9 @@ void KelpoPlay::MEDAMA_SET_FILE_NAME_NEO() {
 
 void KelpoPlay::MedamaFlyingControll() {
     const EyeTimerChoice choice = chooseEyeAndBirdAction(mode_.TUTORIAL_MODE_FLG, mode_.APL_JUDGE_MODE, randomSource());
+    eng::logDebug(kLog, "eye timer: %s %d %d %d %d",
+                  choice.action == EyeTimerChoice::Bird ? "bird" : choice.action == EyeTimerChoice::Eyes ? "eyes" : "nothing",
+                  choice.eyeType[0], choice.eyeType[1], choice.eyeType[2], choice.eyeType[3]);
     if (choice.action == EyeTimerChoice::Bird) {
         FLYING_TWITTER_ACTION_NEO(1);
     } else if (choice.action == EyeTimerChoice::Eyes) {

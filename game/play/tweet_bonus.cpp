@@ -1,13 +1,13 @@
 // KelpoPlay daily tweet bonus: the reset on a new local date, the gift badge, the offer before the
-// tweet, the tweet itself, the host's report (handed over, or the missing-app panel), the return
-// check that closes the aquarium, and the payout at the next aquarium start. Rules:
-// rules/daily_tweet.h, rules/bonus_points.h; links and title lines: game/title/title_links.h.
+// tweet (the tweet itself is POST_TWEET in hud.cpp), the host's report (handed over, or the
+// missing-app panel), the return check that closes the aquarium, and the payout at the next
+// aquarium start. Rules: rules/daily_tweet.h, rules/bonus_points.h; links and title lines:
+// game/title/title_links.h.
 #include "engine/core/Director.h"
 #include "engine/nodes/ControlButton.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/resources/FileUtils.h"
 #include "engine/store/UserDefault.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/bridge/NativeCodeAst.h"
@@ -100,14 +100,6 @@ void KelpoPlay::RCV_Alert_BTN(int tag, int btnId) {
     } else if (tag == kTweetOfferTag && btnId == 1) {
         scheduleOnce(kPostTweetKey, [this](float) { POST_TWEET(); }, kPostTweetDelay);
     }
-}
-
-void KelpoPlay::POST_TWEET() {
-    const int lang = mode_.SETTING_LANG_TYPE;
-    const std::string text = tweetText(lang, {tweetTitleLine(lang), kTweetAndroidStoreUrl, kTweetIphoneStoreUrl});
-    const std::string picture = eng::FileUtils::instance().getWritablePath() + tweetPictureFile(CheckExist_Sakana());
-    eng::logDebug(kLog, "tweet with %s", picture.c_str());
-    NativeExt::NetLauncher::tweetUrlPic(text.c_str(), picture.c_str());
 }
 
 // -- The host's report -------------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/nodes/ControlButton.h"
+#include "engine/resources/AnimationCache.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/UserDefault.h"
@@ -48,7 +50,6 @@ protected:
         kelpo::writeSystemParameters(store());
         set("TUTORIAL_MODE_FLG", 0);
         set("TUTORIAL_COMP_FLG", 1);
-        set("APL_JUDGE_MODE", 0);
         store().flush();
     }
     void TearDown() override {
@@ -70,7 +71,10 @@ protected:
         return key;
     }
 
-    KelpoPlay* start() {
+    // The title scene always stores the review mode before the aquarium starts; `reviewKey` false
+    // leaves the key missing instead.
+    KelpoPlay* start(bool reviewKey = true) {
+        if (reviewKey && store().getIntegerForKey("APL_JUDGE_MODE", -1) == -1) set("APL_JUDGE_MODE", 0);
         eng::Scene* scene = KelpoPlay::scene();
         director().runWithScene(scene);
         auto* play = dynamic_cast<KelpoPlay*>(scene->getChildren().back());
@@ -318,6 +322,116 @@ TEST_F(AquariumSceneTest, DuringTheTutorialNothingIsBornAndLeavingKeepsEverythin
     play->DeleteAllCharactor();
     play->STOP_TOTAL_TIMER();
     EXPECT_EQ(store().getFloatForKey("COUNT_DOWN_TIMER_00", 0), -2.0f);
+}
+
+TEST_F(AquariumSceneTest, AMissingReviewKeyMeansReviewModeWhereOnlyHomeStillWorks) {
+    KelpoPlay* play = start(false);
+    EXPECT_EQ(play->modes().APL_JUDGE_MODE, 1);
+    for (int tag : {kTagGameButton, kTagReviewButton, kTagTwitterButton}) {
+        auto* button = dynamic_cast<eng::ControlButton*>(play->getChildByTag(tag));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getOpacity(), 0) << tag;
+        EXPECT_FALSE(button->isEnabled()) << tag;
+    }
+    EXPECT_EQ(play->getChildByTag(kTagMoreGamesBackdrop)->getOpacity(), 0);
+    auto* home = dynamic_cast<eng::ControlButton*>(play->getChildByTag(kTagHomeButton));
+    EXPECT_TRUE(home->isEnabled());
+    EXPECT_EQ(home->getOpacity(), 255);
+    play->GO_UI_BTN_1();  // reached anyway: the stored mode is read again and refuses
+    EXPECT_EQ(play->hud().WALL_AD_TOGGLE, 0);
+    seconds(20);  // the eye timer ran twice: the eyes stay closed
+    for (int eye = 0; eye < kEyeCount; ++eye) EXPECT_EQ(play->getChildByTag(kTagEyeFirst + eye)->getOpacity(), 0);
+}
+
+TEST_F(AquariumSceneTest, TheLevelDisplayFollowsThePointsAndTheCollection) {
+    KelpoPlay* play = start();
+    EXPECT_EQ(play->getChildByTag(kTagPointsLabel)->text(), "0/50pt");
+    EXPECT_EQ(play->getChildByTag(kTagBookPercent)->text(), "0%");
+    EXPECT_EQ(play->getChildByTag(kTagLevelTens)->textureName(), "Font1000.png");
+    EXPECT_EQ(play->getChildByTag(kTagLevelUnits)->textureName(), "Font1001.png");
+    EXPECT_EQ(play->getChildByTag(kTagSpeedStars)->textureName(), "PyMyStar1001.png");
+    EXPECT_EQ(play->getChildByTag(kTagRareStars)->textureName(), "PyMyStar1001.png");
+    EXPECT_EQ(play->getChildByTag(kTagLevelMax)->getOpacity(), 0);
+    eng::Node* bar = play->getChildByTag(kTagGaugeBar);
+    const float fullScale = (640.0f * 294 / 640 * 270 / 294) / 270;  // the full bar's x scale
+    EXPECT_FLOAT_EQ(bar->getScaleX(), 0);
+    placeCreature(play, 0, 9, {300, 600});  // 10 points
+    touchDown({300, 600});
+    touchUp({300, 600});
+    EXPECT_EQ(play->getChildByTag(kTagPointsLabel)->text(), "10/50pt");
+    EXPECT_FLOAT_EQ(bar->getScaleX(), 0.2f * fullScale);
+    seconds(1.4);
+    EXPECT_EQ(play->getChildByTag(kTagBookPercent)->text(), "3%");
+}
+
+TEST_F(AquariumSceneTest, TheTopBarSitsAsLaidOutForTheWindowWidth) {
+    KelpoPlay* play = start();
+    // B = 120, I = 99.6, M = 215.136, g = 10.2 for a 640-point-wide window; the row at H - B / 2.
+    struct Place {
+        int tag;
+        float x;
+    };
+    const Place places[] = {
+        {kTagTwitterButton, 60.0f},  {kTagReviewButton, 147.552f}, {kTagHomeButton, 277.732f},
+        {kTagGameButton, 365.62f},   {kTagMoreGamesButton, 522.232f}, {kTagMoreGamesBackdrop, 522.232f},
+    };
+    for (const Place& p : places) {
+        eng::Node* node = play->getChildByTag(p.tag);
+        ASSERT_NE(node, nullptr) << p.tag;
+        EXPECT_NEAR(node->getPosition().x, p.x, 0.01) << p.tag;
+        EXPECT_NEAR(node->getPosition().y, 1076.0f, 0.01) << p.tag;
+    }
+    auto* more = dynamic_cast<eng::ControlButton*>(play->getChildByTag(kTagMoreGamesButton));
+    EXPECT_FALSE(more->isEnabled());  // only after the all clear
+    EXPECT_EQ(more->getOpacity(), 0);
+}
+
+TEST_F(AquariumSceneTest, SceneryRegistersItsAnimationsAndScrollsTheCity) {
+    KelpoPlay* play = start();
+    const eng::AnimationCache& cache = eng::AnimationCache::instance();
+    const std::pair<const char*, size_t> animations[] = {
+        {"MEDA_ANI_02", 37}, {"MEDA_ANI_12", 37}, {"MEDA_ANI_04", 32},
+        {"MEDA_ANI_14", 32}, {"TWI_ANI_01", 50},  {"NEW_ARROW_DSP", 32},
+    };
+    for (const auto& [name, frames] : animations) {
+        ASSERT_NE(cache.animationByName(name), nullptr) << name;
+        EXPECT_EQ(cache.animationByName(name)->frames().size(), frames) << name;
+    }
+    for (int tag : {kTagSky1, kTagSky2, kTagSky3, kTagCityA, kTagCityB, kTagCityC, kTagCityD})
+        ASSERT_NE(play->getChildByTag(tag), nullptr) << tag;
+    const float a = play->getChildByTag(kTagCityA)->getPosition().x;
+    seconds(1);
+    EXPECT_NEAR(play->getChildByTag(kTagCityA)->getPosition().x - a, 20.0f, 0.5f);
+    EXPECT_NEAR(play->getChildByTag(kTagCityB)->getPosition().x, play->getChildByTag(kTagCityA)->getPosition().x - 640, 0.01);
+}
+
+TEST_F(AquariumSceneTest, EyesOpenForTheirAnimationAndTheBirdHidesTheTweetButtonWhileItFlies) {
+    KelpoPlay* play = start();
+    eng::Node* left = play->getChildByTag(kTagEyeFirst);
+    eng::Node* right = play->getChildByTag(kTagEyeFirst + 1);
+    play->MEDAMA_ACTION_GAMEF_NEO(0);
+    EXPECT_EQ(left->getOpacity(), 0);
+    play->MEDAMA_ACTION_GAMEF_NEO(3);
+    EXPECT_EQ(left->getOpacity(), 255);
+    EXPECT_EQ(right->getOpacity(), 255);
+    EXPECT_NE(left->getActionByTag(kActionEyeFirst), nullptr);
+    EXPECT_NE(right->getActionByTag(kActionEyeFirst + 1), nullptr);
+    seconds(32 * 0.07 + 0.1);
+    EXPECT_EQ(left->getOpacity(), 0);
+
+    eng::Node* bird = play->getChildByTag(kTagBird);
+    eng::Node* tweet = play->getChildByTag(kTagTwitterButton);
+    play->FLYING_TWITTER_ACTION_NEO(1);
+    EXPECT_EQ(bird->getOpacity(), 255);
+    EXPECT_EQ(tweet->getOpacity(), 0);
+    seconds(2.6);  // 50 frames of 0.05 s
+    EXPECT_EQ(bird->getOpacity(), 0);
+    EXPECT_EQ(tweet->getOpacity(), 255);
+    play->FLYING_TWITTER_ACTION_NEO(1);
+    play->FLYING_TWITTER_ACTION_STOP();  // a tweet press
+    EXPECT_EQ(bird->getOpacity(), 0);
+    EXPECT_EQ(tweet->getOpacity(), 255);
+    EXPECT_EQ(bird->getActionByTag(kActionBird), nullptr);
 }
 
 // Stored values the game never writes must not crash it or let it write nonsense.
