@@ -84,5 +84,9 @@ inline constexpr int kTagTutorialMessage3 = 65003;
 inline constexpr int kTagTutorialArrow = 65005;
 inline constexpr int kTagTutorialSwipe = 65006;
 inline constexpr int kActionTutorialCircle = 65100;  // the circle marker's one play
+// The picture-book button's parts the tutorial hides and shows (built with the button).
+inline constexpr int kTagBookIcon = 60101;
+inline constexpr int kTagBookName = 60102;
+inline constexpr int kTagBookArrow = 60103;
 
 }  // namespace kelpo::play

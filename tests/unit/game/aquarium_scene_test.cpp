@@ -317,7 +317,7 @@ TEST_F(AquariumSceneTest, DuringTheTutorialNothingIsBornAndLeavingKeepsEverythin
     KelpoPlay* play = start();
     EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), 0);  // points wait for the tutorial's end
     seconds(20);
-    EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), 0);
+    EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), 1);  // the tutorial's own, no timer's
     EXPECT_GT(play->spawn().timers.monTime, 19.0f);
     play->DeleteAllCharactor();
     play->STOP_TOTAL_TIMER();
