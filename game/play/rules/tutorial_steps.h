@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Geometry.h"
+#include "game/play/play_tags.h"
 
 namespace kelpo {
 
@@ -29,12 +30,12 @@ struct TutorialSprite {
 };
 
 inline constexpr std::array<TutorialSprite, 6> kTutorialSprites = {{
-    {65001, "TuAnnounce%d000.png", true, 0.5f, 0, 29.16f},           // message 1
-    {65002, "TuAnnounce%d001.png", true, 0.476f, 0, 0},              // message 2
-    {65003, "TuAnnounce%d002.png", true, 0.46f, 0, 31.968f},         // message 3
-    {65005, "TuArrow1000.png", false, 0.65f, 0, 31.968f + 13},       // arrow
-    {65006, "TuSwipe1000.png", false, 0.5f, 0, 29.16f + 36},         // swipe hint
-    {65000, "TuRoundS1006.png", false, 0, 71.34f, 30.8f},            // circle marker
+    {play::kTagTutorialMessage1, "TuAnnounce%d000.png", true, 0.5f, 0, 29.16f},           // message 1
+    {play::kTagTutorialMessage2, "TuAnnounce%d001.png", true, 0.476f, 0, 0},              // message 2
+    {play::kTagTutorialMessage3, "TuAnnounce%d002.png", true, 0.46f, 0, 31.968f},         // message 3
+    {play::kTagTutorialArrow, "TuArrow1000.png", false, 0.65f, 0, 31.968f + 13},       // arrow
+    {play::kTagTutorialSwipe, "TuSwipe1000.png", false, 0.5f, 0, 29.16f + 36},         // swipe hint
+    {play::kTagTutorialCircle, "TuRoundS1006.png", false, 0, 71.34f, 30.8f},            // circle marker
 }};
 
 eng::Vec2 tutorialSpriteCentre(const TutorialSprite& sprite, float W, float launcherBaseY);
