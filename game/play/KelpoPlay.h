@@ -2,27 +2,29 @@
 // player catches with a finger; the HUD, the level display and the scenery around them.
 //
 // One class, one source file per concern:
-//   KelpoPlay.cpp ........ factory, construction, layer init, setPlaymode, makeInitGui
+//   KelpoPlay.cpp ........ factory, construction, layer init, setPlaymode, shared helpers
 //   system_data.cpp ...... GET_SYSTEM_DATA: the stored values the scene caches
 //   spawn_timers.cpp ..... frame update, MainLogic, random waits, delayed spawn, play-time counter,
 //                          sound-skip window, background strips, aspect class
 //   creature_sprite.cpp .. layout, picture holders, MakeCharactor, entrance, idle loop, rebuilding
 //   creature_selection.cpp the creature draw and the last-one rule
 //   persistence.cpp ...... slot records, leaving (DeleteAllCharactor, Set_Top_Time_IN), coming
-//                          back (Set_Top_Time_OUT, Restortion_Born_Charactor)
+//                          back (Set_Top_Time_OUT, Restortion_Born_Charactor, KelpoEnterForeground)
 //   catching.cpp ......... touches, DeleteCharactor, flight, collection, points, new marks
-//   hud.cpp .............. top bar, menu buttons, review mode, display lock, back key
+//   hud.cpp .............. building order (makeInitGui), top bar, menu buttons, review mode, display lock, back key, the tweet
+//                          (its text and picture: tweet_text.h)
 //   play_sound.cpp ....... music and effects
 //   level_display.cpp .... gauge, caption, stars, main-level digits, points and percentage labels
 //   scenery.cpp .......... eyes, bird, gift badge, arrow animation, launcher base, background
-//   lifecycle.cpp ........ foreground, the host's callbacks, the picture book's return
+//   lifecycle.cpp ........ background during a panel, the host's ad callback, the picture
+//                          book's return
 //   tweet_bonus.cpp ...... daily reset, gift badge, tweet offer, missing-app panel,
 //                          return check and payout of the tweet bonus; the alert answers
 //   review_bonus.cpp ..... store page, review choice, return check and payout of the review bonus
 //   tutorial.cpp ......... the first-play tutorial's steps 0 to 4
 //   later_steps.cpp ...... steps whose behaviour is built by later work (panels, tutorial,
 //                          bonuses, wipes, effects): named and called at their place
-// Tags: play_tags.h. Pure rules: rules/.
+// Tags: play_tags.h. Log tags: play_log.h. Pure rules: rules/. Toolkit: game/ui/.
 #pragma once
 
 #include <array>
@@ -383,11 +385,12 @@ private:
     int nowSeconds() const;
     void playEffect(const char* file) const;  // only with the effects switch on
     void runPressPulse(eng::Node* node, float base);
-    void setOpacityOf(int tag, std::uint8_t opacity);
     EnemySprite* findCreature(int slot) const;
     void removeFromCreatureList(EnemySprite* card);
     void removeArrowOf(EnemySprite* card);
     bool countPoints(int gain);
+    template <class BookButton>
+    void touchCreatures(eng::Vec2 at, BookButton onBookButton);
     void startArrowPath(EnemySprite* card, const std::vector<eng::Action*>& legs);
     kelpo::RandomSource randomSource() const;
     float creatureSize() const { return layout_.creatures.size; }
@@ -416,5 +419,5 @@ private:
     void setMenuShown(bool shown);
     void popIn(int tag, float delay);
     void shrinkAndThen(int tag, void (KelpoPlay::*then)());
-    int setUp_ = 0;  // 1 once setPlaymode ran: the frame loop needs its data
+    int setUp_ = 0;  // 1 once setPlaymode ran: before it there is nothing to save or restore
 };

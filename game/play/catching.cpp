@@ -28,17 +28,16 @@ bool bookButtonActive(const ModeState& mode) { return mode.TUTORIAL_STEP_NO > 2;
 
 }  // namespace
 
-bool KelpoPlay::onTouchBegan(eng::Touch& touch) {
-    const eng::Vec2 at = touch.getLocation();
+// Every creature under the finger that is not already being caught, from the last made to the
+// first; the picture-book button's hit area gets `onBookButton` instead.
+template <class BookButton>
+void KelpoPlay::touchCreatures(eng::Vec2 at, BookButton onBookButton) {
     const std::vector<EnemySprite*> list = catch_.creatures;  // a catch may change the list
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         EnemySprite* sprite = *it;
         const int tag = sprite->getTag();
         if (tag == kTagBookHitArea) {
-            if (bookButtonActive(mode_) && sprite->isTouchPoint(at)) {
-                catch_.ZUKAN_TOUCH_FLG = 1;
-                ChangeZukanImageGray();
-            }
+            if (bookButtonActive(mode_)) onBookButton(sprite->isTouchPoint(at));
         } else if (isCreatureTag(tag)) {
             const int slot = tag - kTagCreatureFirst;
             if (sprite->isTouchPoint(at) && catch_.CHARA_DELETE_FLG[slot] == 0) {
@@ -47,28 +46,23 @@ bool KelpoPlay::onTouchBegan(eng::Touch& touch) {
             }
         }
     }
+}
+
+bool KelpoPlay::onTouchBegan(eng::Touch& touch) {
+    touchCreatures(touch.getLocation(), [this](bool inside) {
+        if (!inside) return;
+        catch_.ZUKAN_TOUCH_FLG = 1;
+        ChangeZukanImageGray();
+    });
     return true;
 }
 
 void KelpoPlay::onTouchMoved(eng::Touch& touch) {
-    const eng::Vec2 at = touch.getLocation();
-    const std::vector<EnemySprite*> list = catch_.creatures;
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        EnemySprite* sprite = *it;
-        const int tag = sprite->getTag();
-        if (tag == kTagBookHitArea) {
-            if (bookButtonActive(mode_) && catch_.ZUKAN_TOUCH_FLG == 1 && !sprite->isTouchPoint(at)) {
-                catch_.ZUKAN_TOUCH_FLG = 0;
-                ChangeZukanImageNormal();
-            }
-        } else if (isCreatureTag(tag)) {
-            const int slot = tag - kTagCreatureFirst;
-            if (sprite->isTouchPoint(at) && catch_.CHARA_DELETE_FLG[slot] == 0) {
-                catch_.CHARA_DELETE_FLG[slot] = 1;
-                DeleteCharactor(slot, sprite);
-            }
-        }
-    }
+    touchCreatures(touch.getLocation(), [this](bool inside) {
+        if (inside || catch_.ZUKAN_TOUCH_FLG != 1) return;
+        catch_.ZUKAN_TOUCH_FLG = 0;
+        ChangeZukanImageNormal();
+    });
 }
 
 void KelpoPlay::onTouchEnded(eng::Touch& touch) {

@@ -32,6 +32,39 @@ std::string paperPicture(int paper) { return numberedName("PyPaper10%02d.png", p
 
 constexpr const char* kArrowPicture = "PyNewArrow1000.png";
 
+// The card's record fields and touch rectangle, the same for a new and a rebuilt creature.
+void setUpCard(EnemySprite* card, int slot, int creature, eng::Vec2 at, float size) {
+    const int tag = creatureTag(slot);
+    card->setPosition(at);
+    card->setScale(size / 200);
+    card->setRealSize(size, 0.4f * size);
+    card->SetNo(slot);
+    card->SetANGLE(0);
+    card->SetPicNo(creature);
+    card->SetLayerNo(tag);
+}
+
+// The creature's front picture in the middle of its 200-point card.
+void addPicture(EnemySprite* card, const std::string& picture) {
+    auto* sprite = new eng::Sprite(picture);
+    sprite->setPosition(100, 100);
+    sprite->setScale(1);
+    sprite->setOpacity(255);
+    card->addChild(sprite, kTagCreaturePicture, kTagCreaturePicture);
+    card->SetUraOmote(1);
+}
+
+// The new-creature arrow of the card at `at`, a child of the layer (it follows the card's path).
+eng::Sprite* addArrow(eng::Node* layer, int slot, eng::Vec2 at, float size, std::uint8_t opacity) {
+    const int tag = arrowTag(slot);
+    auto* arrow = new eng::Sprite(kArrowPicture);
+    arrow->setPosition(at + arrowOffset(size));
+    arrow->setScale(size / 200);
+    arrow->setOpacity(opacity);
+    layer->addChild(arrow, tag, tag);
+    return arrow;
+}
+
 }  // namespace
 
 // -- Layout ----------------------------------------------------------------------------------------
@@ -71,7 +104,6 @@ void KelpoPlay::MakeCharactor(int slot) {
     if (slot < 0 || slot >= kSlotCount || !catalogue_) return;
     const int creature = mode_.TUTORIAL_MODE_FLG == 1 ? 0 : GeT_REAL_RANDOM_CHARACTOR_NO_FISH();
     const float size = creatureSize();
-    const float scale = size / 200;
     const int paper = int(random32() % kPaperCount);
     if (getChildByTag(creatureTag(slot))) return;  // occupied: the draw is spent
 
@@ -83,35 +115,20 @@ void KelpoPlay::MakeCharactor(int slot) {
     }
     const int tag = creatureTag(slot);
     eng::logDebug(kLog, "birth: slot %d, creature %d at (%.1f, %.1f)", slot, creature, at.x, at.y);
-    card->setPosition(at);
-    card->setScale(scale);
-    card->setRealSize(size, 0.4f * size);
-    card->SetNo(slot);
-    card->SetANGLE(0);
-    card->SetPicNo(creature);
-    card->SetLayerNo(tag);
+    setUpCard(card, slot, creature, at, size);
     kelpo::setOpacityOf(this, kTagWaitingNotice, 0);
     card->SetPaper_Type(-1);  // a new creature never shows its card
 
     const int isNew = progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] < 2 ? 1 : 0;
     card->SetArrowFlg(isNew);
     if (isNew) {
-        auto* arrow = new eng::Sprite(kArrowPicture);
-        arrow->setPosition(at + arrowOffset(size));
-        arrow->setScale(scale);
-        arrow->setOpacity(0);
-        addChild(arrow, tag + kArrowOffset, tag + kArrowOffset);
+        eng::Sprite* arrow = addArrow(this, slot, at, size, 0);
         arrow->runAction(new eng::Sequence({new eng::DelayTime(1.2f), new eng::FadeTo(0.2f, 255)}));
     }
     addChild(card, isNew ? kZCreatureWithArrow + slot : tag, tag);
     card->setOpacity(0);
 
-    auto* picture = new eng::Sprite(catalogue_->GET_File_NAME_O(creature));
-    picture->setPosition(100, 100);
-    picture->setScale(1);
-    picture->setOpacity(255);
-    card->addChild(picture, kTagCreaturePicture, kTagCreaturePicture);
-    card->SetUraOmote(1);
+    addPicture(card, catalogue_->GET_File_NAME_O(creature));
     catch_.creatures.push_back(card);
 
     writeKey(store(), kUdefSaveX, slot, at.x);
@@ -213,35 +230,20 @@ void KelpoPlay::MakeCharactor_NO_EFFECT(int slot, int creature, int paper, int a
     }
     if (getChildByTag(creatureTag(slot))) return;  // already on screen
     const float size = creatureSize();
-    const float scale = size / 200;
     const bool hasCard = paper >= 0 && paper < kPaperCount;
     auto* card = new EnemySprite(paperPicture(hasCard ? paper : 0));
     const eng::Size win{layout_.W, layout_.H};
     const eng::Vec2 at{readKey(store(), kUdefSaveX, slot, win), readKey(store(), kUdefSaveY, slot, win)};
     const int tag = creatureTag(slot);
-    card->setPosition(at);
-    card->setScale(scale);
-    card->setRealSize(size, 0.4f * size);
-    card->SetNo(slot);
-    card->SetANGLE(0);
-    card->SetPicNo(creature);
-    card->SetLayerNo(tag);
+    setUpCard(card, slot, creature, at, size);
     card->SetArrowFlg(arrow == 1 ? 1 : 0);
     if (arrow == 1) {
         addChild(card, kZCreatureWithArrow + slot, tag);
-        auto* sprite = new eng::Sprite(kArrowPicture);
-        sprite->setPosition(at + arrowOffset(size));
-        sprite->setScale(scale);
-        sprite->setOpacity(255);
-        addChild(sprite, tag + kArrowOffset, tag + kArrowOffset);
+        addArrow(this, slot, at, size, 255);
     } else {
         addChild(card, tag, tag);
     }
-    auto* picture = new eng::Sprite(catalogue_->GET_File_NAME_O(creature));
-    picture->setPosition(100, 100);
-    picture->setScale(1);
-    picture->setOpacity(255);
-    card->addChild(picture, kTagCreaturePicture, kTagCreaturePicture);
+    addPicture(card, catalogue_->GET_File_NAME_O(creature));
     card->SetUraOmote(face);  // kept, not shown: the aquarium always shows the front
     card->setOpacity(hasCard ? 255 : 0);
     card->SetPaper_Type(hasCard ? paper : -1);

@@ -1,6 +1,6 @@
 // KelpoPlay HUD and menu: the order the screen is built in, the top bar with its four icon
 // buttons and the more-games button, review mode, the display lock around panels, the device
-// language and the back key.
+// language, the back key and the tweet.
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/ControlButton.h"
@@ -27,7 +27,21 @@ using namespace kelpo;
 using namespace kelpo::play;
 
 namespace {
+
 const int kIconButtonTags[] = {kTagGameButton, kTagHomeButton, kTagReviewButton, kTagTwitterButton};
+
+// Four quick vertical bounces around the resting scale, then a rest, forever.
+eng::Action* bounceForever(float sx, float sy, float rest) {
+    return new eng::RepeatForever(new eng::Sequence({
+        new eng::ScaleTo(0.08f, sx, 1.2f * sy),
+        new eng::ScaleTo(0.08f, sx, 0.9f * sy),
+        new eng::ScaleTo(0.08f, sx, 1.2f * sy),
+        new eng::ScaleTo(0.08f, sx, 0.9f * sy),
+        new eng::ScaleTo(0.08f, sx, sy),
+        new eng::DelayTime(rest),
+    }));
+}
+
 }  // namespace
 
 // -- Building order ----------------------------------------------------------------------------------
@@ -112,27 +126,13 @@ void KelpoPlay::MakeTopBtnAll() {
     more->setOpacity(allClear ? 255 : 0);
     // The button carries its picture's scale, so the pulse is relative to it.
     const float b = M / 216;
-    more->runAction(new eng::RepeatForever(new eng::Sequence({
-        new eng::ScaleTo(0.08f, b, 1.2f * b),
-        new eng::ScaleTo(0.08f, b, 0.9f * b),
-        new eng::ScaleTo(0.08f, b, 1.2f * b),
-        new eng::ScaleTo(0.08f, b, 0.9f * b),
-        new eng::ScaleTo(0.08f, b, b),
-        new eng::DelayTime(1.6f),
-    })));
+    more->runAction(bounceForever(b, b, 1.6f));
 
     const float s = W / 640;
     eng::Sprite* notice = addSprite(this, languagePicture("PyWaitTime%d000.png", mode_.SETTING_LANG_TYPE),
                                     kTagWaitingNotice, {W / 2, H - l.barHeight - (W * 56 / 640) / 2}, s);
     notice->setOpacity(0);
-    notice->runAction(new eng::RepeatForever(new eng::Sequence({
-        new eng::ScaleTo(0.08f, s, 1.2f * s),
-        new eng::ScaleTo(0.08f, s, 0.9f * s),
-        new eng::ScaleTo(0.08f, s, 1.2f * s),
-        new eng::ScaleTo(0.08f, s, 0.9f * s),
-        new eng::ScaleTo(0.08f, s, s),
-        new eng::DelayTime(1.2f),
-    })));
+    notice->runAction(bounceForever(s, s, 1.2f));
 
     const float iconScale = I / 100;
     addMenuButton("PyMenuGame1000.png", iconScale, {78, 100}, {l.xGame, l.yTop}, kTagGameButton, &KelpoPlay::GO_UI_BTN_1);

@@ -7,6 +7,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/store/UserDefault.h"
+#include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/rules/level_points.h"
 #include "game/ui/language.h"
@@ -98,7 +100,16 @@ void KelpoPlay::makeZukanPercent() {
 void KelpoPlay::SetCPointLabel(int points, int need) {
     if (auto* label = childAs<eng::Label>(this, kTagPointsLabel))
         label->setString(pointsLabelText(progress_.SYS_CTRL_MAIN_LVL, points, need));
-    if (showsLevelMax(progress_.SYS_CTRL_MAIN_LVL)) kelpo::setOpacityOf(this, kTagLevelMax, 255);
+    if (showsLevelMax(progress_.SYS_CTRL_MAIN_LVL)) {
+        kelpo::setOpacityOf(this, kTagLevelMax, 255);
+        // The top level ends the daily tweet bonus for good: a badge still offering it goes.
+        eng::Node* gift = getChildByTag(kTagGiftBadge);
+        if (gift && gift->getOpacity() == 255) {
+            gift->setOpacity(0);
+            writeKey(store(), kTodaySendCompTwitter, 1);
+            store().flush();
+        }
+    }
     SetGageBarLvl(points, need);
 }
 

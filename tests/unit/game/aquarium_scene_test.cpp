@@ -233,6 +233,11 @@ TEST_F(AquariumSceneTest, TheTopLevelShowsNoPointsButTheLevelMaxPicture) {
     EXPECT_EQ(play->getChildByTag(kTagLevelTens)->textureName(), "Font1000.png");
     EXPECT_EQ(play->getChildByTag(kTagLevelUnits)->textureName(), "Font1009.png");
     EXPECT_EQ(play->progress().LEVEL_UP_EVT_LOCK, 0);
+    EXPECT_EQ(stored("TODAY_SEND_COMP_TWITTER"), 0);  // the day reset; no bonus was on offer
+    play->getChildByTag(kTagGiftBadge)->setOpacity(255);  // one offered earlier that day
+    play->SetCPointLabel(0, 0);
+    EXPECT_EQ(play->getChildByTag(kTagGiftBadge)->getOpacity(), 0);
+    EXPECT_EQ(stored("TODAY_SEND_COMP_TWITTER"), 1);
 }
 
 TEST_F(AquariumSceneTest, LeavingKeepsTheRecordsAndComingBackRebuildsThemAtTheirBirthPlaces) {
