@@ -25,6 +25,10 @@
 //   completion.cpp ....... the congratulation panel and what closing it sets
 //   book_button.cpp ...... the picture-book button, its press and the visit's time credit
 //   iris_wipes.cpp ....... the four iris wipes and BACK_HOME
+//   tweet_bonus.cpp ...... daily reset, gift badge, tweet offer, missing-app panel,
+//                          return check and payout of the tweet bonus; the alert answers
+//   review_bonus.cpp ..... store page, review choice, return check and payout of the review bonus
+//   tutorial.cpp ......... the first-play tutorial's steps 0 to 4
 //   later_steps.cpp ...... steps whose behaviour is built by later work (panels, tutorial,
 //                          bonuses, wipes, effects): named and called at their place
 // Tags: play_tags.h. Log tags: play_log.h. Pure rules: rules/. Toolkit: game/ui/.
@@ -47,6 +51,7 @@
 #include "game/play/play_tags.h"
 #include "game/play/rules/book_button.h"
 #include "game/play/rules/celebration.h"
+#include "game/play/rules/bonus_points.h"
 #include "game/play/rules/creature_draw.h"
 #include "game/play/rules/creature_layout.h"
 #include "game/play/rules/creature_motion.h"
@@ -188,6 +193,15 @@ struct BookButtonState {
     float medalWidth = 190, medalHeight = 160;           // the medal picture's size
     int ZUKAN_PUSH_LOCK = 0;  // 1 from an accepted press until the aquarium shows again
     int ZukanTimeIN = 0;      // wall-clock seconds when the picture book was pushed
+};
+
+// == Bonuses and tutorial (tweet_bonus.cpp, review_bonus.cpp, tutorial.cpp) ======================
+// The review flags' copies are in ModeState (read with the other settings at setup).
+
+// The daily tweet bonus.
+struct TweetBonusState {
+    int TODAY_SEND_COMP_TWITTER = 0;       // 1 once today's bonus was paid
+    int PUSH_TWITTER_SND_ANDROID_BTN = 0;  // 1 once a tweet was handed over today
 };
 
 }  // namespace kelpo::play
@@ -348,25 +362,44 @@ public:
     void SetEffect_STAR_Texture();
     void GO_ANA_BIG_ANIMATION_HP();
     void MakeBIGZukanBTN();
-    void TIM_CHECK_YYYY_MM_DD();
     void Make_LEVELUP_UI();
     void Make_CONGRATURATION_UI();
-    void TUTORIAL_FLOW();
-    void TUTORIAL_STEP_2();
-    void TUTORIAL_STEP_3();
-    void TUTORIAL_STEP_4();
     void ChangeZukanImageGray();
     void ChangeZukanImageNormal();
     void PushUpZukanBTN();
     void GOTomAndJellyAnimation();
     void BACK_HOME();
-    void GO_APP_URL_JUMP();
-    void GO_TWEET();
     void POST_TWEET();
     void BUBLE_UP1();
     void BUBLE_UP2();
-    void ADD_PRESENT_POINT_REVIEW();
+
+    // -- Daily tweet bonus (tweet_bonus.cpp) ---------------------------------------------------
+    int TIM_CHECK_YYYY_MM_DD();
+    void GO_TWEET();
+    void TW_NOT_GO_GOOGLE_PLAY();
+    void TW_NOT_GO_CANCEL();
+    void Android_Check_After_tweet();
     void Android_tweet_POINT();
+    void SET_GIFT_BADGE();  // the badge rule at the end of makeInitGui
+
+    // -- Review bonus (review_bonus.cpp) --------------------------------------------------------
+    void GO_APP_URL_JUMP();
+    void ADD_PRESENT_POINT_REVIEW();
+    void THANKS_REVIEW_SOUND();
+
+    // -- Tutorial (tutorial.cpp) ------------------------------------------------------------------
+    void TUTORIAL_FLOW();
+    void TUTORIAL_STEP_0();
+    void AKAMARU_ANIMATION_CONFIG();
+    void TUTORIAL_STEP_1();
+    void TUTORIAL_STEP_2();
+    void TUTORIAL_STEP_3();
+    void TUTORIAL_STEP_4();
+    void TUTORIAL_BORN_3_CHARA();
+    void AKAMARU_ANIMATION_DSP_START();
+    void DELETE_STEP_1();
+    void DELETE_STEP_2();
+    void DELETE_STEP_3();
 
     // == Celebrations, level-up panel, completion, picture-book button and wipes ==================
     // -- Celebration effects (celebration_effects.cpp) --------------------------------------------
@@ -447,6 +480,7 @@ public:
     const kelpo::play::LayoutState& layout() const { return layout_; }
     const kelpo::play::CatchState& catching() const { return catch_; }
     const kelpo::play::HudState& hud() const { return hud_; }
+    const kelpo::play::TweetBonusState& tweetBonus() const { return tweet_; }
 
 private:
     // Helpers shared by the concerns.
@@ -482,6 +516,13 @@ private:
     kelpo::play::HudState hud_;
     kelpo::play::LevelDisplayState levelDisplay_;
     kelpo::play::SceneryState scenery_;
+    kelpo::play::TweetBonusState tweet_;
+    // Bonuses and tutorial: helpers.
+    kelpo::TweetBonusInputs storedTweetBonusInputs() const;
+    void answerReviewAlert(int btnId);
+    void setMenuShown(bool shown);
+    void popIn(int tag, float delay);
+    void shrinkAndThen(int tag, void (KelpoPlay::*then)());
     int setUp_ = 0;  // 1 once setPlaymode ran: before it there is nothing to save or restore
 
     // == Celebrations, level-up panel, completion, picture-book button and wipes ==================

@@ -216,7 +216,7 @@ void KelpoPlay::LEVELUP_POINT_CONTROL(EnemySprite* card) {
 }
 
 void KelpoPlay::LEVELUP_POINT_CONTROL_POINT(int bonus) {
-    if (countPoints(bonus) && progress_.LEVEL_UP_EVT_LOCK != 1) playEffect("one23.mp3");
+    if (countPoints(bonus) && progress_.LEVEL_UP_EVT_LOCK != 1) THANKS_REVIEW_SOUND();
 }
 
 void KelpoPlay::LEVELUP_POINT_CONTROL_POINT_LOOP() { countPoints(0); }

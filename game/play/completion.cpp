@@ -27,7 +27,7 @@ constexpr float kCloseEnableDelay = 3.0f;
 constexpr float kMusicAgainDelay = 1.0f;
 
 // Shrunk to a fifth at once, then past its size and back, after the panel's 0.3 s wait.
-eng::Action* popIn(float b) {
+eng::Action* panelPopIn(float b) {
     return new eng::Sequence({new eng::DelayTime(kPopDelay), new eng::ScaleTo(0.12f, 1.3f * b),
                               new eng::ScaleTo(0.08f, b)});
 }
@@ -67,7 +67,7 @@ void KelpoPlay::Make_CONGRATURATION_UI() {
     for (const Text& t : texts) {
         eng::Sprite* text = addSprite(this, languagePicture(t.picture, lang), t.tag, {0.5f * W, 0.5f * H}, 0.2f * b);
         text->setOpacity(0);
-        text->runAction(popIn(b));
+        text->runAction(panelPopIn(b));
         const auto after = t.after;
         text->runAction(new eng::Sequence({new eng::DelayTime(kPopDelay), new eng::FadeTo(0.1f, 255),
                                            new eng::CallFuncN([this, after](eng::Node* n) { (this->*after)(n); })}));

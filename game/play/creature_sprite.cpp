@@ -17,6 +17,7 @@
 #include "game/play/rules/creature_layout.h"
 #include "game/play/rules/creature_motion.h"
 #include "game/play/rules/sound_skip.h"
+#include "game/play/rules/tutorial_steps.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
 
@@ -110,9 +111,7 @@ void KelpoPlay::MakeCharactor(int slot) {
     const eng::Vec2 base = layout_.creatures.basePoint[slot];
     eng::Vec2 at{GET_RANDOM_X(base.x), GET_RANDOM_Y(base.y)};
     if (mode_.TUTORIAL_MODE_FLG == 1) {
-        const float W = layout_.W, H = layout_.H;
-        if (mode_.TUTORIAL_STEP_NO == 1) at = {0.5f * W, 0.5f * H};
-        else if (mode_.TUTORIAL_STEP_NO == 2) at = {slot == 1 ? 0.25f * W : slot == 2 ? 0.5f * W : 0.75f * W, 0.5f * H};
+        if (const auto fixed = tutorialBirthPoint(mode_.TUTORIAL_STEP_NO, slot, layout_.W, layout_.H)) at = *fixed;
     }
     const int tag = creatureTag(slot);
     eng::logDebug(kLog, "birth: slot %d, creature %d at (%.1f, %.1f)", slot, creature, at.x, at.y);

@@ -72,6 +72,7 @@ void KelpoPlay::makeInitGui() {
     SetZPercentLabel(progress_.SYS_GET_CHARA_COMP_RARIO);
     MakeBIGZukanBTN();
     TIM_CHECK_YYYY_MM_DD();
+    SET_GIFT_BADGE();
 }
 
 void KelpoPlay::InitAnimationDATA() {

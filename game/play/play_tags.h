@@ -107,5 +107,24 @@ inline constexpr int kTagBookCover = 90102;
 inline constexpr int kTagWipeHome = 1000;   // z 90002
 inline constexpr int kZWipeHome = 90002;
 inline constexpr int kZHomeCover = 90003;
+// == Tweet bonus, review bonus and tutorial =========================================================
+// The missing-tweet-app panel; the buttons and their labels are children of the announcement.
+inline constexpr int kTagTweetDimmer = 70700;
+inline constexpr int kTagTweetPanel = 70701;
+inline constexpr int kTagTweetAnnouncement = 70702;
+inline constexpr int kTagTweetStoreButton = 70703;
+inline constexpr int kTagTweetCancelButton = 70704;
+inline constexpr int kTagTweetStoreLabel = 70705;
+inline constexpr int kTagTweetCancelLabel = 70706;
+// Tutorial sprites.
+inline constexpr int kTagTutorialCircle = 65000;
+inline constexpr int kTagTutorialMessage1 = 65001;
+inline constexpr int kTagTutorialMessage2 = 65002;
+inline constexpr int kTagTutorialMessage3 = 65003;
+inline constexpr int kTagTutorialArrow = 65005;
+inline constexpr int kTagTutorialSwipe = 65006;
+inline constexpr int kActionTutorialCircle = 65100;  // the circle marker's one play
+// The picture-book button's parts the tutorial hides and shows are kTagBookIcon, kTagBookName
+// and kTagBookArrow above.
 
 }  // namespace kelpo::play

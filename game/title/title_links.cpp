@@ -1,5 +1,7 @@
 #include "game/title/title_links.h"
 
+#include "game/ui/language.h"
+
 namespace kelpo {
 
 // Placeholders until the product's content supplies its credits; the shape is fixed: a party
@@ -34,5 +36,16 @@ const std::array<const char*, kMakerAppCount>& makerAppPageUrls() {
     }};
     return urls;
 }
+
+// Placeholders until the product's content supplies its short links and titles.
+const char* const kTweetAndroidStoreUrl = "https://example.org/kelpo-android";
+const char* const kTweetIphoneStoreUrl = "https://example.org/kelpo-iphone";
+
+const char* tweetTitleLine(int languageType) {
+    return byLanguage(languageType, "Vantorelシリーズ「Kelpoアクアリウム」", "Kelpo Aquarium",
+                      "Vantorel系列「Kelpo水族館」", "Vantorel系列「Kelpo水族馆」");
+}
+
+const char* const kTweetAppStorePageUrl = "https://play.google.com/store/apps/details?id=com.twitter.android";
 
 }  // namespace kelpo

@@ -25,4 +25,14 @@ extern const char* const kGameStorePageUrl;
 inline constexpr int kMakerAppCount = 7;
 const std::array<const char*, kMakerAppCount>& makerAppPageUrls();
 
+// -- The aquarium's tweet ------------------------------------------------------------------------
+// Short links to the game's pages in the two app stores, carried by every tweet.
+extern const char* const kTweetAndroidStoreUrl;
+extern const char* const kTweetIphoneStoreUrl;
+// The tweet's title line (the game's title) in a language type: 1, 2, 3 their own, else the
+// fourth.
+const char* tweetTitleLine(int languageType);
+// The tweet app's page in the Android app store, offered when the app is missing.
+extern const char* const kTweetAppStorePageUrl;
+
 }  // namespace kelpo

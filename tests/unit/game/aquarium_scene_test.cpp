@@ -1,6 +1,6 @@
 // The aquarium scene on the null renderer with a real store, a seeded random source and a settable
 // clock: catching, points, the waiting notice, leaving and coming back, arrows after the picture
-// book, and damaged stored values.
+// book, damaged stored values, tutorial step 4 and the gift badge.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -233,7 +233,7 @@ TEST_F(AquariumSceneTest, TheTopLevelShowsNoPointsButTheLevelMaxPicture) {
     EXPECT_EQ(play->getChildByTag(kTagLevelTens)->textureName(), "Font1000.png");
     EXPECT_EQ(play->getChildByTag(kTagLevelUnits)->textureName(), "Font1009.png");
     EXPECT_EQ(play->progress().LEVEL_UP_EVT_LOCK, 0);
-    EXPECT_EQ(stored("TODAY_SEND_COMP_TWITTER"), -99);  // no bonus was on offer
+    EXPECT_EQ(stored("TODAY_SEND_COMP_TWITTER"), 0);  // the day reset; no bonus was on offer
     play->getChildByTag(kTagGiftBadge)->setOpacity(255);  // one offered earlier that day
     play->SetCPointLabel(0, 0);
     EXPECT_EQ(play->getChildByTag(kTagGiftBadge)->getOpacity(), 0);
@@ -322,7 +322,7 @@ TEST_F(AquariumSceneTest, DuringTheTutorialNothingIsBornAndLeavingKeepsEverythin
     KelpoPlay* play = start();
     EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), 0);  // points wait for the tutorial's end
     seconds(20);
-    EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), 0);
+    EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), 1);  // the tutorial's own, no timer's
     EXPECT_GT(play->spawn().timers.monTime, 19.0f);
     play->DeleteAllCharactor();
     play->STOP_TOTAL_TIMER();
@@ -468,6 +468,98 @@ TEST_F(AquariumSceneTest, DamagedStoredValuesNeitherCrashNorSpread) {
     play->KelpoEnterForeground();
     seconds(2);
     EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), INT_MAX);  // held at the limit, not wrapped
+}
+
+// -- Tutorial step 4 and the gift badge: what the scenarios cannot reach before the picture-book
+// button exists (step 4 follows its wipe) or cannot see (the badge's opacity).
+
+int opacityOf(const KelpoPlay* play, int tag) {
+    const eng::Node* node = play->getChildByTag(tag);
+    return node ? node->getOpacity() : -1;
+}
+
+bool enabled(const KelpoPlay* play, int tag) {
+    auto* button = dynamic_cast<eng::ControlButton*>(play->getChildByTag(tag));
+    return button && button->isEnabled();
+}
+
+constexpr int kMenuIcons[] = {kTagGameButton, kTagHomeButton, kTagReviewButton, kTagTwitterButton};
+
+TEST_F(AquariumSceneTest, TheTutorialHidesTheMenuAndStepFourBringsItBackAndStoresOnlyThatStep) {
+    set("TUTORIAL_MODE_FLG", 1);
+    set("TUTORIAL_COMP_FLG", 0);
+    KelpoPlay* play = start();
+    for (int tag : kMenuIcons) {
+        EXPECT_EQ(opacityOf(play, tag), 0) << tag;
+        EXPECT_FALSE(enabled(play, tag)) << tag;
+    }
+    EXPECT_EQ(opacityOf(play, kTagMoreGamesBackdrop), 0);
+    EXPECT_EQ(opacityOf(play, kTagGiftBadge), 0);
+    play->TUTORIAL_STEP_4();
+    EXPECT_EQ(stored("TUTORIAL_STEP_NO"), 4);
+    EXPECT_EQ(stored("TUTORIAL_MODE_FLG"), 1);  // the picture book ends the tutorial
+    for (int tag : kMenuIcons) {
+        EXPECT_EQ(opacityOf(play, tag), 255) << tag;
+        EXPECT_TRUE(enabled(play, tag)) << tag;
+    }
+    EXPECT_EQ(opacityOf(play, kTagMoreGamesBackdrop), 255);
+    EXPECT_EQ(play->getChildByTag(kTagTutorialMessage3), nullptr);
+    EXPECT_EQ(play->getChildByTag(kTagTutorialArrow), nullptr);
+}
+
+TEST_F(AquariumSceneTest, InReviewModeStepFourShowsTheButtonsAndHidesThemAgainButHome) {
+    set("TUTORIAL_MODE_FLG", 1);
+    set("TUTORIAL_COMP_FLG", 0);
+    set("APL_JUDGE_MODE", 1);
+    KelpoPlay* play = start();
+    play->TUTORIAL_STEP_4();
+    for (int tag : {kTagGameButton, kTagReviewButton, kTagTwitterButton}) {
+        EXPECT_EQ(opacityOf(play, tag), 0) << tag;
+        EXPECT_FALSE(enabled(play, tag)) << tag;
+    }
+    EXPECT_EQ(opacityOf(play, kTagHomeButton), 255);
+    EXPECT_TRUE(enabled(play, kTagHomeButton));
+    EXPECT_EQ(opacityOf(play, kTagMoreGamesBackdrop), 0);
+}
+
+TEST_F(AquariumSceneTest, GiftBadgeShownOnlyWhileTodaysBonusCanBeHad) {
+    struct Case { const char* name; const char* key; int value; int opacity; };
+    const Case cases[] = {
+        {"bonus available", nullptr, 0, 255},
+        {"review mode", "APL_JUDGE_MODE", 1, 0},
+        {"main level 9", "SYS_CTRL_SPEED_LVL", 5, 0},
+        {"all clear", "SYS_GAME_ALL_CLEAR_FLG", 1, 0},
+        {"tutorial", "TUTORIAL_MODE_FLG", 1, 0},
+    };
+    for (const Case& c : cases) {
+        set("TUTORIAL_MODE_FLG", 0);
+        set("TUTORIAL_COMP_FLG", 1);
+        set("APL_JUDGE_MODE", 0);
+        set("SYS_CTRL_SPEED_LVL", 1);
+        set("SYS_CTRL_RARE_LVL", c.value == 5 ? 5 : 1);
+        set("SYS_GAME_ALL_CLEAR_FLG", 0);
+        if (c.key) set(c.key, c.value);
+        KelpoPlay* play = start();
+        EXPECT_EQ(opacityOf(play, kTagGiftBadge), c.opacity) << c.name;
+        director().reset();
+    }
+}
+
+TEST_F(AquariumSceneTest, ThePayoutHidesTheBadgeAndAReturnTheSameDayKeepsItHidden) {
+    set("LAST_YYYY", 2026);
+    set("LAST_MM", 1);
+    set("LAST_DD", 1);
+    set("PUSH_TWITTER_SND_ANDROID_BTN", 1);
+    KelpoPlay* play = start();
+    EXPECT_EQ(opacityOf(play, kTagGiftBadge), 0);
+    EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), 20);
+    play->TWITTER_PRESENT_RENEW_FORM_BG();
+    EXPECT_EQ(opacityOf(play, kTagGiftBadge), 0);
+    // The next day the badge is back.
+    clock_.set(1767225600 + 86400);
+    play->TWITTER_PRESENT_RENEW_FORM_BG();
+    EXPECT_EQ(opacityOf(play, kTagGiftBadge), 255);
+    EXPECT_EQ(stored("TODAY_SEND_COMP_TWITTER"), 0);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ const std::map<std::string, std::set<int>>& writtenValues() {
         {"bgm_on_flg", {0, 1}},
         {"sound_on_flg", {0, 1}},
         {"NOW_ANDROI_POP_AD_FLG", {0, 1}},
-        {"ADFURI_POP_SKIP_FLG", {0}},
+        {"ADFURI_POP_SKIP_FLG", {0, 1}},  // 1 after a bonus, for the title
         {"only_one_start_flg", {1}},
     };
     return values;

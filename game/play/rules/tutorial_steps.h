@@ -1,0 +1,49 @@
+// The first-play tutorial's rules: where its creatures are born, where its six sprites sit, and
+// the steps' numbers. Neighbours: creature_layout.h (the launcher base height they hang on).
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/core/Geometry.h"
+#include "game/play/play_tags.h"
+
+namespace kelpo {
+
+// Tutorial steps in the aquarium (the picture book ends the tutorial at step 5).
+inline constexpr int kTutorialShowMessage1 = 1;   // one creature, swipe hint
+inline constexpr int kTutorialShowMessage2 = 2;   // three more, circle marker
+inline constexpr int kTutorialOpenBook = 3;       // the picture-book button works from here on
+inline constexpr int kTutorialMenuBack = 4;       // the only step stored
+
+// The fixed birth point of a tutorial creature: step 1 at the centre; step 2 slot 1 at the left
+// quarter, slot 2 the centre, any other the right quarter; none at other steps (a random point).
+std::optional<eng::Vec2> tutorialBirthPoint(int step, int slot, float W, float H);
+
+// One tutorial sprite: its tag, its picture (with the language type put in when `byLanguage`),
+// and its centre (xOfW × W + xOfU × u, DIN_LAUNCHAR_VST + yOfU × u), u = W / 640.
+struct TutorialSprite {
+    int tag;
+    const char* picture;
+    bool byLanguage;
+    float xOfW, xOfU, yOfU;
+};
+
+inline constexpr std::array<TutorialSprite, 6> kTutorialSprites = {{
+    {play::kTagTutorialMessage1, "TuAnnounce%d000.png", true, 0.5f, 0, 29.16f},           // message 1
+    {play::kTagTutorialMessage2, "TuAnnounce%d001.png", true, 0.476f, 0, 0},              // message 2
+    {play::kTagTutorialMessage3, "TuAnnounce%d002.png", true, 0.46f, 0, 31.968f},         // message 3
+    {play::kTagTutorialArrow, "TuArrow1000.png", false, 0.65f, 0, 31.968f + 13},       // arrow
+    {play::kTagTutorialSwipe, "TuSwipe1000.png", false, 0.5f, 0, 29.16f + 36},         // swipe hint
+    {play::kTagTutorialCircle, "TuRoundS1006.png", false, 0, 71.34f, 30.8f},            // circle marker
+}};
+
+eng::Vec2 tutorialSpriteCentre(const TutorialSprite& sprite, float W, float launcherBaseY);
+
+// The circle marker's animation "AKAMARU_DSP": "TuRoundS100%d.png" with 0..6, 0.1 s a frame.
+inline constexpr const char* kCircleAnimationName = "AKAMARU_DSP";
+inline constexpr const char* kCircleFramePattern = "TuRoundS100%d.png";
+inline constexpr int kCircleFrameCount = 7;
+inline constexpr float kCircleFrameSeconds = 0.1f;
+
+}  // namespace kelpo
