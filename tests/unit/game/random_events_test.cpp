@@ -376,8 +376,14 @@ protected:
             return true;
         }
         if (kind == 2) {
-            log << "aid exit";
-            director().queueTask([] { pGameApp->AndroidAidExit(); });
+            // The host's remaining callbacks, through the library's exported entry points.
+            if (rng() % 2) {
+                log << "aid on push";
+                director().queueTask([] { Java_com_vantorel_tombravel_tombravel_AndroidAidOnPush(nullptr, nullptr); });
+            } else {
+                log << "exit sound stop";
+                director().queueTask([] { Java_com_vantorel_tombravel_tombravel_AndroidSystemExitSoundStop(nullptr, nullptr); });
+            }
             return true;
         }
         // A slide across the screen, one move a tick, released or cancelled at the end.
@@ -596,6 +602,14 @@ protected:
         if (director().isInTransition()) return fail(::testing::AssertionFailure() << "still in a transition", events);
         if (const Kelpo_Top* title = kelpo::topLayerAs<Kelpo_Top>(); title && title->getEffectLock() != 0)
             return fail(::testing::AssertionFailure() << "the title's switches stay locked", events);
+        if (const KelpoZukan* book = kelpo::topLayerAs<KelpoZukan>()) {
+            if (book->pagingState().scrollLock || book->getZoomLock() != 0)
+                return fail(::testing::AssertionFailure() << "the picture book stays locked", events);
+            const bool detail = book->pagingState().view == kelpo::BookView::Detail;
+            for (int i = 0; i < kelpo::kCreatureCount; ++i)
+                if (book->bigPanel(i)->getChildren().empty() == (detail && i == book->pagingState().creature))
+                    return fail(::testing::AssertionFailure() << "big panel " << i << " contents", events);
+        }
         if (store().pendingCount() != 0)
             return fail(::testing::AssertionFailure() << store().pendingCount() << " writes never flushed", events);
     }
