@@ -123,7 +123,11 @@ eng::Vec2 centreOf(const eng::Node* node) {
         if (const Kelpo_Top* title = kelpo::topLayerAs<Kelpo_Top>(); title && !director.isInTransition()) {
             if (roll < 30) tap({320, 625});  // the touch to start
         } else if (KelpoPlay* aquarium = kelpo::topLayerAs<KelpoPlay>(); aquarium && !director.isInTransition()) {
-            reachedAquarium = true;
+            if (!reachedAquarium) {
+                const char inside = 'A';
+                if (::write(ready, &inside, 1) != 1) ::_exit(kCouldNotOpen);
+                reachedAquarium = true;
+            }
             if (roll < 25) {
                 const int slot = int(rng() % 16);
                 if (const eng::Node* card = aquarium->getChildByTag(20000 + slot)) {
@@ -178,6 +182,11 @@ protected:
     // Runs one child; its wait status. `killAfterUs` >= 0: the parent kills it that long after it
     // reported the game started.
     int runChild(unsigned seed, int run, int events, int selfKillAt, int killAfterUs, bool& started) {
+        bool inAquarium = false;
+        return runChild(seed, run, events, selfKillAt, killAfterUs, started, inAquarium);
+    }
+    // Also tells whether the child had reached the aquarium when it ended.
+    int runChild(unsigned seed, int run, int events, int selfKillAt, int killAfterUs, bool& started, bool& inAquarium) {
         int fds[2];
         if (::pipe(fds) != 0) return -1;
         const pid_t pid = ::fork();
@@ -189,7 +198,6 @@ protected:
         pollfd p{fds[0], POLLIN, 0};
         char byte = 0;
         started = ::poll(&p, 1, 20000) == 1 && ::read(fds[0], &byte, 1) == 1 && byte == 'S';
-        ::close(fds[0]);
         if (started && killAfterUs >= 0) {
             std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs));
             ::kill(pid, SIGKILL);
@@ -199,6 +207,8 @@ protected:
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
+        inAquarium = ::read(fds[0], &byte, 1) == 1 && byte == 'A';  // the writer is gone: no wait
+        ::close(fds[0]);
         return status;
     }
 
@@ -274,14 +284,15 @@ TEST_F(KillRestartTest, KilledAtRandomMomentsTheStoreStaysWholeAndTheGamePlaysOn
     const char* env = std::getenv("KELPO_KILLS");
     const int kills = env && std::atoi(env) > 0 ? std::atoi(env) : kSanitized ? 60 : 300;
     std::mt19937 rng(20261223);
-    int parentKills = 0, selfKills = 0, flushedKeys = 0;
+    int parentKills = 0, selfKills = 0, aquariumKills = 0, flushedKeys = 0;
     for (int run = 0; run < kills; ++run) {
         const unsigned seed = rng();
         const bool selfKill = run % 2 == 1;
         const int selfKillAt = selfKill ? int(rng() % 600) : -1;
-        const int killAfterUs = selfKill ? -1 : int(rng() % 40000);
-        bool started = false;
-        const int status = runChild(seed, run, 1000000, selfKillAt, killAfterUs, started);
+        const int killAfterUs = selfKill ? -1 : int(rng() % 60000);
+        bool started = false, inAquarium = false;
+        const int status = runChild(seed, run, 1000000, selfKillAt, killAfterUs, started, inAquarium);
+        aquariumKills += inAquarium;
         ASSERT_TRUE(started) << "run " << run << ": the game did not start (seed " << seed << ")";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "run " << run << " (seed " << seed << ") ended otherwise: status " << status;
@@ -303,8 +314,9 @@ TEST_F(KillRestartTest, KilledAtRandomMomentsTheStoreStaysWholeAndTheGamePlaysOn
     EXPECT_EQ(storeProblem(rows), "");
     EXPECT_GT(points_, 0);  // the killed runs caught creatures too
     EXPECT_GT(collected(), 1);
-    std::printf("%d kills (%d by the parent, %d by the child), %d keys stored, %d points, %d creatures collected\n",
-                kills, parentKills, selfKills, flushedKeys, points_, collected());
+    std::printf("%d kills (%d by the parent, %d by the child, %d after reaching the aquarium), %d keys stored, %d "
+                "points, %d creatures collected\n",
+                kills, parentKills, selfKills, aquariumKills, flushedKeys, points_, collected());
 }
 
 }  // namespace
