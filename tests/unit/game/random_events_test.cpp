@@ -3,11 +3,19 @@
 // restarts and damaged settings, with ticks in between. After every event the scene stack must be
 // sound and every stored setting must hold a value the game itself writes.
 //
+// The play streams start on a finished tutorial and go on into the aquarium and the picture book:
+// touches aimed at creatures and at both scenes' buttons, slides, the book pushed over the
+// aquarium, clock jumps both ways while away, and damaged aquarium and book keys. They also check
+// one card per slot, complete slot records, no key the game does not know, points that never fall
+// and no repeated tag among the aquarium's and the book's own children.
+//
 // KELPO_FUZZ_SEEDS and KELPO_FUZZ_EVENTS override the amount of work (sanitizer builds run less by
 // default). A failure names its seed and the last events, which the regression cases below replay.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -35,8 +43,10 @@
 #include "game/app/jni_exports.h"
 #include "game/app/routing.h"
 #include "game/app/top_layer.h"
+#include "game/book/KelpoZukan.h"
 #include "game/play/KelpoPlay.h"
 #include "game/title/Kelpo_Top.h"
+#include "store_invariants.h"
 
 namespace {
 
@@ -67,6 +77,18 @@ const std::vector<int>& targetTags() {
         for (int i = 450; i < 460; ++i) t.push_back(i);
         for (int i = 470; i < 474; ++i) t.push_back(i);
         for (int i = 420; i < 427; ++i) t.push_back(i);
+        return t;
+    }();
+    return tags;
+}
+
+// The aquarium's creatures and buttons, the picture book's hit areas.
+const std::vector<int>& playTargetTags() {
+    static const std::vector<int> tags = [] {
+        std::vector<int> t = {61, 62, 63, 64, 60112, 60100, 60033, 60034, 70100, 70101, 60200};
+        for (int i = 0; i < 16; ++i) t.push_back(20000 + i);
+        for (int i = 0; i < 16; ++i) t.push_back(20000 + i);  // creatures twice as often
+        for (int i = 70000; i < 70006; ++i) t.push_back(i);
         return t;
     }();
     return tags;
@@ -162,6 +184,7 @@ protected:
         tick();
         rememberStore();
         launchValues_ = last_;
+        launchPoints_ = points_;
     }
 
     void tick() {
@@ -173,6 +196,8 @@ protected:
     void rememberStore() {
         commits_ = store().commitCount();
         for (const auto& [key, allowed] : writtenValues()) last_[key] = store().getIntegerForKey(key, kAbsent);
+        for (int slot = 0; slot < kelpo::kSaveSlotCount; ++slot) slots_[slot] = slotRecord(slot);
+        points_ = store().getIntegerForKey(kelpo::kSysCtrlNowMyPoint.name, 0);
     }
 
     // -- Invariants -------------------------------------------------------------------------------
@@ -195,6 +220,39 @@ protected:
                 return ::testing::AssertionFailure() << "effect lock " << title->getEffectLock();
             if (auto r = panelIsSingle(*title); !r) return r;
         }
+        if (const KelpoPlay* play = kelpo::topLayerAs<KelpoPlay>()) {
+            if (auto r = aquariumIsSound(*play); !r) return r;
+        }
+        if (const KelpoZukan* book = kelpo::topLayerAs<KelpoZukan>()) {
+            if (auto r = tagsAreSingle(*book, 1); !r) return r;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // Among a layer's own children no tag from `first` on appears twice.
+    static ::testing::AssertionResult tagsAreSingle(const eng::Node& layer, int first) {
+        std::map<int, int> seen;
+        for (const eng::Node* child : layer.getChildren())
+            if (child->getTag() >= first && ++seen[child->getTag()] > 1)
+                return ::testing::AssertionFailure() << layer.typeName() << ": tag " << child->getTag() << " twice";
+        return ::testing::AssertionSuccess();
+    }
+
+    // One card per slot, and the creature list holds exactly the cards on the layer.
+    static ::testing::AssertionResult aquariumIsSound(const KelpoPlay& play) {
+        if (auto r = tagsAreSingle(play, 1); !r) return r;
+        int cards = 0;
+        for (const eng::Node* child : play.getChildren())
+            cards += child->getTag() >= 20000 && child->getTag() < 20016;
+        int listed = 0;
+        for (const EnemySprite* card : play.catching().creatures) {
+            if (card->getTag() < 20000 || card->getTag() >= 20016) continue;
+            ++listed;
+            if (card->getParent() != &play)
+                return ::testing::AssertionFailure() << "card " << card->getTag() << " listed but not on the layer";
+        }
+        if (listed != cards)
+            return ::testing::AssertionFailure() << cards << " cards on the layer, " << listed << " in the list";
         return ::testing::AssertionSuccess();
     }
 
@@ -225,7 +283,30 @@ protected:
                 return ::testing::AssertionFailure() << key << " became " << now << " (was " << last_[key] << ")";
             last_[key] = now;
         }
+        if (play_) return playStoreIsSound();
         return ::testing::AssertionSuccess();
+    }
+
+    // Known keys only, slot records the game changed are whole, points never fall.
+    ::testing::AssertionResult playStoreIsSound() {
+        for (const eng::StoreEntry& e : store().keys())
+            if (!kelpo::testing::knownSaveKeys().count(e.key))
+                return ::testing::AssertionFailure() << "unknown key " << e.key;
+        for (int slot = 0; slot < kelpo::kSaveSlotCount; ++slot) {
+            const std::array<int, 4> record = slotRecord(slot);
+            if (record == slots_[slot]) continue;
+            const std::string problem = kelpo::testing::changedSlotRecordProblem(slots_[slot], record);
+            if (!problem.empty()) return ::testing::AssertionFailure() << "slot " << slot << ": " << problem;
+            slots_[slot] = record;
+        }
+        const int points = store().getIntegerForKey(kelpo::kSysCtrlNowMyPoint.name, 0);
+        if (points < points_) return ::testing::AssertionFailure() << "points fell from " << points_ << " to " << points;
+        points_ = points;
+        return ::testing::AssertionSuccess();
+    }
+    std::array<int, 4> slotRecord(int slot) {
+        return {kelpo::readKey(store(), kelpo::kBornNoKey, slot), kelpo::readKey(store(), kelpo::kPaperNoKey, slot),
+                kelpo::readKey(store(), kelpo::kArrowFlgKey, slot), kelpo::readKey(store(), kelpo::kUraomoteFlgKey, slot)};
     }
 
     // -- Events -----------------------------------------------------------------------------------
@@ -234,7 +315,8 @@ protected:
     eng::Vec2 touchPoint(std::mt19937& rng) {
         const eng::Size win = director().getWinSize();
         if (rng() % 2 == 0) {
-            const int tag = targetTags()[rng() % targetTags().size()];
+            const std::vector<int>& tags = play_ && rng() % 3 != 0 ? playTargetTags() : targetTags();
+            const int tag = tags[rng() % tags.size()];
             const eng::Scene* running = director().getRunningScene();
             const eng::Node* top = running && !running->getChildren().empty() ? running->getChildren().back() : nullptr;
             if (const eng::Node* node = findByTag(top, tag)) {
@@ -270,6 +352,56 @@ protected:
         }
     }
 
+    // What only the play streams do; false when it does not apply to the screen shown.
+    bool playEvent(std::mt19937& rng, std::ostream& log) {
+        eng::TouchDispatcher& touches = *director().getTouchDispatcher();
+        const eng::Size win = director().getWinSize();
+        const unsigned kind = rng() % 6;
+        if (director().isInTransition()) return false;
+        if (kind == 0) {
+            // The title's touch to start: the middle of the screen, away from the menu.
+            const Kelpo_Top* title = kelpo::topLayerAs<Kelpo_Top>();
+            if (!title || title->getOpenPanel() != 0) return false;
+            const eng::Vec2 p{win.width / 2, win.height * 0.55f};
+            log << "start " << p.x << ' ' << p.y;
+            touches.touchBegan(p);
+            touches.touchEnded(p);
+            return true;
+        }
+        if (kind == 1) {
+            // The picture book over the aquarium, as its book button pushes it.
+            if (!kelpo::topLayerAs<KelpoPlay>() || director().sceneCount() > 2) return false;
+            log << "push book";
+            KelpoZukan::pushOverRunningScene();
+            return true;
+        }
+        if (kind == 2) {
+            // The host's remaining callbacks, through the library's exported entry points.
+            if (rng() % 2) {
+                log << "aid on push";
+                director().queueTask([] { Java_com_vantorel_tombravel_tombravel_AndroidAidOnPush(nullptr, nullptr); });
+            } else {
+                log << "exit sound stop";
+                director().queueTask([] { Java_com_vantorel_tombravel_tombravel_AndroidSystemExitSoundStop(nullptr, nullptr); });
+            }
+            return true;
+        }
+        // A slide across the screen, one move a tick, released or cancelled at the end.
+        const eng::Vec2 from = touchPoint(rng), to = touchPoint(rng);
+        const int n = 2 + int(rng() % 20);
+        const bool cancel = rng() % 6 == 0;
+        log << "slide " << from.x << ' ' << from.y << " to " << to.x << ' ' << to.y << " in " << n << (cancel ? " cancelled" : "");
+        touches.touchBegan(from);
+        for (int i = 1; i <= n; ++i) {
+            tick();
+            const float t = float(i) / float(n);
+            touches.touchMoved({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+        if (cancel) touches.touchCancelled();
+        else touches.touchEnded(to);
+        return true;
+    }
+
     // One random event; its description goes to `log`.
     void randomEvent(std::mt19937& rng, std::ostream& log) {
         eng::TouchDispatcher& touches = *director().getTouchDispatcher();
@@ -280,11 +412,18 @@ protected:
                 pGameApp->applicationWillEnterForeground();
             } else if (rng() % 3 == 0) {
                 hostCallback(rng, log);  // answered while away, delivered on return
+            } else if (play_ && rng() % 3 == 0) {
+                // The wall clock while away: hours or days on, or set back.
+                static const int jumps[] = {-86400 * 3, -3600, -61, 59, 600, 3600 * 5, 86400 * 2, 86400 * 40};
+                const int jump = jumps[rng() % std::size(jumps)];
+                log << "clock " << (jump > 0 ? "+" : "") << jump;
+                clock_.advance(jump);
             } else {
                 log << "away";
             }
             return;
         }
+        if (play_ && rng() % 8 == 0 && playEvent(rng, log)) return;
         const unsigned roll = rng() % 100;
         if (roll < 16) {
             const eng::Vec2 p = touchPoint(rng);
@@ -339,7 +478,7 @@ protected:
     }
 
     // Damage that a store may hold when the game starts.
-    static StoreDamage randomDamage(std::mt19937& rng) {
+    StoreDamage randomDamage(std::mt19937& rng) const {
         struct Choice {
             const char* key;
             std::vector<int> values;
@@ -360,7 +499,55 @@ protected:
             if (rng() % 2) d.ints.emplace_back(c.key, c.values[rng() % c.values.size()]);
         if (rng() % 8 == 0) d.floats.emplace_back("setting_lang_type", 2.5f);
         if (rng() % 8 == 0) d.floats.emplace_back("push_local_time", -1e9f);
+        if (play_) addPlayDamage(rng, d);
         return d;
+    }
+
+    // A finished tutorial, and now and then damaged aquarium and picture-book keys.
+    static void addPlayDamage(std::mt19937& rng, StoreDamage& d) {
+        d.ints.emplace_back("TUTORIAL_MODE_FLG", 0);
+        d.ints.emplace_back("TUTORIAL_COMP_FLG", 1);
+        struct Choice {
+            const char* key;
+            std::vector<int> values;
+        };
+        static const Choice choices[] = {
+            {"SYS_CTRL_NOW_MY_POINT", {0, 5, 120, 4000, -30, INT_MAX - 3}},
+            {"SYS_CTRL_SPEED_LVL", {1, 2, 5, 0, 9, -1}},
+            {"SYS_CTRL_RARE_LVL", {1, 3, 5, 0, 77}},
+            {"LAST_ONE_CHARA_CHEET_FLG", {0, 1, 2, 5}},
+            {"LAST_ONE_CHARA_START_TIME", {0, 1767225000, INT_MAX}},
+            {"TopTimeIN", {0, 1767220000, 1767300000, -5}},
+            {"LAST_BOTN_TIME_STAMP", {0, 1767225500, INT_MAX}},
+            {"page_or_pnl_flg", {0, 1, 2, -1}},
+            {"last_dsp_chara", {0, 7, 30, 31, -4, 9999}},
+            {"YOUTUBE_DSP_CLOSE_CNT", {0, 3, -1, 1000}},
+            {"tgl_ad_no", {0, 1, 2, 50, -1}},
+            {"NOW_DSP_YOUTUBE_FLG", {0, 1, 3}},
+            {"SYS_GAME_ALL_CLEAR_FLG", {0, 1, 2}},
+        };
+        for (const Choice& c : choices)
+            if (rng() % 3 == 0) d.ints.emplace_back(c.key, c.values[rng() % c.values.size()]);
+        static const char* const creatureFlags[] = {"SYS_GET_CHARA_GET_%02d_FLG", "SYS_GET_CHARA_DSP_NEW_%02d_FLG"};
+        const int caught = int(rng() % 32);  // the first `caught` creatures caught, some damaged flags
+        for (int i = 0; i < kelpo::kCreatureCount; ++i) {
+            const int flag = i < caught ? 1 + int(rng() % 2) : 0;
+            d.ints.emplace_back(kelpo::indexedKey(creatureFlags[0], i), rng() % 40 == 0 ? 7 : std::min(flag, 1));
+            d.ints.emplace_back(kelpo::indexedKey(creatureFlags[1], i), rng() % 40 == 0 ? -3 : flag);
+        }
+        static const std::array<int, 4> records[] = {
+            {-1, -2, -2, -1}, {3, 2, 0, 0}, {30, -1, 1, 1}, {31, 0, 0, 0}, {-9, 7, 5, 3}, {12, 99, 1, 0}};
+        for (int slot = 0; slot < kelpo::kSaveSlotCount; ++slot) {
+            if (rng() % 3 != 0) continue;
+            const std::array<int, 4>& r = records[rng() % std::size(records)];
+            const char* const keys[] = {"BORN_NO_KEY_%02d", "PAPER_NO_KEY_%02d", "ARROW_FLG_KEY_%02d", "URAOMOTE_FLG_KEY_%02d"};
+            for (int k = 0; k < 4; ++k) d.ints.emplace_back(kelpo::indexedKey(keys[k], slot), r[k]);
+            if (rng() % 4 == 0) d.floats.emplace_back(kelpo::indexedKey("COUNT_DOWN_TIMER_%02d", slot), rng() % 2 ? -1e9f : 1e9f);
+            if (rng() % 6 == 0) d.floats.emplace_back(kelpo::indexedKey("UDEF_SAVE_X_%02d", slot), -5000.0f);
+        }
+        if (rng() % 6 == 0) d.floats.emplace_back("mon_time", rng() % 2 ? 1e12f : -100.0f);
+        if (rng() % 8 == 0) d.floats.emplace_back("BORN_NO_KEY_00", 2.0f);  // wrong type
+        if (rng() % 8 == 0) d.floats.emplace_back("DIN_BIG_CHARA_TJ_HST", 1e30f);
     }
 
     // Runs one seed; the first broken invariant fails the test with the last events.
@@ -415,16 +602,29 @@ protected:
         if (director().isInTransition()) return fail(::testing::AssertionFailure() << "still in a transition", events);
         if (const Kelpo_Top* title = kelpo::topLayerAs<Kelpo_Top>(); title && title->getEffectLock() != 0)
             return fail(::testing::AssertionFailure() << "the title's switches stay locked", events);
+        if (const KelpoZukan* book = kelpo::topLayerAs<KelpoZukan>()) {
+            if (book->pagingState().scrollLock || book->getZoomLock() != 0)
+                return fail(::testing::AssertionFailure() << "the picture book stays locked", events);
+            const bool detail = book->pagingState().view == kelpo::BookView::Detail;
+            for (int i = 0; i < kelpo::kCreatureCount; ++i)
+                if (book->bigPanel(i)->getChildren().empty() == (detail && i == book->pagingState().creature))
+                    return fail(::testing::AssertionFailure() << "big panel " << i << " contents", events);
+        }
         if (store().pendingCount() != 0)
             return fail(::testing::AssertionFailure() << store().pendingCount() << " writes never flushed", events);
     }
 
     // What the streams got to, so that a change of tags or layout cannot leave them touching nothing.
     struct Reach {
-        bool aquarium = false, panel = false, languageChanged = false, reminderChanged = false;
+        bool aquarium = false, panel = false, languageChanged = false, reminderChanged = false, book = false,
+             caught = false;
+        long events = 0, aquariumEvents = 0, bookEvents = 0;
     };
     void noteReach() {
-        if (kelpo::topLayerAs<KelpoPlay>()) reach_.aquarium = true;
+        ++reach_.events;
+        if (kelpo::topLayerAs<KelpoPlay>()) reach_.aquarium = true, ++reach_.aquariumEvents;
+        if (kelpo::topLayerAs<KelpoZukan>()) reach_.book = true, ++reach_.bookEvents;
+        if (play_ && points_ > launchPoints_) reach_.caught = true;
         if (const Kelpo_Top* title = kelpo::topLayerAs<Kelpo_Top>(); title && title->getOpenPanel() != 0) reach_.panel = true;
         if (store().commitCount() != reachCommits_) {
             reachCommits_ = store().commitCount();
@@ -446,6 +646,9 @@ protected:
     bool background_ = false;
     std::uint64_t commits_ = 0;
     std::map<std::string, int> last_;
+    bool play_ = false;  // the play streams: finished tutorial, aquarium and picture book
+    std::array<std::array<int, 4>, kelpo::kSaveSlotCount> slots_{};
+    int points_ = 0, launchPoints_ = 0;
 };
 
 TEST_F(RandomEventsTest, SeededStreamsKeepTheSceneStackAndTheStoreSound) {
@@ -458,6 +661,18 @@ TEST_F(RandomEventsTest, SeededStreamsKeepTheSceneStackAndTheStoreSound) {
         EXPECT_TRUE(reach_.languageChanged);
         EXPECT_TRUE(reach_.reminderChanged);
     }
+}
+
+TEST_F(RandomEventsTest, PlayStreamsKeepTheAquariumTheBookAndTheStoreSound) {
+    play_ = true;
+    const int seeds = envCount("KELPO_FUZZ_PLAY_SEEDS", kSanitized ? 40 : 120);
+    const int events = envCount("KELPO_FUZZ_EVENTS", kSanitized ? 1500 : 2000);
+    for (int seed = 1; seed <= seeds && !HasFailure(); ++seed) runSeed(unsigned(1000 + seed), events);
+    std::printf("%d seeds, %ld events: %ld in the aquarium, %ld in the picture book\n", seeds, reach_.events,
+                reach_.aquariumEvents, reach_.bookEvents);
+    EXPECT_TRUE(reach_.aquarium);
+    EXPECT_TRUE(reach_.book);
+    EXPECT_TRUE(reach_.caught);
 }
 
 }  // namespace
