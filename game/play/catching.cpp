@@ -201,7 +201,11 @@ bool KelpoPlay::countPoints(int gain) {
     const PointsOutcome outcome = kelpo::LEVELUP_POINT_CONTROL(state, gain);
     if (!outcome.counted) return false;
     progress_.SYS_CTRL_NOW_MY_POINT = outcome.total;
-    if (outcome.levelUp) {
+    // While a chosen star still flies to the level display the level has not risen yet; its
+    // landing checks the points again, so a second panel (and a second star) is not opened now.
+    const bool starInFlight = getChildByTag(kTagLevelUpTitle) == nullptr &&
+                              (getChildByTag(kTagLevelUpSpeedStar) || getChildByTag(kTagLevelUpRareStar));
+    if (outcome.levelUp && !starInFlight) {
         progress_.LEVEL_UP_EVT_LOCK = 1;
         Make_LEVELUP_UI();
     }
