@@ -55,7 +55,10 @@ protected:
     // Runs the autoplayer on the store; its exit code, the report on `report`.
     int play(const std::string& until, std::string& report) {
         const std::string err = (dir_ / "stderr.txt").string();
-        const std::string command = std::string("'") + KELPO_AUTOPLAY + "' --seed 7 --no-jvm --render none --policy alternate"
+        // A game that cannot be completed plays on for days of game time: the autoplayer is
+        // interrupted well before ctest's limit and still reports, so the store can be checked.
+        const std::string command = std::string("timeout -s INT ") + (kSanitized ? "240" : "120") + " '" +
+                                    KELPO_AUTOPLAY + "' --seed 7 --no-jvm --render none --policy alternate"
                                     " --until " + until + " --store '" + store_ + "' 2>'" + err + "'";
         FILE* out = ::popen(command.c_str(), "r");
         if (!out) return -1;
@@ -153,8 +156,8 @@ TEST_F(WholeGameTest, PlayedFromAnEmptyStoreTheStoreEndsWhole) {
     const int level = kSanitized ? 5 : 9;
     std::string report;
     const int code = play(kSanitized ? "level 5" : "complete", report);
-    ASSERT_EQ(code, 0) << report << "\n" << stderr_;
-    ASSERT_NE(report.find("\"status\":\"reached\""), std::string::npos) << report;
+    EXPECT_EQ(code, 0) << report << "\n" << stderr_;
+    EXPECT_NE(report.find("\"status\":\"reached\""), std::string::npos) << report;
     ASSERT_EQ(readStore(), "");
     expectSoundShape();
 
