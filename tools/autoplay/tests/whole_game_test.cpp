@@ -165,10 +165,15 @@ TEST_F(WholeGameTest, PlayedFromAnEmptyStoreTheStoreEndsWhole) {
     std::vector<int> expectedLevels;
     for (int l = 2; l <= level; ++l) expectedLevels.push_back(l);
     EXPECT_EQ(levelUps(report), expectedLevels) << report;
-    // Alternating upgrades share the level-ups evenly: main level = speed + rarity - 1.
-    const int upgrade = (level + 1) / 2;
-    expectStoredInt("SYS_CTRL_SPEED_LVL", upgrade);
-    expectStoredInt("SYS_CTRL_RARE_LVL", upgrade);
+    // Main level = speed + rarity - 1; at the top both upgrades are full. Short of it the split
+    // depends on which button the player's tap met first, so only the sum is fixed.
+    const int speed = intOf("SYS_CTRL_SPEED_LVL", 1), rarity = intOf("SYS_CTRL_RARE_LVL", 1);
+    EXPECT_EQ(speed + rarity - 1, level);
+    EXPECT_TRUE(speed >= 1 && speed <= 5 && rarity >= 1 && rarity <= 5) << speed << ", " << rarity;
+    if (!kSanitized) {
+        expectStoredInt("SYS_CTRL_SPEED_LVL", 5);
+        expectStoredInt("SYS_CTRL_RARE_LVL", 5);
+    }
 
     expectStoredInt("TUTORIAL_MODE_FLG", 0);
     expectStoredInt("TUTORIAL_COMP_FLG", 1);
