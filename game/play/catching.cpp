@@ -140,6 +140,14 @@ void KelpoPlay::CallbackDeleteCharactorinfo(eng::Node* node, int slot) {
 }
 
 void KelpoPlay::RENEW_CHARACTOR_SAVE_INFO(int creature) {
+    // The new mark set at the touch is lost when the picture book was opened (and its marks read
+    // back) while the creature was still flying; a caught creature must not be stored as never
+    // caught, or the book never offers it and the game cannot be completed.
+    if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] == 0) {
+        progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] = 1;
+        progress_.bookNewFlag = 1;
+        if (mode_.TUTORIAL_MODE_FLG != 1) kelpo::setOpacityOf(this, kTagBookNewBadge, 255);
+    }
     progress_.SYS_GET_CHARA_GET_FLG[creature] = 1;
     progress_.collectedCount = caughtCount(progress_.SYS_GET_CHARA_GET_FLG);
     progress_.SYS_GET_CHARA_COMP_RARIO = completionPercent(progress_.collectedCount);

@@ -1,0 +1,212 @@
+// The whole game, played by kelpo-autoplay from an empty store, then the store it leaves checked as
+// a whole: the collection, the levels, the completion, the tutorial, the slot records, the keys and
+// the reminder the game would report for that state. The sanitizer build plays only to level 5.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "engine/store/UserDefault.h"
+#include "game/app/reminder.h"
+#include "game/data/save_keys.h"
+#include "store_invariants.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+struct Row {
+    std::string type;
+    double value = 0;
+};
+
+class WholeGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base = std::filesystem::is_directory(shm) && ::access(shm.c_str(), W_OK) == 0
+                                               ? shm
+                                               : std::filesystem::temp_directory_path();
+        dir_ = base / ("kelpo_whole_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        store_ = (dir_ / "store.sqlite").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // Runs the autoplayer on the store; its exit code, the report on `report`.
+    int play(const std::string& until, std::string& report) {
+        const std::string err = (dir_ / "stderr.txt").string();
+        // A game that cannot be completed plays on for days of game time: the autoplayer is
+        // interrupted well before ctest's limit and still reports, so the store can be checked.
+        const std::string command = std::string("timeout -s INT ") + (kSanitized ? "240" : "120") + " '" +
+                                    KELPO_AUTOPLAY + "' --seed 7 --no-jvm --render none --policy alternate"
+                                    " --until " + until + " --store '" + store_ + "' 2>'" + err + "'";
+        FILE* out = ::popen(command.c_str(), "r");
+        if (!out) return -1;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, out)) > 0) report.append(buf, n);
+        const int status = ::pclose(out);
+        std::ifstream in(err);
+        std::stringstream text;
+        text << in.rdbuf();
+        stderr_ = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Every row of the store file, as SQLite sees it; empty text when the file passes its check.
+    std::string readStore() {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(store_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return "cannot open the store";
+        }
+        std::string problem;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const std::string line = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (line != "ok") problem += line + "; ";
+        }
+        sqlite3_finalize(st);
+        if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM store", -1, &st, nullptr) != SQLITE_OK) {
+            problem += "no store table";
+        } else {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                rows_[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = {
+                    reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_double(st, 2)};
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return problem;
+    }
+
+    int intOf(const std::string& key, int fallback) const {
+        const auto it = rows_.find(key);
+        return it == rows_.end() ? fallback : int(it->second.value);
+    }
+
+    // An int key that must be stored (not merely read back as its default) with this value.
+    void expectStoredInt(const std::string& key, int value) const {
+        const auto it = rows_.find(key);
+        ASSERT_NE(it, rows_.end()) << key << " is not stored";
+        EXPECT_EQ(it->second.type, "int") << key;
+        EXPECT_EQ(it->second.value, value) << key;
+    }
+
+    // The shape every store the game writes keeps: known keys only, whole slot records.
+    void expectSoundShape() const {
+        for (const auto& [key, row] : rows_) {
+            EXPECT_TRUE(kelpo::testing::knownSaveKeys().count(key)) << "unknown key " << key;
+            EXPECT_TRUE(row.type == "int" || row.type == "float" || row.type == "double") << key << ": " << row.type;
+        }
+        for (int slot = 0; slot < kelpo::kSaveSlotCount; ++slot)
+            EXPECT_EQ(kelpo::testing::slotRecordProblem(intOf(kelpo::saveKey(kelpo::kBornNoKey, slot), -1),
+                                                        intOf(kelpo::saveKey(kelpo::kPaperNoKey, slot), -2),
+                                                        intOf(kelpo::saveKey(kelpo::kArrowFlgKey, slot), -2),
+                                                        intOf(kelpo::saveKey(kelpo::kUraomoteFlgKey, slot), -1)),
+                      "")
+                << "slot " << slot;
+    }
+
+    // The reminder the game reports for the stored state, by its own rule on the store file.
+    kelpo::ReminderCall storedReminder() const {
+        eng::UserDefault& store = eng::UserDefault::instance();
+        if (!store.open(store_)) return {true, "(cannot open the store)", 0, 0};
+        const kelpo::ReminderCall call = kelpo::reminderReport(kelpo::readReminderInputs(store));
+        store.close();
+        return call;
+    }
+
+    // The levels of the report's level-ups, in order.
+    static std::vector<int> levelUps(const std::string& report) {
+        std::vector<int> levels;
+        const std::regex entry("\\{\"level\":([0-9]+),\"game_seconds\"");
+        for (auto it = std::sregex_iterator(report.begin(), report.end(), entry); it != std::sregex_iterator(); ++it)
+            levels.push_back(std::stoi((*it)[1]));
+        return levels;
+    }
+
+    std::filesystem::path dir_;
+    std::string store_;
+    std::string stderr_;
+    std::map<std::string, Row> rows_;
+};
+
+TEST_F(WholeGameTest, PlayedFromAnEmptyStoreTheStoreEndsWhole) {
+    const int level = kSanitized ? 5 : 9;
+    std::string report;
+    const int code = play(kSanitized ? "level 5" : "complete", report);
+    EXPECT_EQ(code, 0) << report << "\n" << stderr_;
+    EXPECT_NE(report.find("\"status\":\"reached\""), std::string::npos) << report;
+    ASSERT_EQ(readStore(), "");
+    expectSoundShape();
+
+    // Exactly one level-up per main level, none twice (8 to the top).
+    std::vector<int> expectedLevels;
+    for (int l = 2; l <= level; ++l) expectedLevels.push_back(l);
+    EXPECT_EQ(levelUps(report), expectedLevels) << report;
+    // Main level = speed + rarity - 1; at the top both upgrades are full. Short of it the split
+    // depends on which button the player's tap met first, so only the sum is fixed.
+    const int speed = intOf("SYS_CTRL_SPEED_LVL", 1), rarity = intOf("SYS_CTRL_RARE_LVL", 1);
+    EXPECT_EQ(speed + rarity - 1, level);
+    EXPECT_TRUE(speed >= 1 && speed <= 5 && rarity >= 1 && rarity <= 5) << speed << ", " << rarity;
+    if (!kSanitized) {
+        expectStoredInt("SYS_CTRL_SPEED_LVL", 5);
+        expectStoredInt("SYS_CTRL_RARE_LVL", 5);
+    }
+
+    expectStoredInt("TUTORIAL_MODE_FLG", 0);
+    expectStoredInt("TUTORIAL_COMP_FLG", 1);
+
+    int caught = 0;
+    for (int i = 0; i < kelpo::kCreatureCount; ++i) {
+        const int got = intOf(kelpo::saveKey(kelpo::kSysGetCharaGetFlg, i), 0);
+        const int seen = intOf(kelpo::saveKey(kelpo::kSysGetCharaDspNewFlg, i), 0);
+        EXPECT_EQ(got == 1, seen >= 1) << "creature " << i << ": caught " << got << ", new flag " << seen;
+        caught += got == 1;
+        if (!kSanitized) {
+            expectStoredInt(kelpo::saveKey(kelpo::kSysGetCharaGetFlg, i), 1);
+            expectStoredInt(kelpo::saveKey(kelpo::kSysGetCharaDspNewFlg, i), 2);
+        }
+    }
+    EXPECT_NE(report.find("\"creatures\":" + std::to_string(caught) + ","), std::string::npos)
+        << caught << " caught in the store\n" << report;
+    expectStoredInt("SYS_GET_CHARA_COMP_RARIO", caught * 100 / kelpo::kCreatureCount);
+
+    const kelpo::ReminderCall reminder = storedReminder();
+    if (kSanitized) {
+        EXPECT_EQ(intOf("SYS_GAME_ALL_CLEAR_FLG", 0), 0);
+        EXPECT_TRUE(reminder.enabled);
+        EXPECT_NE(std::string(reminder.text), "NONE");
+    } else {
+        EXPECT_EQ(caught, kelpo::kCreatureCount);
+        expectStoredInt("SYS_GAME_ALL_CLEAR_FLG", 1);
+        EXPECT_NE(report.find("\"level\":9,"), std::string::npos) << report;
+        EXPECT_FALSE(reminder.enabled);
+        EXPECT_STREQ(reminder.text, "NONE");
+        EXPECT_EQ(reminder.seconds, 0);
+        EXPECT_EQ(reminder.sound, 0);
+    }
+}
+
+}  // namespace
