@@ -23,6 +23,20 @@ bool minutes(const std::string& text, double& out) {
     return parseNumber(text, out) && std::isfinite(out) && out >= 0 && out <= kMaxMinutes;
 }
 
+// "1,2,3": at most 16 seeds, each a whole run.
+bool seedList(const std::string& text, std::vector<unsigned>& out) {
+    out.clear();
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        unsigned seed = 0;
+        if (!parseNumber(text.substr(start, comma - start), seed) || out.size() == 16) return false;
+        out.push_back(seed);
+        start = comma + 1;
+    }
+    return !out.empty();
+}
+
 // The driver's options that an autoplay run passes on unchanged.
 bool isDriveOption(const std::string& a) {
     for (const char* known : {"--lang", "--store", "--content", "--seed", "--clock", "--render", "--width", "--height"})
@@ -36,7 +50,7 @@ const char* usage() {
     return "usage: kelpo-autoplay [--store FILE] [--seed N] [--clock EPOCH] [--lang CODE]\n"
            "                      [--render none|offscreen] [--no-jvm] [--policy alternate|speed|rarity]\n"
            "                      [--session MIN --away MIN] [--until level N|creatures N|complete|minutes N]\n"
-           "                      [--tweet] [--chart FILE] [--compare]\n"
+           "                      [--tweet] [--chart FILE] [--compare | --compare-seeds N,N,...]\n"
            "  plays the game headless like a diligent player; one JSON line of the run on standard output\n";
 }
 
@@ -128,6 +142,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             }
             if (!known)
                 return fail("bad value for --until: '" + drive::printable(*v) + "' (level N, creatures N, complete or minutes N)");
+        } else if (a == "--compare-seeds") {
+            if (!v) return fail("--compare-seeds needs a value");
+            if (!seedList(*v, o.compareSeeds))
+                return fail("bad value for --compare-seeds: '" + drive::printable(*v) + "' (seeds separated by commas)");
         } else if (a == "--chart") {
             if (!v) return fail("--chart needs a value");
             o.chart = *v;
@@ -135,6 +153,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return fail("unknown option " + drive::printable(a));
         }
     }
+    if (o.compare && !o.compareSeeds.empty()) return fail("--compare and --compare-seeds go apart: policies or seeds");
     if (sessionGiven != awayGiven) return fail("--session and --away go together");
     if (sessionGiven && o.sessionMinutes <= 0) return fail("bad value for --session: a session lasts more than 0 minutes");
     drive::ParsedOptions d = drive::parseOptions(driveArgs);

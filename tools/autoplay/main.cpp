@@ -3,7 +3,8 @@
 //
 // Exit codes: 0 the goal was reached; 1 the run stopped before it (the game cannot be played
 // further, or could not be set up; the report says why); 2 a bad command line.
-// With --compare every policy runs in a process of its own, from the same start.
+// With --compare every policy runs in a process of its own, from the same start; with
+// --compare-seeds the chosen policy runs once per seed.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "tools/autoplay/autoplay_options.h"
@@ -74,23 +76,41 @@ int runOnce(autoplay::Options options, std::FILE* json, bool tableRow) {
     return record.status == "reached" ? 0 : 1;
 }
 
-// chart.png -> chart-speed.png: one chart per policy.
-std::string chartFor(const std::string& chart, autoplay::Policy policy) {
+// chart.png -> chart-speed.png: one chart per run compared.
+std::string chartFor(const std::string& chart, const std::string& name) {
     const size_t dot = chart.rfind('.');
     const size_t slash = chart.rfind('/');
     const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    const std::string name = std::string("-") + autoplay::policyName(policy);
-    return extension ? chart.substr(0, dot) + name + chart.substr(dot) : chart + name;
+    return extension ? chart.substr(0, dot) + "-" + name + chart.substr(dot) : chart + "-" + name;
 }
 
-// Each policy in a child of its own (one game and one JVM per process), reports gathered here.
-int compare(autoplay::Options options, std::FILE* json) {
+// The runs compared: every policy from the same start, or the chosen policy once per seed.
+std::vector<std::pair<std::string, autoplay::Options>> comparedRuns(const autoplay::Options& options) {
+    std::vector<std::pair<std::string, autoplay::Options>> runs;
+    if (!options.compareSeeds.empty()) {
+        for (unsigned seed : options.compareSeeds) {
+            autoplay::Options o = options;
+            o.drive.seed = seed;
+            runs.emplace_back("seed" + std::to_string(seed), o);
+        }
+        return runs;
+    }
+    for (autoplay::Policy policy : {autoplay::Policy::Alternate, autoplay::Policy::Speed, autoplay::Policy::Rarity}) {
+        autoplay::Options o = options;
+        o.policy = policy;
+        runs.emplace_back(autoplay::policyName(policy), o);
+    }
+    return runs;
+}
+
+// Each run in a child of its own (one game and one JVM per process), reports gathered here.
+int compare(const autoplay::Options& options, std::FILE* json) {
     const std::string header = autoplay::compareTable({});
     std::fputs(header.c_str(), stderr);
     std::string lines = "{\"compare\":[";
     int code = 0;
     bool first = true;
-    for (autoplay::Policy policy : {autoplay::Policy::Alternate, autoplay::Policy::Speed, autoplay::Policy::Rarity}) {
+    for (auto& [name, run] : comparedRuns(options)) {
         int fds[2];
         if (pipe(fds) != 0) return 1;
         std::fflush(nullptr);
@@ -98,10 +118,9 @@ int compare(autoplay::Options options, std::FILE* json) {
         if (child < 0) return 1;
         if (child == 0) {
             close(fds[0]);
-            options.policy = policy;
-            if (!options.chart.empty()) options.chart = chartFor(options.chart, policy);
+            if (!run.chart.empty()) run.chart = chartFor(run.chart, name);
             std::FILE* out = fdopen(fds[1], "w");
-            _exit(out ? runOnce(options, out, true) : 1);
+            _exit(out ? runOnce(run, out, true) : 1);
         }
         close(fds[1]);
         std::string line;
@@ -134,5 +153,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::FILE* json = drive::claimStdout();
-    return parsed.options.compare ? compare(parsed.options, json) : runOnce(parsed.options, json, false);
+    const bool comparing = parsed.options.compare || !parsed.options.compareSeeds.empty();
+    return comparing ? compare(parsed.options, json) : runOnce(parsed.options, json, false);
 }

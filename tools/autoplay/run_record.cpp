@@ -71,13 +71,13 @@ std::string compareJson(const std::vector<RunRecord>& records) {
 }
 
 std::string compareTable(const std::vector<RunRecord>& records) {
-    std::string out = "policy     status   level creatures catches  points  game h  wall s  to level 9 h  complete h\n";
+    std::string out = "policy     seed       status   level creatures catches  points  game h  wall s  to level 9 h  complete h\n";
     char line[256];
     for (const RunRecord& r : records) {
         const double level9 = !r.levelUps.empty() && r.levelUps.back().level == 9 ? r.levelUps.back().at.game / 3600 : -1;
         const double done = r.completion ? r.completion->game / 3600 : -1;
-        std::snprintf(line, sizeof line, "%-10s %-8s %5d %9d %7d %7d %7.2f %7.2f %12s %11s\n", r.policy.c_str(),
-                      r.status.c_str(), r.level, r.collected, r.catches, r.points, r.end.game / 3600, r.end.wall,
+        std::snprintf(line, sizeof line, "%-10s %-10u %-8s %5d %9d %7d %7d %7.2f %7.2f %12s %11s\n", r.policy.c_str(),
+                      r.seed, r.status.c_str(), r.level, r.collected, r.catches, r.points, r.end.game / 3600, r.end.wall,
                       level9 < 0 ? "-" : std::to_string(level9).substr(0, 6).c_str(),
                       done < 0 ? "-" : std::to_string(done).substr(0, 6).c_str());
         out += line;

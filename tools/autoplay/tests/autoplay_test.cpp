@@ -64,6 +64,8 @@ TEST(AutoplayOptions, GoodCommandLines) {
     EXPECT_TRUE(drive.options.tweet);
     EXPECT_EQ(drive.options.chart, "c.png");
     EXPECT_TRUE(drive.options.compare);
+    EXPECT_EQ(parseOptions({"--compare-seeds", "4,0,4294967295"}).options.compareSeeds,
+              (std::vector<unsigned>{4, 0, 4294967295u}));
 }
 
 TEST(AutoplayOptions, BadCommandLinesSayWhat) {
@@ -87,6 +89,11 @@ TEST(AutoplayOptions, BadCommandLinesSayWhat) {
         {{"--render", "software"}, "bad value for --render: 'software' (none or offscreen)"},
         {{"--seed", "x"}, "bad value for --seed: 'x'"},
         {{"--lang", "--store", "x"}, "--lang needs a value"},
+        {{"--compare-seeds", "1,,2"}, "bad value for --compare-seeds: '1,,2' (seeds separated by commas)"},
+        {{"--compare-seeds", "-1"}, "bad value for --compare-seeds: '-1' (seeds separated by commas)"},
+        {{"--compare-seeds", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17"},
+         "bad value for --compare-seeds: '1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17' (seeds separated by commas)"},
+        {{"--compare", "--compare-seeds", "1"}, "--compare and --compare-seeds go apart: policies or seeds"},
         {{"--fast"}, "unknown option --fast"},
         {{"script.drive"}, "unknown option script.drive"},
     };
@@ -308,12 +315,13 @@ TEST(AutoplayReport, OneJsonLineWithEveryMoment) {
 TEST(AutoplayReport, CompareTablesRunsSideBySide) {
     RunRecord a = sampleRecord(), b = sampleRecord();
     b.policy = "rarity";
+    b.seed = 42;
     const std::string json = compareJson({a, b});
     EXPECT_EQ(json.rfind("{\"compare\":[{\"status\"", 0), 0u);
     EXPECT_NE(json.find("},{\"status\""), std::string::npos);
     const std::string table = compareTable({a, b});
     EXPECT_NE(table.find("\nspeed "), std::string::npos);
-    EXPECT_NE(table.find("\nrarity "), std::string::npos);
+    EXPECT_NE(table.find("\nrarity     42 "), std::string::npos);
 }
 
 TEST(AutoplayChart, LevelUpsAreMarkedAndFileNamesQuoted) {

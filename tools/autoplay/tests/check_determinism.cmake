@@ -1,6 +1,6 @@
 # Runs kelpo-autoplay twice with one seed and checks that the two reports are the same once the
 # wall-clock times are taken out, and that the report is one JSON line of the documented shape;
-# then that --compare gives the three policies in one line.
+# then that --compare gives the three policies in one line and --compare-seeds the seeds asked for.
 # Variables: PROGRAM (kelpo-autoplay), OUT (a scratch directory).
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -56,6 +56,16 @@ foreach(policy alternate speed rarity)
     message(FATAL_ERROR "--compare lacks the ${policy} policy:\n${out}")
   endif()
 endforeach()
-if(NOT err MATCHES "policy +status")
+if(NOT err MATCHES "policy +seed +status")
   message(FATAL_ERROR "--compare prints no table:\n${err}")
+endif()
+
+# --compare-seeds: the one policy once per seed, in the order given.
+execute_process(COMMAND ${PROGRAM} --no-jvm --until level 2 --policy speed --compare-seeds 3,5
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
+if(NOT code EQUAL 0 AND NOT code EQUAL 1)
+  message(FATAL_ERROR "kelpo-autoplay --compare-seeds exited with ${code}\n${err}")
+endif()
+if(NOT out MATCHES "^{\"compare\":\\[{\"status\":[^\n]*\"policy\":\"speed\",[^\n]*\"seed\":3,[^\n]*\"seed\":5,")
+  message(FATAL_ERROR "--compare-seeds does not give seeds 3 and 5 in one line:\n${out}")
 endif()
