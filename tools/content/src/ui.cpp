@@ -50,6 +50,19 @@ void arrow(Canvas& c, float cx, float cy, float size, float angleDeg, const Colo
     c.fillPolygon(pts, col);
 }
 
+// The pixels a picture's words stay inside: `box=x0,y0,x1,y1` when given, else `fallback`
+// (x, y, width, height).
+struct Box {
+    float x, y, w, h;
+};
+Box wordsBox(const PictureSpec& s, Box fallback) {
+    std::vector<std::string> corners = splitOn(s.draw.get("box"), ',');
+    if (corners.size() != 4) return fallback;
+    float v[4];
+    for (int i = 0; i < 4; ++i) v[i] = std::strtof(corners[size_t(i)].c_str(), nullptr);
+    return {v[0], v[1], v[2] - v[0], v[3] - v[1]};
+}
+
 }  // namespace
 
 void paintButton(const PictureSpec& s, Canvas& c) {
@@ -64,17 +77,17 @@ void paintButton(const PictureSpec& s, Canvas& c) {
         drawText(c, s.text, w * 0.08f, h * 0.5f, w * 0.84f, h * 0.38f, outlined(s, {1, 1, 1, 1}, base.darker(0.5f)));
         return;
     }
-    if (!s.draw.has("plain"))
-        drawText(c, s.text, w * 0.08f, h * 0.1f, w * 0.84f, h * 0.75f, outlined(s, {1, 1, 1, 1}, base.darker(0.5f)));
+    if (s.draw.has("plain")) return;
+    // A button the scene lays stars or a level over keeps its words clear of them with `box`.
+    const Box b = wordsBox(s, {w * 0.08f, h * 0.1f, w * 0.84f, h * 0.75f});
+    drawText(c, s.text, b.x, b.y, b.w, b.h, outlined(s, {1, 1, 1, 1}, base.darker(0.5f)));
 }
 
 // Labels that the scene stacks on one another (a number and its unit over one button) keep their
 // words inside `box=x0,y0,x1,y1` (pixels) so that they never overlap; the rest is transparent.
 void paintLabel(const PictureSpec& s, Canvas& c) {
-    float box[4] = {0, 0, float(c.width()), float(c.height())};
-    std::vector<std::string> corners = splitOn(s.draw.get("box"), ',');
-    for (size_t i = 0; i < corners.size() && i < 4; ++i) box[i] = std::strtof(corners[i].c_str(), nullptr);
-    drawText(c, s.text, box[0], box[1], box[2] - box[0], box[3] - box[1], styleFor(s, {1, 1, 1, 1}));
+    const Box b = wordsBox(s, {0, 0, float(c.width()), float(c.height())});
+    drawText(c, s.text, b.x, b.y, b.w, b.h, styleFor(s, {1, 1, 1, 1}));
 }
 
 void paintLetter(const PictureSpec& s, Canvas& c) {
@@ -138,14 +151,15 @@ void paintStatus(const PictureSpec& s, Canvas& c) {
     Color col = paramColor(s, "color", "fff8e0");
     c.fillRoundRect(w * 0.02f, h * 0.05f, w * 0.96f, h * 0.9f, h * 0.2f, col.withAlpha(0.85f));
     c.strokeRoundRect(w * 0.02f, h * 0.05f, w * 0.96f, h * 0.9f, h * 0.2f, 3, col.darker(0.4f));
-    // Captions above the speed stars, the rarity stars and the book percentage of the HUD.
+    // Captions under the speed stars, the rarity stars and the book percentage of the HUD (the
+    // level gauge covers the panel's top edge).
     const float centres[] = {134, 325, 465};
     std::vector<std::string> words = splitOn(s.text, '\t');
     TextStyle t;
     t.color = Color::hex("604020");
     t.lang = s.lang;
     for (size_t i = 0; i < words.size() && i < 3; ++i)
-        drawText(c, words[i], centres[i] * w / 640 - 70, h * 0.08f, 140, h * 0.24f, t);
+        drawText(c, words[i], centres[i] * w / 640 - 70, h * 0.70f, 140, h * 0.22f, t);
 }
 
 void paintMark(const PictureSpec& s, Canvas& c) {
