@@ -1,8 +1,8 @@
 cmake_minimum_required(VERSION 3.19)
-# The daily tweet bonus: a whole game played in sessions with long breaks spans days of the game's
-# clock. With --tweet the player takes the bonus the gift badge offers, at most once a calendar
-# day, and each one adds to the stored points what the bonus table gives for its main level
-# (the report measures it in the store); the same seed without --tweet takes none.
+# The daily tweet bonus: a player who plays ten minutes a day comes back on a new calendar day
+# each time. With --tweet it takes the bonus the gift badge offers once each day, and each one
+# adds to the stored points what the bonus table gives for its main level (the report measures
+# it in the store); the same seed without --tweet takes none.
 # Variables: PROGRAM (kelpo-autoplay).
 set(ENV{TZ} UTC)  # the default clock starts at midnight UTC: day n begins at game second 86400 n
 set(bonus_by_level 20 50 60 70 90 120 130 180)
@@ -11,7 +11,7 @@ foreach(tweet ON OFF)
   if(tweet)
     set(flag --tweet)
   endif()
-  execute_process(COMMAND ${PROGRAM} --seed 7 --no-jvm --until complete --session 20 --away 600 ${flag}
+  execute_process(COMMAND ${PROGRAM} --seed 7 --no-jvm --until level 7 --session 10 --away 1430 ${flag}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "kelpo-autoplay ${flag} exited with ${code}:\n${out}\n${err}")
@@ -29,8 +29,11 @@ foreach(tweet ON OFF)
     endif()
     break()
   endif()
-  if(tweets LESS 2 OR seconds LESS 172800)
-    message(FATAL_ERROR "a run of several days took ${tweets} tweet bonuses in ${seconds} s:\n${out}")
+  # One session a day: a bonus every day the run saw.
+  string(REGEX REPLACE "\\..*" "" whole "${seconds}")
+  math(EXPR days_seen "${whole} / 86400 + 1")
+  if(days_seen LESS 3 OR NOT tweets EQUAL days_seen)
+    message(FATAL_ERROR "${tweets} tweet bonuses in ${days_seen} days:\n${out}")
   endif()
   set(days)
   math(EXPR last "${tweets} - 1")
