@@ -15,6 +15,7 @@ struct SeenNode {
     eng::Vec2 centre;      // of its content box, in window points
     int opacity = 255;
     bool visible = true;   // itself and every parent
+    bool enabled = true;   // a button that takes touches (a panel shows its buttons before it enables them)
     std::vector<int> actions;  // tags of its running actions
     std::string text;          // a label's text
 

@@ -2,6 +2,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/nodes/ControlButton.h"
 #include "tools/autoplay/observation.h"
 #include "tools/drive/tree_dump.h"
 
@@ -18,6 +19,7 @@ void collect(const eng::Node* node, bool visible, std::vector<SeenNode>& out) {
         seen.centre = child->convertToWorldSpace({size.width / 2, size.height / 2});
         seen.opacity = int(child->getOpacity());
         seen.visible = visible && child->isVisible();
+        if (const auto* button = dynamic_cast<const eng::ControlButton*>(child)) seen.enabled = button->isEnabled();
         seen.actions = child->runningActionTags();
         seen.text = child->text();
         out.push_back(std::move(seen));

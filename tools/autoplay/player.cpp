@@ -14,6 +14,8 @@ namespace autoplay {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// The host's report after a tweet: any value but 1 (the tweet app is missing) means handed over.
+constexpr double kTweetHandedOver = 0;
 
 class Run {
 public:
@@ -46,10 +48,15 @@ public:
                 leave(options_.awayMinutes * 60);
                 ++record_.sessions;
                 sessionStart_ = game_;
+                // A break the player chose is no stall: a break of more than the stall time
+                // ended the run at once on the return, before a creature could be touched.
+                lastProgress_ = game_;
                 continue;
             }
             memory.unviewed = now.unviewed;
-            const Move move = decide(seen, options_.policy, memory);
+            memory.speed = now.speed;
+            memory.rarity = now.rarity;
+            const Move move = decide(seen, {options_.policy, options_.tweet}, memory);
             switch (move.kind) {
             case Move::Stop: return stopped(move.reason);
             case Move::Tap:
@@ -61,6 +68,17 @@ public:
             case Move::Idle:
                 leave(kIdleStretchSeconds);
                 ++record_.idleStretches;
+                break;
+            case Move::Answer:
+                host("AndAlertClosed", {double(move.alert), double(move.button)});
+                frames(1, memory);
+                break;
+            case Move::Tweet:
+                // The host's report that its tweet app took the tweet, then the trip to that app
+                // and back: the return is what closes the aquarium for the payout.
+                host("AndTwitterNotInstall", {kTweetHandedOver});
+                frames(1, memory);
+                leave(kTweetAppSeconds);
                 break;
             }
         }
@@ -81,6 +99,15 @@ private:
     }
 
     void tap(eng::Vec2 at) { command(drive::Op::Tap, {at.x, at.y}); }
+
+    // A native callback from the host, delivered at the next tick.
+    void host(const char* method, std::vector<double> numbers) {
+        drive::Command c;
+        c.op = drive::Op::Host;
+        c.words = {method};
+        c.numbers = std::move(numbers);
+        session_.run(c);
+    }
 
     // Away from the game: the aquarium saves itself, the clock moves on, the return credits it.
     void leave(double seconds) {
@@ -104,7 +131,7 @@ private:
         const Moment at = now();
         if (seen_ && p.mainLevel() > last_.mainLevel()) {
             for (int level = last_.mainLevel() + 1; level <= p.mainLevel(); ++level) {
-                record_.levelUps.push_back({level, at});
+                record_.levelUps.push_back({level, at, p.speed, p.rarity});
                 std::fprintf(stderr, "kelpo-autoplay: level %d at %.0f s of game time\n", level, at.game);
             }
         }
@@ -115,6 +142,13 @@ private:
                              p.collected);
             }
         if (p.allClear && !record_.completion) record_.completion = at;
+        // The payout marks the day paid while the tweet is noted as handed over (the top level
+        // and the all clear mark it paid too, with no tweet behind it).
+        if (seen_ && p.tweetPaid && !last_.tweetPaid && p.tweetHandedOver) {
+            record_.tweets.push_back({p.mainLevel(), p.points - last_.points, at});
+            std::fprintf(stderr, "kelpo-autoplay: tweet bonus of %d points at %.0f s of game time\n",
+                         p.points - last_.points, at.game);
+        }
         if (!seen_ || p.points != last_.points || p.collected != last_.collected ||
             p.mainLevel() != last_.mainLevel() || p.viewed != last_.viewed || p.allClear != last_.allClear) {
             if (!seen_ || p.points != last_.points || p.collected != last_.collected)

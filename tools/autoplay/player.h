@@ -14,6 +14,8 @@ namespace autoplay {
 
 // Game time the player lets pass away from the game when it has nothing to touch.
 inline constexpr double kIdleStretchSeconds = 30;
+// Game time the player spends in the tweet app before coming back.
+inline constexpr double kTweetAppSeconds = 30;
 // A run with no progress (points, collection, levels) for this much game time stops: the game
 // cannot be played further from where it stands.
 inline constexpr double kStallSeconds = 3600;

@@ -1,6 +1,7 @@
 #include "tools/autoplay/policy.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "tools/autoplay/scene_tags.h"
 
@@ -30,11 +31,11 @@ Move stop(std::string reason) {
     return m;
 }
 
-// A button the player can press: there, shown fully (the panels fade their buttons in when they
-// take touches).
+// A button the player can press: there, shown fully and taking touches (the level-up panel shows
+// its buttons a moment before it enables them).
 const SeenNode* ready(const Observation& seen, int tag) {
     const SeenNode* n = seen.find(tag);
-    return n && n->visible && n->opacity == 255 ? n : nullptr;
+    return n && n->visible && n->enabled && n->opacity == 255 ? n : nullptr;
 }
 
 // Once the title has settled, and again every few seconds while it stays (the start's iris keeps
@@ -46,14 +47,46 @@ Move title(const Observation& seen, PlayerMemory& memory) {
     return tap({seen.window.width * 0.5f, seen.window.height * 0.7f});
 }
 
-Move aquarium(const Observation& seen, Policy policy, PlayerMemory& memory) {
+// The tweet offer the player opened: accept it with --tweet, else decline it, as a player who
+// does not tweet would; once accepted, give the game time to post, then go tweeting.
+std::optional<Move> tweetOffer(const Style& style, PlayerMemory& memory) {
+    switch (memory.tweet) {
+    case TweetStep::None: return std::nullopt;
+    case TweetStep::Offered: {
+        Move m;
+        m.kind = Move::Answer;
+        m.alert = kTweetOfferAlert;
+        m.button = style.tweet ? kAcceptButton : kDeclineButton;
+        memory.tweet = style.tweet ? TweetStep::Posting : TweetStep::None;
+        memory.tweetSeconds = 0;
+        return m;
+    }
+    case TweetStep::Posting: break;
+    }
+    if (memory.tweetSeconds < kPostTweetSeconds) return wait();
+    memory.tweet = TweetStep::None;
+    Move m;
+    m.kind = Move::Tweet;
+    return m;
+}
+
+// The TWITTER button while its gift badge offers today's bonus. The button stays enabled while
+// the bird flies in its place (it is transparent then), so what counts is that it takes touches.
+const SeenNode* tweetButton(const Observation& seen) {
+    const SeenNode* badge = seen.find(tags::kGiftBadge);
+    const SeenNode* button = seen.find(tags::kTweetButton);
+    return badge && badge->shown() && button && button->visible && button->enabled ? button : nullptr;
+}
+
+Move aquarium(const Observation& seen, const Style& style, PlayerMemory& memory) {
+    if (std::optional<Move> m = tweetOffer(style, memory)) return *m;
     if (const SeenNode* close = ready(seen, tags::kCongratulationClose)) return tap(close->centre);
     const SeenNode* speed = ready(seen, tags::kSpeedUpButton);
     const SeenNode* rarity = ready(seen, tags::kRarityUpButton);
     if (speed || rarity) {
-        const int want = upgradeButton(policy, memory.levelUps);
+        // A tap the panel ignores changes no level, so the same choice is made again.
+        const int want = upgradeButton(style.policy, memory.speed, memory.rarity);
         const SeenNode* press = want == tags::kSpeedUpButton ? (speed ? speed : rarity) : (rarity ? rarity : speed);
-        ++memory.levelUps;
         return tap(press->centre);
     }
     // A panel on its way in: its buttons take touches once shown.
@@ -64,6 +97,10 @@ Move aquarium(const Observation& seen, Policy policy, PlayerMemory& memory) {
     const SeenNode* badge = seen.find(tags::kBookNewBadge);
     const SeenNode* arrow = seen.find(tags::kTutorialBookArrow);
     if (book && ((badge && badge->shown()) || (arrow && arrow->shown()))) return tap(book->centre);
+    if (const SeenNode* button = style.tweet ? tweetButton(seen) : nullptr) {
+        memory.tweet = TweetStep::Offered;
+        return tap(button->centre);
+    }
 
     bool entering = false;
     for (const SeenNode& n : seen.nodes) {
@@ -140,18 +177,19 @@ bool caught(const Observation& after, int creatureTag) {
 void passTime(PlayerMemory& memory, double seconds) {
     memory.sceneSeconds += seconds;
     memory.idleSeconds += seconds;
+    memory.tweetSeconds += seconds;
 }
 
-int upgradeButton(Policy policy, int levelUps) {
+int upgradeButton(Policy policy, int speed, int rarity) {
     switch (policy) {
     case Policy::Speed: return tags::kSpeedUpButton;
     case Policy::Rarity: return tags::kRarityUpButton;
     case Policy::Alternate: break;
     }
-    return levelUps % 2 == 0 ? tags::kSpeedUpButton : tags::kRarityUpButton;
+    return speed <= rarity ? tags::kSpeedUpButton : tags::kRarityUpButton;
 }
 
-Move decide(const Observation& seen, Policy policy, PlayerMemory& memory) {
+Move decide(const Observation& seen, const Style& style, PlayerMemory& memory) {
     if (seen.scene != memory.scene) {
         memory.scene = seen.scene;
         memory.sceneSeconds = 0;
@@ -160,7 +198,7 @@ Move decide(const Observation& seen, Policy policy, PlayerMemory& memory) {
     }
     if (seen.scene == "Kelpo_Top") return title(seen, memory);
     if (seen.scene == "transition") return wait();
-    if (seen.scene == "KelpoPlay") return aquarium(seen, policy, memory);
+    if (seen.scene == "KelpoPlay") return aquarium(seen, style, memory);
     if (seen.scene == "KelpoZukan") return pictureBook(seen, memory);
     return stop("no scene of the game is running");
 }

@@ -12,6 +12,8 @@ Progress readProgress() {
     p.rarity = kelpo::readKey(store, kelpo::kSysCtrlRareLvl);
     p.points = kelpo::readKey(store, kelpo::kSysCtrlNowMyPoint);
     p.allClear = kelpo::readKey(store, kelpo::kSysGameAllClearFlg) == 1;
+    p.tweetPaid = kelpo::readKey(store, kelpo::kTodaySendCompTwitter) == 1;
+    p.tweetHandedOver = kelpo::readKey(store, kelpo::kPushTwitterSndAndroidBtn) == 1;
     for (int i = 0; i < kelpo::kCreatureCount; ++i) {
         p.caught[size_t(i)] = kelpo::readKey(store, kelpo::kSysGetCharaGetFlg, i) == 1;
         p.collected += p.caught[size_t(i)];

@@ -18,6 +18,8 @@ struct Progress {
     int viewed = 0;  // details seen in the picture book
     std::vector<int> unviewed;  // caught, detail not seen yet, in catalogue order
     bool allClear = false;
+    bool tweetPaid = false;        // today's tweet bonus is paid (or no longer offered)
+    bool tweetHandedOver = false;  // a tweet went to the tweet app today
 
     int mainLevel() const { return speed + rarity - 1; }
 };

@@ -33,6 +33,7 @@ void writeRecord(drive::JsonWriter& w, const RunRecord& r, bool wall) {
     for (const LevelUp& l : r.levelUps) {
         w.beginObject().key("level").value(l.level);
         moment(w, l.at, wall);
+        w.key("speed").value(l.speed).key("rarity").value(l.rarity);
         w.endObject();
     }
     w.endArray();
@@ -40,6 +41,14 @@ void writeRecord(drive::JsonWriter& w, const RunRecord& r, bool wall) {
     for (const FirstCatch& f : r.firstCatches) {
         w.beginObject().key("creature").value(f.creature);
         moment(w, f.at, wall);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("tweets").value(int(r.tweets.size()));
+    w.key("tweet_bonuses").beginArray();
+    for (const TweetBonus& t : r.tweets) {
+        w.beginObject().key("level").value(t.level).key("points").value(t.points);
+        moment(w, t.at, wall);
         w.endObject();
     }
     w.endArray();

@@ -19,6 +19,14 @@ struct Moment {
 struct LevelUp {
     int level = 0;  // the main level reached
     Moment at;
+    int speed = 1, rarity = 1;  // the upgrade levels it was made of
+};
+
+// A daily tweet bonus paid.
+struct TweetBonus {
+    int level = 0;   // the main level it was paid at
+    int points = 0;  // the stored points it added (none while a level-up was pending)
+    Moment at;
 };
 
 struct FirstCatch {
@@ -49,6 +57,7 @@ struct RunRecord {
     int level = 1;      // main level at the end
     std::vector<LevelUp> levelUps;
     std::vector<FirstCatch> firstCatches;
+    std::vector<TweetBonus> tweets;
     std::optional<Moment> completion;
     std::vector<Sample> samples;
 

@@ -1,6 +1,4 @@
-// The nodes the player looks for, by the tags the scenes give them: the aquarium's and the
-// picture book's from their own tag headers; those of parts not on this branch yet (the tutorial, the level-up panel, the
-// congratulation) are named here until their scenes' headers carry them.
+// The nodes the player looks for, by the tags the scenes give them in their own tag headers.
 #pragma once
 
 #include "game/book/zukan_tags.h"
@@ -19,6 +17,17 @@ inline constexpr int kGaugeFrame = kelpo::play::kTagGaugeFrame;
 inline constexpr int kBookHitArea = kelpo::play::kTagBookHitArea;
 inline constexpr int kBookNewBadge = kelpo::play::kTagBookNewBadge;
 
+// Aquarium: the tutorial's arrow at the book, the level-up panel's buttons and the
+// congratulation's close button.
+inline constexpr int kTutorialBookArrow = kelpo::play::kTagTutorialArrow;
+inline constexpr int kSpeedUpButton = kelpo::play::kTagLevelUpSpeedButton;
+inline constexpr int kRarityUpButton = kelpo::play::kTagLevelUpRareButton;
+inline constexpr int kCongratulationClose = kelpo::play::kTagCongClose;
+
+// Aquarium: the TWITTER button and its gift badge, shown while today's tweet bonus is on offer.
+inline constexpr int kTweetButton = kelpo::play::kTagTwitterButton;
+inline constexpr int kGiftBadge = kelpo::play::kTagGiftBadge;
+
 // Picture book: its hit areas, the detail view's centre label (shown while a creature is open)
 // and the position label ("3/6" in the page view).
 inline constexpr int kBookBack = kelpo::kZkHitBack;
@@ -28,12 +37,5 @@ inline constexpr int kBookDetailClose = kelpo::kZkHitBigClose;
 inline constexpr int kBookDetailLabel = kelpo::kZkTagCenterDetailLabel;
 inline constexpr int kBookPositionLabel = kelpo::kZkTagPositionLabel;
 inline constexpr int kBookCellsPerPage = 6;
-
-// Not on this branch yet: the tutorial's arrow at the book, the level-up panel's buttons and the
-// congratulation's close button.
-inline constexpr int kTutorialBookArrow = 65005;
-inline constexpr int kSpeedUpButton = 70002;
-inline constexpr int kRarityUpButton = 70003;
-inline constexpr int kCongratulationClose = 70504;
 
 }  // namespace autoplay::tags

@@ -128,11 +128,11 @@ Observation aquarium(std::vector<SeenNode> nodes) {
 TEST(AutoplayPolicy, TouchesCreaturesOnceTheyHaveSwumIn) {
     PlayerMemory memory;
     // Swimming in: wait for it.
-    Move m = decide(aquarium({node(20003, "EnemySprite", 700, 500, 255, {tags::kActionEntrance})}), Policy::Alternate,
+    Move m = decide(aquarium({node(20003, "EnemySprite", 700, 500, 255, {tags::kActionEntrance})}), {Policy::Alternate},
                     memory);
     EXPECT_EQ(m.kind, Move::Wait);
     // In: touch it, as a catch.
-    m = decide(aquarium({node(20003, "EnemySprite", 300, 500)}), Policy::Alternate, memory);
+    m = decide(aquarium({node(20003, "EnemySprite", 300, 500)}), {Policy::Alternate}, memory);
     ASSERT_EQ(m.kind, Move::Tap);
     EXPECT_EQ(m.creature, 20003);
     EXPECT_EQ(m.at.x, 300);
@@ -140,14 +140,14 @@ TEST(AutoplayPolicy, TouchesCreaturesOnceTheyHaveSwumIn) {
     EXPECT_FALSE(caught(aquarium({node(20003, "EnemySprite", 300, 500)}), 20003));
     const Observation flying = aquarium({node(20003, "EnemySprite", 300, 520, 255, {})});
     EXPECT_TRUE(caught(flying, 20003));
-    EXPECT_EQ(decide(flying, Policy::Alternate, memory).kind, Move::Wait);
+    EXPECT_EQ(decide(flying, {Policy::Alternate}, memory).kind, Move::Wait);
     // A transparent card with its picture as a child is a creature; a hidden one or another type
     // under a creature's tag is not.
-    m = decide(aquarium({node(20005, "EnemySprite", 200, 500, 0)}), Policy::Alternate, memory);
+    m = decide(aquarium({node(20005, "EnemySprite", 200, 500, 0)}), {Policy::Alternate}, memory);
     EXPECT_EQ(m.kind, Move::Tap);
     SeenNode hidden = node(20006, "EnemySprite", 300, 500);
     hidden.visible = false;
-    m = decide(aquarium({node(20004, "Sprite", 300, 500), hidden}), Policy::Alternate, memory);
+    m = decide(aquarium({node(20004, "Sprite", 300, 500), hidden}), {Policy::Alternate}, memory);
     EXPECT_EQ(m.kind, Move::Wait);
 }
 
@@ -155,11 +155,11 @@ TEST(AutoplayPolicy, AnEmptyAquariumIsLeftForAnIdleStretchAfterAWhile) {
     PlayerMemory memory;
     Observation empty = aquarium({});
     empty.nodes.push_back(node(tags::kGaugeFrame, "Sprite", 150, 100));
-    EXPECT_EQ(decide(empty, Policy::Alternate, memory).kind, Move::Wait);
+    EXPECT_EQ(decide(empty, {Policy::Alternate}, memory).kind, Move::Wait);
     passTime(memory, kPatienceSeconds);
-    EXPECT_EQ(decide(empty, Policy::Alternate, memory).kind, Move::Idle);
+    EXPECT_EQ(decide(empty, {Policy::Alternate}, memory).kind, Move::Idle);
     // The patience starts again.
-    EXPECT_EQ(decide(empty, Policy::Alternate, memory).kind, Move::Wait);
+    EXPECT_EQ(decide(empty, {Policy::Alternate}, memory).kind, Move::Wait);
 }
 
 TEST(AutoplayPolicy, AnAquariumWithNothingOfTheGameEndsTheRunSayingSo) {
@@ -167,45 +167,154 @@ TEST(AutoplayPolicy, AnAquariumWithNothingOfTheGameEndsTheRunSayingSo) {
     Observation bare;
     bare.scene = "KelpoPlay";
     bare.window = {640, 1136};
-    EXPECT_EQ(decide(bare, Policy::Alternate, memory).kind, Move::Wait);
+    EXPECT_EQ(decide(bare, {Policy::Alternate}, memory).kind, Move::Wait);
     passTime(memory, kUnplayableSeconds);
-    const Move m = decide(bare, Policy::Alternate, memory);
+    const Move m = decide(bare, {Policy::Alternate}, memory);
     EXPECT_EQ(m.kind, Move::Stop);
     EXPECT_NE(m.reason.find("aquarium"), std::string::npos);
 }
 
-TEST(AutoplayPolicy, UpgradesFollowThePolicyAndTakeWhatIsOffered) {
-    EXPECT_EQ(upgradeButton(Policy::Speed, 3), tags::kSpeedUpButton);
-    EXPECT_EQ(upgradeButton(Policy::Rarity, 0), tags::kRarityUpButton);
-    EXPECT_EQ(upgradeButton(Policy::Alternate, 0), tags::kSpeedUpButton);
-    EXPECT_EQ(upgradeButton(Policy::Alternate, 1), tags::kRarityUpButton);
+// The level-up panel's two buttons as the player sees them.
+enum class Button {
+    Ready,     // shown and taking touches
+    Disabled,  // shown, not taking touches yet (the panel enables them a moment after the reveal)
+    Fading,    // on its way in
+    AtFive,    // not offered: left transparent
+};
 
-    const SeenNode speed = node(tags::kSpeedUpButton, "ControlButton", 320, 600);
-    const SeenNode rarity = node(tags::kRarityUpButton, "ControlButton", 320, 450);
+SeenNode upgrade(int tag, float y, Button state) {
+    SeenNode n = node(tag, "ControlButton", 320, y, state == Button::Fading ? 120 : state == Button::AtFive ? 0 : 255);
+    n.enabled = state == Button::Ready;
+    return n;
+}
+
+TEST(AutoplayPolicy, UpgradesFollowTheStoredLevelsAndTakeWhatIsOffered) {
+    constexpr float kSpeedY = 600, kRarityY = 450, kNone = -1;
+    struct Case {
+        Policy policy;
+        int speed, rarity;  // the stored levels
+        Button speedButton, rarityButton;
+        float tapY;  // kNone: wait
+    };
+    const Case cases[] = {
+        // Alternate: the lower level, speed on a tie, so the choices go speed, rarity, speed, ...
+        {Policy::Alternate, 1, 1, Button::Ready, Button::Ready, kSpeedY},
+        {Policy::Alternate, 2, 1, Button::Ready, Button::Ready, kRarityY},
+        {Policy::Alternate, 2, 2, Button::Ready, Button::Ready, kSpeedY},
+        {Policy::Alternate, 3, 2, Button::Ready, Button::Ready, kRarityY},
+        {Policy::Alternate, 4, 5, Button::Ready, Button::AtFive, kSpeedY},
+        // What the policy wants is not offered: the other one.
+        {Policy::Alternate, 5, 3, Button::AtFive, Button::Ready, kRarityY},
+        {Policy::Speed, 1, 1, Button::Ready, Button::Ready, kSpeedY},
+        {Policy::Speed, 3, 1, Button::Ready, Button::Ready, kSpeedY},
+        {Policy::Speed, 5, 2, Button::AtFive, Button::Ready, kRarityY},
+        {Policy::Rarity, 1, 1, Button::Ready, Button::Ready, kRarityY},
+        {Policy::Rarity, 2, 5, Button::Ready, Button::AtFive, kSpeedY},
+        // Not taking touches yet: wait, rather than press the other one or waste a choice.
+        {Policy::Alternate, 1, 1, Button::Disabled, Button::Disabled, kNone},
+        {Policy::Rarity, 4, 2, Button::Disabled, Button::Disabled, kNone},
+        {Policy::Speed, 5, 1, Button::AtFive, Button::Fading, kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(policyName(c.policy)) + " at speed " + std::to_string(c.speed) + ", rarity " +
+                     std::to_string(c.rarity));
+        const Observation panel = aquarium({upgrade(tags::kSpeedUpButton, kSpeedY, c.speedButton),
+                                            upgrade(tags::kRarityUpButton, kRarityY, c.rarityButton)});
+        PlayerMemory memory;
+        memory.speed = c.speed;
+        memory.rarity = c.rarity;
+        // Twice: a tap the panel ignores changes no level, so the second look chooses the same.
+        for (int look = 0; look < 2; ++look) {
+            const Move m = decide(panel, {c.policy}, memory);
+            if (c.tapY == kNone) {
+                EXPECT_EQ(m.kind, Move::Wait);
+            } else {
+                ASSERT_EQ(m.kind, Move::Tap);
+                EXPECT_EQ(m.at.y, c.tapY);
+            }
+        }
+    }
+}
+
+// The TWITTER button at the top left and its gift badge.
+SeenNode tweetButton(bool enabled = true) {
+    SeenNode n = node(tags::kTweetButton, "ControlButton", 60, 1076);
+    n.enabled = enabled;
+    return n;
+}
+SeenNode giftBadge(int opacity) { return node(tags::kGiftBadge, "Sprite", 60, 1076, opacity); }
+
+TEST(AutoplayPolicy, TheTweetButtonIsPressedWhileItsBadgeOffersTheBonusAndOnlyWithTweet) {
+    const SeenNode creature = node(20000, "EnemySprite", 300, 500);
+    struct Case {
+        const char* what;
+        bool tweet;
+        std::vector<SeenNode> nodes;
+        float tapX;  // 60: the tweet button; 300: the creature
+    };
+    const Case cases[] = {
+        {"offered", true, {creature, tweetButton(), giftBadge(255)}, 60},
+        {"offered while the bird flies in the button's place", true,
+         {creature, node(tags::kTweetButton, "ControlButton", 60, 1076, 0), giftBadge(255)}, 60},
+        {"not wanted", false, {creature, tweetButton(), giftBadge(255)}, 300},
+        {"paid today", true, {creature, tweetButton(), giftBadge(0)}, 300},
+        {"the display is disabled", true, {creature, tweetButton(false), giftBadge(255)}, 300},
+        {"no button", true, {creature, giftBadge(255)}, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerMemory memory;
+        const Move m = decide(aquarium(c.nodes), {Policy::Alternate, c.tweet}, memory);
+        ASSERT_EQ(m.kind, Move::Tap);
+        EXPECT_EQ(m.at.x, c.tapX);
+        EXPECT_EQ(memory.tweet, c.tapX == 60 ? TweetStep::Offered : TweetStep::None);
+    }
+    // Something new in the picture book goes first.
     PlayerMemory memory;
-    EXPECT_EQ(decide(aquarium({speed, rarity}), Policy::Alternate, memory).at.y, 600);
-    EXPECT_EQ(decide(aquarium({speed, rarity}), Policy::Alternate, memory).at.y, 450);
-    // Speed at 5: only rarity is offered, whatever the policy wants.
-    SeenNode maxed = speed;
-    maxed.opacity = 0;
-    EXPECT_EQ(decide(aquarium({maxed, rarity}), Policy::Speed, memory).at.y, 450);
-    // Fading in: not yet.
-    SeenNode fading = rarity;
-    fading.opacity = 120;
-    EXPECT_EQ(decide(aquarium({maxed, fading}), Policy::Speed, memory).kind, Move::Wait);
+    EXPECT_EQ(decide(aquarium({tweetButton(), giftBadge(255), node(tags::kBookNewBadge, "Sprite", 560, 150)}),
+                     {Policy::Alternate, true}, memory)
+                  .at.x,
+              555);
+}
+
+TEST(AutoplayPolicy, AnOpenTweetOfferIsAnsweredThenTheTweetGoesToTheHost) {
+    const Observation panel = aquarium({node(tags::kSpeedUpButton, "ControlButton", 320, 600), tweetButton(),
+                                        giftBadge(255)});
+    for (const bool tweet : {true, false}) {
+        SCOPED_TRACE(tweet ? "--tweet" : "without --tweet");
+        PlayerMemory memory;
+        memory.tweet = TweetStep::Offered;
+        // The host's dialog is over everything: it is answered before the panel under it.
+        Move m = decide(panel, {Policy::Alternate, tweet}, memory);
+        ASSERT_EQ(m.kind, Move::Answer);
+        EXPECT_EQ(m.alert, 2);
+        EXPECT_EQ(m.button, tweet ? 1 : 2);  // "Yes,I try" / "No thanks"
+        if (!tweet) {
+            EXPECT_EQ(memory.tweet, TweetStep::None);
+            EXPECT_EQ(decide(panel, {Policy::Alternate, tweet}, memory).at.y, 600);
+            continue;
+        }
+        // The game posts 0.7 s after the answer; until then the player only waits.
+        EXPECT_EQ(decide(panel, {Policy::Alternate, tweet}, memory).kind, Move::Wait);
+        passTime(memory, 0.9);
+        EXPECT_EQ(decide(panel, {Policy::Alternate, tweet}, memory).kind, Move::Wait);
+        passTime(memory, kPostTweetSeconds - 0.9);
+        EXPECT_EQ(decide(panel, {Policy::Alternate, tweet}, memory).kind, Move::Tweet);
+        EXPECT_EQ(memory.tweet, TweetStep::None);
+    }
 }
 
 TEST(AutoplayPolicy, PanelsAndTheBookComeBeforeCreatures) {
     const SeenNode creature = node(20000, "EnemySprite", 300, 500);
     PlayerMemory memory;
     EXPECT_EQ(decide(aquarium({creature, node(tags::kCongratulationClose, "ControlButton", 320, 400)}),
-                     Policy::Alternate, memory)
+                     {Policy::Alternate}, memory)
                   .at.y,
               400);
-    EXPECT_EQ(decide(aquarium({creature, node(tags::kBookNewBadge, "Sprite", 560, 150)}), Policy::Alternate, memory)
+    EXPECT_EQ(decide(aquarium({creature, node(tags::kBookNewBadge, "Sprite", 560, 150)}), {Policy::Alternate}, memory)
                   .at.x,
               555);
-    EXPECT_EQ(decide(aquarium({creature, node(tags::kBookNewBadge, "Sprite", 560, 150, 0)}), Policy::Alternate,
+    EXPECT_EQ(decide(aquarium({creature, node(tags::kBookNewBadge, "Sprite", 560, 150, 0)}), {Policy::Alternate},
                      memory)
                   .at.x,
               300);
@@ -216,12 +325,12 @@ TEST(AutoplayPolicy, TheTitleIsTouchedOnceSettled) {
     Observation title;
     title.scene = "Kelpo_Top";
     title.window = {640, 1136};
-    EXPECT_EQ(decide(title, Policy::Alternate, memory).kind, Move::Wait);
+    EXPECT_EQ(decide(title, {Policy::Alternate}, memory).kind, Move::Wait);
     passTime(memory, 1.0);
-    const Move start = decide(title, Policy::Alternate, memory);
+    const Move start = decide(title, {Policy::Alternate}, memory);
     ASSERT_EQ(start.kind, Move::Tap);
     EXPECT_GT(start.at.y, 568);  // above the menu band
-    EXPECT_EQ(decide(title, Policy::Alternate, memory).kind, Move::Wait);
+    EXPECT_EQ(decide(title, {Policy::Alternate}, memory).kind, Move::Wait);
 }
 
 // The picture book's page view on `page` (0-based), or a creature open.
@@ -258,7 +367,7 @@ TEST(AutoplayPolicy, ThePictureBookOpensEachNewCreatureThenLeaves) {
     for (const Case& c : cases) {
         PlayerMemory memory;
         memory.unviewed = c.unviewed;
-        const Move m = decide(c.seen, Policy::Alternate, memory);
+        const Move m = decide(c.seen, {Policy::Alternate}, memory);
         ASSERT_EQ(m.kind, Move::Tap);
         EXPECT_EQ(m.at.x, c.tap.x);
         EXPECT_EQ(m.at.y, c.tap.y);
@@ -267,7 +376,7 @@ TEST(AutoplayPolicy, ThePictureBookOpensEachNewCreatureThenLeaves) {
     Observation bare;
     bare.scene = "KelpoZukan";
     PlayerMemory memory;
-    EXPECT_EQ(decide(bare, Policy::Alternate, memory).kind, Move::Stop);
+    EXPECT_EQ(decide(bare, {Policy::Alternate}, memory).kind, Move::Stop);
 }
 
 // -- The report -------------------------------------------------------------------------------------
@@ -284,8 +393,9 @@ RunRecord sampleRecord() {
     r.points = 170;
     r.collected = 6;
     r.level = 3;
-    r.levelUps = {{2, {100, 0.25}}, {3, {590, 1.5}}};
+    r.levelUps = {{2, {100, 0.25}, 2, 1}, {3, {590, 1.5}, 2, 2}};
     r.firstCatches = {{0, {10, 0.01}}};
+    r.tweets = {{2, 50, {300, 0.75}}};
     r.samples = {{10, 1, 1}, {590, 170, 6}};
     return r;
 }
@@ -294,9 +404,11 @@ TEST(AutoplayReport, OneJsonLineWithEveryMoment) {
     EXPECT_EQ(reportJson(sampleRecord()),
               "{\"status\":\"reached\",\"policy\":\"speed\",\"until\":\"level 3\",\"seed\":7,\"game_seconds\":600,"
               "\"wall_seconds\":1.5,\"sessions\":2,\"idle_stretches\":0,\"away_seconds\":0,\"catches\":30,\"points\":170,\"creatures\":6,\"level\":3,"
-              "\"creatures_per_minute\":3,\"level_ups\":[{\"level\":2,\"game_seconds\":100,\"wall_seconds\":0.25},"
-              "{\"level\":3,\"game_seconds\":590,\"wall_seconds\":1.5}],\"first_catches\":[{\"creature\":0,"
-              "\"game_seconds\":10,\"wall_seconds\":0.01}],\"completion\":null}");
+              "\"creatures_per_minute\":3,\"level_ups\":[{\"level\":2,\"game_seconds\":100,\"wall_seconds\":0.25,"
+              "\"speed\":2,\"rarity\":1},{\"level\":3,\"game_seconds\":590,\"wall_seconds\":1.5,\"speed\":2,"
+              "\"rarity\":2}],\"first_catches\":[{\"creature\":0,\"game_seconds\":10,\"wall_seconds\":0.01}],"
+              "\"tweets\":1,\"tweet_bonuses\":[{\"level\":2,\"points\":50,\"game_seconds\":300,"
+              "\"wall_seconds\":0.75}],\"completion\":null}");
     // Without wall times, and with a reason and a completion.
     RunRecord stopped = sampleRecord();
     stopped.status = "stopped";

@@ -21,7 +21,7 @@ foreach(run 1 2)
                 "\"game_seconds\":" "\"wall_seconds\":" "\"sessions\":[0-9]+," "\"idle_stretches\":[0-9]+," "\"away_seconds\":"
                 "\"catches\":[0-9]+,"
                 "\"points\":[0-9]+," "\"creatures\":[0-9]+," "\"creatures_per_minute\":" "\"level_ups\":\\["
-                "\"first_catches\":\\[" "\"completion\":")
+                "\"first_catches\":\\[" "\"tweets\":[0-9]+," "\"tweet_bonuses\":\\[" "\"completion\":")
     if(NOT out MATCHES "${field}")
       message(FATAL_ERROR "the report lacks ${field}:\n${out}")
     endif()

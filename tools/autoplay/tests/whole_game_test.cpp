@@ -152,6 +152,25 @@ protected:
     std::map<std::string, Row> rows_;
 };
 
+// The upgrade levels the report gives at each level-up.
+struct Upgrades {
+    int level, speed, rarity;
+    bool operator==(const Upgrades& o) const { return level == o.level && speed == o.speed && rarity == o.rarity; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Upgrades& u) {
+    return out << "level " << u.level << ": speed " << u.speed << ", rarity " << u.rarity;
+}
+
+std::vector<Upgrades> upgradesAtLevelUps(const std::string& report) {
+    std::vector<Upgrades> found;
+    const std::regex entry("\\{\"level\":([0-9]+),\"game_seconds\":[^,]+,\"wall_seconds\":[^,]+,\"speed\":([0-9]+),"
+                           "\"rarity\":([0-9]+)\\}");
+    for (auto it = std::sregex_iterator(report.begin(), report.end(), entry); it != std::sregex_iterator(); ++it)
+        found.push_back({std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3])});
+    return found;
+}
+
 TEST_F(WholeGameTest, PlayedFromAnEmptyStoreTheStoreEndsWhole) {
     const int level = kSanitized ? 5 : 9;
     std::string report;
@@ -165,15 +184,15 @@ TEST_F(WholeGameTest, PlayedFromAnEmptyStoreTheStoreEndsWhole) {
     std::vector<int> expectedLevels;
     for (int l = 2; l <= level; ++l) expectedLevels.push_back(l);
     EXPECT_EQ(levelUps(report), expectedLevels) << report;
-    // Main level = speed + rarity - 1; at the top both upgrades are full. Short of it the split
-    // depends on which button the player's tap met first, so only the sum is fixed.
-    const int speed = intOf("SYS_CTRL_SPEED_LVL", 1), rarity = intOf("SYS_CTRL_RARE_LVL", 1);
-    EXPECT_EQ(speed + rarity - 1, level);
-    EXPECT_TRUE(speed >= 1 && speed <= 5 && rarity >= 1 && rarity <= 5) << speed << ", " << rarity;
-    if (!kSanitized) {
-        expectStoredInt("SYS_CTRL_SPEED_LVL", 5);
-        expectStoredInt("SYS_CTRL_RARE_LVL", 5);
-    }
+    // The alternate policy raises speed and rarity in turn, speed first: level 5 is speed 3 and
+    // rarity 3, the top both at 5; and every level-up on the way took the other upgrade.
+    expectStoredInt("SYS_CTRL_SPEED_LVL", kSanitized ? 3 : 5);
+    expectStoredInt("SYS_CTRL_RARE_LVL", kSanitized ? 3 : 5);
+    const std::vector<Upgrades> alternating = {{2, 2, 1}, {3, 2, 2}, {4, 3, 2}, {5, 3, 3},
+                                               {6, 4, 3}, {7, 4, 4}, {8, 5, 4}, {9, 5, 5}};
+    EXPECT_EQ(upgradesAtLevelUps(report),
+              std::vector<Upgrades>(alternating.begin(), alternating.begin() + (level - 1)))
+        << report;
 
     expectStoredInt("TUTORIAL_MODE_FLG", 0);
     expectStoredInt("TUTORIAL_COMP_FLG", 1);
