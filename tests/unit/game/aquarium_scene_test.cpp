@@ -4,91 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "engine/backends/null/NullRenderer.h"
-#include "engine/core/Director.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/core/TouchDispatcher.h"
 #include "engine/nodes/ControlButton.h"
 #include "engine/resources/AnimationCache.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
-#include "engine/store/UserDefault.h"
-#include "game/data/balance_tables.h"
-#include "game/play/KelpoPlay.h"
-#include "game/play/play_tags.h"
+#include "tests/unit/game/play_scene_fixture.h"
 
 namespace {
 
 using namespace kelpo::play;
 
-constexpr double kFrame = 1.0 / 60;
-
-class AquariumSceneTest : public ::testing::Test {
+class AquariumSceneTest : public testsupport::PlaySceneTest {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kelpo_aquarium_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        ASSERT_TRUE(store().open((dir_ / "store.sqlite").string()));
-        eng::setLogLevel(eng::LogLevel::Quiet);
-        eng::platform().clock = &clock_;
-        eng::platform().random = &random_;
-        eng::platform().device = &device_;
-        clock_.set(1767225600);
-        director().reset();
-        director().setWinSize({640, 1136});
-        director().setRenderer(&renderer_);
-        kelpo::writeAppearanceWeights(store());
-        kelpo::writeSystemParameters(store());
-        set("TUTORIAL_MODE_FLG", 0);
-        set("TUTORIAL_COMP_FLG", 1);
-        store().flush();
-    }
-    void TearDown() override {
-        director().reset();
-        director().setRenderer(nullptr);
-        eng::NotificationCenter::instance().removeEverything();
-        store().close();
-        eng::resetPlatform();
-        eng::setLogLevel(eng::LogLevel::Warn);
-        std::filesystem::remove_all(dir_);
-    }
-    static eng::Director& director() { return eng::Director::instance(); }
-    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
-    static int stored(const std::string& key) { return store().getIntegerForKey(key, -99); }
-    static void set(const std::string& key, int v) { store().setIntegerForKey(key, v); }
-    static std::string slotKey(const char* pattern, int i) {
-        char key[48];
-        std::snprintf(key, sizeof key, pattern, i);
-        return key;
-    }
+    // No tutorial step is stored (the picture-book button waits as in the tutorial's first steps),
+    // and the review mode only at start(), so that a test can start without it.
+    AquariumSceneTest() : PlaySceneTest({.tutorialStep = false, .reviewMode = false}) {}
 
-    // The title scene always stores the review mode before the aquarium starts; `reviewKey` false
-    // leaves the key missing instead.
-    KelpoPlay* start(bool reviewKey = true) {
-        if (reviewKey && store().getIntegerForKey("APL_JUDGE_MODE", -1) == -1) set("APL_JUDGE_MODE", 0);
-        eng::Scene* scene = KelpoPlay::scene();
-        director().runWithScene(scene);
-        auto* play = dynamic_cast<KelpoPlay*>(scene->getChildren().back());
-        play->setPlaymode(1);
-        ticks(1);
-        return play;
-    }
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) {
-            director().mainLoop(kFrame);
-            clock_.advance(kFrame);
-        }
-    }
-    void seconds(double s) { ticks(int(s * 60 + 0.5)); }
     static EnemySprite* card(KelpoPlay* play, int slot) {
         return dynamic_cast<EnemySprite*>(play->getChildByTag(creatureTag(slot)));
     }
@@ -102,12 +34,6 @@ protected:
         play->Save_Born_Charactor(slot, creature, -1, arrow, 1);
         play->MakeCharactor_NO_EFFECT(slot, creature, -1, arrow, 1);
     }
-
-    std::filesystem::path dir_;
-    eng::NullRenderer renderer_;
-    eng::ManualClock clock_;
-    eng::SeededRandom random_{7};
-    eng::DeviceInfo device_;
 };
 
 TEST_F(AquariumSceneTest, QueuedTimersFillTheSixteenSlotsOneAfterAnotherAndNoMore) {

@@ -1,5 +1,5 @@
 // The aquarium on the null renderer with a real store in a temporary directory, a seeded random
-// source and a settable clock, past the tutorial: for tests of the scene's panels and effects.
+// source, a settable clock and a device of its own, past the tutorial: for tests of the scene.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +27,15 @@ class PlaySceneTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
+    // What SetUp stores besides the balance tables and the finished tutorial's flags; a derived
+    // fixture picks another start in its constructor.
+    struct StoredStart {
+        bool tutorialStep = true;  // TUTORIAL_STEP_NO 99: the picture-book button reacts
+        bool reviewMode = true;    // APL_JUDGE_MODE 0; else start() stores it, as the title does
+    };
+    PlaySceneTest() = default;
+    explicit PlaySceneTest(StoredStart stored) : storedStart_(stored) {}
+
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("kelpo_play_" + std::to_string(::getpid()) + "_" +
@@ -37,6 +46,7 @@ protected:
         eng::setLogLevel(eng::LogLevel::Quiet);
         eng::platform().clock = &clock_;
         eng::platform().random = &random_;
+        eng::platform().device = &device_;
         clock_.set(1767225600);
         director().reset();
         director().setWinSize({640, 1136});
@@ -45,8 +55,8 @@ protected:
         kelpo::writeSystemParameters(store());
         set("TUTORIAL_MODE_FLG", 0);
         set("TUTORIAL_COMP_FLG", 1);
-        set("TUTORIAL_STEP_NO", 99);
-        set("APL_JUDGE_MODE", 0);
+        if (storedStart_.tutorialStep) set("TUTORIAL_STEP_NO", 99);
+        if (storedStart_.reviewMode) set("APL_JUDGE_MODE", 0);
         store().flush();
     }
     void TearDown() override {
@@ -68,7 +78,10 @@ protected:
         return key;
     }
 
-    KelpoPlay* start() {
+    // The title scene always stores the review mode before the aquarium starts; `reviewKey` false
+    // leaves the key as it is (missing, unless SetUp or the test stored it).
+    KelpoPlay* start(bool reviewKey = true) {
+        if (reviewKey && store().getIntegerForKey("APL_JUDGE_MODE", -1) == -1) set("APL_JUDGE_MODE", 0);
         store().flush();
         eng::Scene* scene = KelpoPlay::scene();
         director().runWithScene(scene);
@@ -101,6 +114,8 @@ protected:
     eng::NullRenderer renderer_;
     eng::ManualClock clock_;
     eng::SeededRandom random_{7};
+    eng::DeviceInfo device_;  // the environment's language unless a test sets one
+    StoredStart storedStart_;
 };
 
 }  // namespace testsupport
