@@ -29,8 +29,8 @@ protected:
     static void touchUp(eng::Vec2 p) { director().getTouchDispatcher()->touchEnded(p); }
     // A saved creature rebuilt at a chosen place, as a return to the aquarium would make it.
     static void placeCreature(KelpoPlay* play, int slot, int creature, eng::Vec2 at, int arrow = 1) {
-        store().setFloatForKey(slotKey("UDEF_SAVE_X_%02d", slot), at.x);
-        store().setFloatForKey(slotKey("UDEF_SAVE_Y_%02d", slot), at.y);
+        store().setFloatForKey(key("UDEF_SAVE_X_%02d", slot), at.x);
+        store().setFloatForKey(key("UDEF_SAVE_Y_%02d", slot), at.y);
         play->Save_Born_Charactor(slot, creature, -1, arrow, 1);
         play->MakeCharactor_NO_EFFECT(slot, creature, -1, arrow, 1);
     }
@@ -50,7 +50,7 @@ TEST_F(AquariumSceneTest, QueuedTimersFillTheSixteenSlotsOneAfterAnotherAndNoMor
     EXPECT_EQ(counts.back(), 16);
     for (int slot = 0; slot < 16; ++slot) {
         ASSERT_NE(card(play, slot), nullptr) << slot;
-        EXPECT_EQ(stored(slotKey("BORN_NO_KEY_%02d", slot)), card(play, slot)->GetPicNo());
+        EXPECT_EQ(stored(key("BORN_NO_KEY_%02d", slot)), card(play, slot)->GetPicNo());
     }
 }
 
@@ -75,10 +75,10 @@ TEST_F(AquariumSceneTest, ATouchCatchesEveryCreatureUnderItOnceWithItsPointsAndM
     EXPECT_EQ(stored("SYS_GET_CHARA_GET_02_FLG"), 1);
     EXPECT_EQ(stored("SYS_GET_CHARA_COMP_RARIO"), 6);  // 2 of 31
     for (int slot : {3, 4}) {
-        EXPECT_EQ(stored(slotKey("BORN_NO_KEY_%02d", slot)), -1);
-        EXPECT_EQ(stored(slotKey("PAPER_NO_KEY_%02d", slot)), -2);
-        EXPECT_EQ(stored(slotKey("ARROW_FLG_KEY_%02d", slot)), -2);
-        EXPECT_EQ(stored(slotKey("URAOMOTE_FLG_KEY_%02d", slot)), -1);
+        EXPECT_EQ(stored(key("BORN_NO_KEY_%02d", slot)), -1);
+        EXPECT_EQ(stored(key("PAPER_NO_KEY_%02d", slot)), -2);
+        EXPECT_EQ(stored(key("ARROW_FLG_KEY_%02d", slot)), -2);
+        EXPECT_EQ(stored(key("URAOMOTE_FLG_KEY_%02d", slot)), -1);
         EXPECT_EQ(play->catching().CHARA_DELETE_FLG[slot], 0);
     }
     EXPECT_EQ(store().pendingCount(), 0u);  // the catch is durable when its flight ends
@@ -100,7 +100,7 @@ TEST_F(AquariumSceneTest, ASlideCatchesTheCreaturesItCrossesInTheOrderItReachesT
 
 TEST_F(AquariumSceneTest, TheLastCreatureLeavingShowsTheWaitingNoticeAndReArmsItsSlot) {
     // Ordinary waits (5 s at the least) keep the timers out of the way meanwhile.
-    for (int slot = 0; slot < 16; ++slot) store().setFloatForKey(slotKey("COUNT_DOWN_TIMER_%02d", slot), -1);
+    for (int slot = 0; slot < 16; ++slot) store().setFloatForKey(key("COUNT_DOWN_TIMER_%02d", slot), -1);
     KelpoPlay* play = start();
     eng::Node* notice = play->getChildByTag(kTagWaitingNotice);
     ASSERT_NE(notice, nullptr);
@@ -172,8 +172,8 @@ TEST_F(AquariumSceneTest, LeavingKeepsTheRecordsAndComingBackRebuildsThemAtTheir
     ASSERT_EQ(play->Check_Now_exist_Charactor_Num(), 16);
     std::vector<eng::Vec2> births;
     for (int slot = 0; slot < 16; ++slot)
-        births.push_back({store().getFloatForKey(slotKey("UDEF_SAVE_X_%02d", slot), 0),
-                          store().getFloatForKey(slotKey("UDEF_SAVE_Y_%02d", slot), 0)});
+        births.push_back({store().getFloatForKey(key("UDEF_SAVE_X_%02d", slot), 0),
+                          store().getFloatForKey(key("UDEF_SAVE_Y_%02d", slot), 0)});
     play->DeleteAllCharactor();
     play->STOP_TOTAL_TIMER();
     EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), 0);

@@ -4,26 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
 #include "engine/backends/null/NullRenderer.h"
-#include "engine/core/Director.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/store/UserDefault.h"
 #include "game/data/balance_tables.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_tags.h"
+#include "tests/unit/game/store_fixture.h"
 
 namespace testsupport {
 
-class PlaySceneTest : public ::testing::Test {
+class PlaySceneTest : public SceneTest {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
@@ -37,19 +29,12 @@ protected:
     explicit PlaySceneTest(StoredStart stored) : storedStart_(stored) {}
 
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kelpo_play_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        ASSERT_TRUE(store().open((dir_ / "store.sqlite").string()));
+        ASSERT_NO_FATAL_FAILURE(SceneTest::SetUp());
         eng::setLogLevel(eng::LogLevel::Quiet);
         eng::platform().clock = &clock_;
         eng::platform().random = &random_;
         eng::platform().device = &device_;
         clock_.set(1767225600);
-        director().reset();
-        director().setWinSize({640, 1136});
         director().setRenderer(&renderer_);
         kelpo::writeAppearanceWeights(store());
         kelpo::writeSystemParameters(store());
@@ -60,22 +45,10 @@ protected:
         store().flush();
     }
     void TearDown() override {
-        director().reset();
+        SceneTest::TearDown();
         director().setRenderer(nullptr);
-        eng::NotificationCenter::instance().removeEverything();
-        store().close();
         eng::resetPlatform();
         eng::setLogLevel(eng::LogLevel::Warn);
-        std::filesystem::remove_all(dir_);
-    }
-    static eng::Director& director() { return eng::Director::instance(); }
-    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
-    static int stored(const std::string& key) { return store().getIntegerForKey(key, -99); }
-    static void set(const std::string& key, int v) { store().setIntegerForKey(key, v); }
-    static std::string slotKey(const char* pattern, int i) {
-        char key[48];
-        std::snprintf(key, sizeof key, pattern, i);
-        return key;
     }
 
     // The title scene always stores the review mode before the aquarium starts; `reviewKey` false
@@ -110,7 +83,6 @@ protected:
         tap(card->getPosition());
     }
 
-    std::filesystem::path dir_;
     eng::NullRenderer renderer_;
     eng::ManualClock clock_;
     eng::SeededRandom random_{7};
