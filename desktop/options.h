@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/drive/command_line.h"
+
 namespace desktop {
 
 // A PNG of one frame: `frame` counts ticks from 1; 0 is the run's last frame.
@@ -35,11 +37,7 @@ struct Options {
     std::string events;  // play this script's input lines as window events
 };
 
-struct ParsedOptions {
-    Options options;
-    std::string error;  // non-empty: bad command line
-    bool help = false;
-};
+using ParsedOptions = drive::ParsedCommandLine<Options>;
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 

@@ -1,20 +1,16 @@
 #include "tools/autoplay/autoplay_options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "tools/drive/command_line.h"
 #include "tools/drive/printable.h"
 
 namespace autoplay {
 
 namespace {
 
-template <class T>
-bool parseNumber(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
+using drive::parseNumber;
 
 // Minutes of game time: at most a year, so that no run asks for more than the game's clocks hold.
 constexpr double kMaxMinutes = 366.0 * 24 * 60;
@@ -84,7 +80,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         return out;
     };
     auto value = [&](size_t& i) -> const std::string* {
-        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return nullptr;
+        if (!drive::isValueAt(args, i + 1)) return nullptr;
         return &args[++i];
     };
     for (size_t i = 0; i < args.size(); ++i) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/drive/command_line.h"
+
 namespace drive {
 
 enum class RenderMode { Offscreen, Software, None };
@@ -22,11 +24,7 @@ struct Options {
     std::string script;  // empty: standard input
 };
 
-struct ParsedOptions {
-    Options options;
-    std::string error;  // non-empty: bad command line
-    bool help = false;
-};
+using ParsedOptions = ParsedCommandLine<Options>;
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 

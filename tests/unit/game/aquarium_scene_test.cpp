@@ -4,91 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "engine/backends/null/NullRenderer.h"
-#include "engine/core/Director.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/core/TouchDispatcher.h"
 #include "engine/nodes/ControlButton.h"
 #include "engine/resources/AnimationCache.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
-#include "engine/store/UserDefault.h"
-#include "game/data/balance_tables.h"
-#include "game/play/KelpoPlay.h"
-#include "game/play/play_tags.h"
+#include "tests/unit/game/play_scene_fixture.h"
 
 namespace {
 
 using namespace kelpo::play;
 
-constexpr double kFrame = 1.0 / 60;
-
-class AquariumSceneTest : public ::testing::Test {
+class AquariumSceneTest : public testsupport::PlaySceneTest {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kelpo_aquarium_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        ASSERT_TRUE(store().open((dir_ / "store.sqlite").string()));
-        eng::setLogLevel(eng::LogLevel::Quiet);
-        eng::platform().clock = &clock_;
-        eng::platform().random = &random_;
-        eng::platform().device = &device_;
-        clock_.set(1767225600);
-        director().reset();
-        director().setWinSize({640, 1136});
-        director().setRenderer(&renderer_);
-        kelpo::writeAppearanceWeights(store());
-        kelpo::writeSystemParameters(store());
-        set("TUTORIAL_MODE_FLG", 0);
-        set("TUTORIAL_COMP_FLG", 1);
-        store().flush();
-    }
-    void TearDown() override {
-        director().reset();
-        director().setRenderer(nullptr);
-        eng::NotificationCenter::instance().removeEverything();
-        store().close();
-        eng::resetPlatform();
-        eng::setLogLevel(eng::LogLevel::Warn);
-        std::filesystem::remove_all(dir_);
-    }
-    static eng::Director& director() { return eng::Director::instance(); }
-    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
-    static int stored(const std::string& key) { return store().getIntegerForKey(key, -99); }
-    static void set(const std::string& key, int v) { store().setIntegerForKey(key, v); }
-    static std::string slotKey(const char* pattern, int i) {
-        char key[48];
-        std::snprintf(key, sizeof key, pattern, i);
-        return key;
-    }
+    // No tutorial step is stored (the picture-book button waits as in the tutorial's first steps),
+    // and the review mode only at start(), so that a test can start without it.
+    AquariumSceneTest() : PlaySceneTest({.tutorialStep = false, .reviewMode = false}) {}
 
-    // The title scene always stores the review mode before the aquarium starts; `reviewKey` false
-    // leaves the key missing instead.
-    KelpoPlay* start(bool reviewKey = true) {
-        if (reviewKey && store().getIntegerForKey("APL_JUDGE_MODE", -1) == -1) set("APL_JUDGE_MODE", 0);
-        eng::Scene* scene = KelpoPlay::scene();
-        director().runWithScene(scene);
-        auto* play = dynamic_cast<KelpoPlay*>(scene->getChildren().back());
-        play->setPlaymode(1);
-        ticks(1);
-        return play;
-    }
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) {
-            director().mainLoop(kFrame);
-            clock_.advance(kFrame);
-        }
-    }
-    void seconds(double s) { ticks(int(s * 60 + 0.5)); }
     static EnemySprite* card(KelpoPlay* play, int slot) {
         return dynamic_cast<EnemySprite*>(play->getChildByTag(creatureTag(slot)));
     }
@@ -97,17 +29,11 @@ protected:
     static void touchUp(eng::Vec2 p) { director().getTouchDispatcher()->touchEnded(p); }
     // A saved creature rebuilt at a chosen place, as a return to the aquarium would make it.
     static void placeCreature(KelpoPlay* play, int slot, int creature, eng::Vec2 at, int arrow = 1) {
-        store().setFloatForKey(slotKey("UDEF_SAVE_X_%02d", slot), at.x);
-        store().setFloatForKey(slotKey("UDEF_SAVE_Y_%02d", slot), at.y);
+        store().setFloatForKey(key("UDEF_SAVE_X_%02d", slot), at.x);
+        store().setFloatForKey(key("UDEF_SAVE_Y_%02d", slot), at.y);
         play->Save_Born_Charactor(slot, creature, -1, arrow, 1);
         play->MakeCharactor_NO_EFFECT(slot, creature, -1, arrow, 1);
     }
-
-    std::filesystem::path dir_;
-    eng::NullRenderer renderer_;
-    eng::ManualClock clock_;
-    eng::SeededRandom random_{7};
-    eng::DeviceInfo device_;
 };
 
 TEST_F(AquariumSceneTest, QueuedTimersFillTheSixteenSlotsOneAfterAnotherAndNoMore) {
@@ -124,7 +50,7 @@ TEST_F(AquariumSceneTest, QueuedTimersFillTheSixteenSlotsOneAfterAnotherAndNoMor
     EXPECT_EQ(counts.back(), 16);
     for (int slot = 0; slot < 16; ++slot) {
         ASSERT_NE(card(play, slot), nullptr) << slot;
-        EXPECT_EQ(stored(slotKey("BORN_NO_KEY_%02d", slot)), card(play, slot)->GetPicNo());
+        EXPECT_EQ(stored(key("BORN_NO_KEY_%02d", slot)), card(play, slot)->GetPicNo());
     }
 }
 
@@ -149,10 +75,10 @@ TEST_F(AquariumSceneTest, ATouchCatchesEveryCreatureUnderItOnceWithItsPointsAndM
     EXPECT_EQ(stored("SYS_GET_CHARA_GET_02_FLG"), 1);
     EXPECT_EQ(stored("SYS_GET_CHARA_COMP_RARIO"), 6);  // 2 of 31
     for (int slot : {3, 4}) {
-        EXPECT_EQ(stored(slotKey("BORN_NO_KEY_%02d", slot)), -1);
-        EXPECT_EQ(stored(slotKey("PAPER_NO_KEY_%02d", slot)), -2);
-        EXPECT_EQ(stored(slotKey("ARROW_FLG_KEY_%02d", slot)), -2);
-        EXPECT_EQ(stored(slotKey("URAOMOTE_FLG_KEY_%02d", slot)), -1);
+        EXPECT_EQ(stored(key("BORN_NO_KEY_%02d", slot)), -1);
+        EXPECT_EQ(stored(key("PAPER_NO_KEY_%02d", slot)), -2);
+        EXPECT_EQ(stored(key("ARROW_FLG_KEY_%02d", slot)), -2);
+        EXPECT_EQ(stored(key("URAOMOTE_FLG_KEY_%02d", slot)), -1);
         EXPECT_EQ(play->catching().CHARA_DELETE_FLG[slot], 0);
     }
     EXPECT_EQ(store().pendingCount(), 0u);  // the catch is durable when its flight ends
@@ -174,7 +100,7 @@ TEST_F(AquariumSceneTest, ASlideCatchesTheCreaturesItCrossesInTheOrderItReachesT
 
 TEST_F(AquariumSceneTest, TheLastCreatureLeavingShowsTheWaitingNoticeAndReArmsItsSlot) {
     // Ordinary waits (5 s at the least) keep the timers out of the way meanwhile.
-    for (int slot = 0; slot < 16; ++slot) store().setFloatForKey(slotKey("COUNT_DOWN_TIMER_%02d", slot), -1);
+    for (int slot = 0; slot < 16; ++slot) store().setFloatForKey(key("COUNT_DOWN_TIMER_%02d", slot), -1);
     KelpoPlay* play = start();
     eng::Node* notice = play->getChildByTag(kTagWaitingNotice);
     ASSERT_NE(notice, nullptr);
@@ -246,8 +172,8 @@ TEST_F(AquariumSceneTest, LeavingKeepsTheRecordsAndComingBackRebuildsThemAtTheir
     ASSERT_EQ(play->Check_Now_exist_Charactor_Num(), 16);
     std::vector<eng::Vec2> births;
     for (int slot = 0; slot < 16; ++slot)
-        births.push_back({store().getFloatForKey(slotKey("UDEF_SAVE_X_%02d", slot), 0),
-                          store().getFloatForKey(slotKey("UDEF_SAVE_Y_%02d", slot), 0)});
+        births.push_back({store().getFloatForKey(key("UDEF_SAVE_X_%02d", slot), 0),
+                          store().getFloatForKey(key("UDEF_SAVE_Y_%02d", slot), 0)});
     play->DeleteAllCharactor();
     play->STOP_TOTAL_TIMER();
     EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), 0);

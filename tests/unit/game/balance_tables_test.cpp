@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/platform/Log.h"
 #include "engine/store/UserDefault.h"
@@ -16,6 +13,7 @@
 #include "game/data/balance_keys.h"
 #include "game/data/balance_tables.h"
 #include "game/data/candidate_rule.h"
+#include "tests/unit/game/store_fixture.h"
 
 namespace {
 
@@ -39,27 +37,11 @@ public:
 };
 
 // A real store on a fresh file, closed afterwards so no other test sees it.
-class BalanceStoreTest : public ::testing::Test {
+class BalanceStoreTest : public testsupport::StoreTest {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kelpo_balance_" + std::to_string(::getpid()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        ASSERT_TRUE(store().open((dir_ / "store.sqlite").string()));
-    }
-    void TearDown() override {
-        store().close();
-        std::filesystem::remove_all(dir_);
-    }
-    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
     int stored(const kelpo::IndexedKey& key, int index) {
         return store().getIntegerForKey(kelpo::indexedKey(key, index), -12345);
     }
-
-private:
-    std::filesystem::path dir_;
 };
 
 TEST(AppearanceWeights, MatchTheTableAddUpAndFallStrictly) {

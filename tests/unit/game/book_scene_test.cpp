@@ -3,36 +3,24 @@
 // dish of the last creature and the ways out.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 
-#include <unistd.h>
-
-#include "engine/core/Director.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Platform.h"
-#include "engine/store/UserDefault.h"
 #include "game/book/KelpoZukan.h"
 #include "game/book/zukan_tags.h"
+#include "tests/unit/game/store_fixture.h"
 
 namespace {
 
-class BookSceneTest : public ::testing::Test {
+class BookSceneTest : public testsupport::SceneTest {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kelpo_book_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        ASSERT_TRUE(store().open((dir_ / "store.sqlite").string()));
-        director().reset();
-        director().setWinSize({640, 1136});
+        ASSERT_NO_FATAL_FAILURE(SceneTest::SetUp());
         eng::platform().device->setLanguageCode("en");
         set("TUTORIAL_MODE_FLG", 0);
         set("APL_JUDGE_MODE", 0);
@@ -43,20 +31,8 @@ protected:
         eng::NotificationCenter::instance().addObserver(this, "Zukan_End", [this] { ++zukanEnds_; });
     }
     void TearDown() override {
-        director().reset();
-        eng::NotificationCenter::instance().removeEverything();
         eng::platform().device->clearLanguageCode();
-        store().close();
-        std::filesystem::remove_all(dir_);
-    }
-    static eng::Director& director() { return eng::Director::instance(); }
-    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
-    static void set(const std::string& k, int v) { store().setIntegerForKey(k.c_str(), v); }
-    static int stored(const std::string& k) { return store().getIntegerForKey(k.c_str(), -99); }
-    static std::string key(const char* pattern, int i) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, pattern, i);
-        return buf;
+        SceneTest::TearDown();
     }
 
     // A scene below, then the book pushed over it as the aquarium does; past the fade and wipe.
@@ -86,7 +62,6 @@ protected:
     static void up(eng::Vec2 p) { director().getTouchDispatcher()->touchEnded(p); }
     static void tap(eng::Vec2 p) { down(p), up(p); }
 
-    std::filesystem::path dir_;
     int zukanEnds_ = 0;
 };
 

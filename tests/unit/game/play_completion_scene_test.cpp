@@ -14,8 +14,8 @@ protected:
     void SetUp() override {
         PlaySceneTest::SetUp();
         for (int i = 0; i < kelpo::kCreatureCount; ++i) {
-            set(slotKey("SYS_GET_CHARA_GET_%02d_FLG", i), 1);
-            set(slotKey("SYS_GET_CHARA_DSP_NEW_%02d_FLG", i), 2);
+            set(key("SYS_GET_CHARA_GET_%02d_FLG", i), 1);
+            set(key("SYS_GET_CHARA_DSP_NEW_%02d_FLG", i), 2);
         }
     }
     static bool panelOpen(KelpoPlay* play) { return play->getChildByTag(kTagCongPanel) != nullptr; }

@@ -41,7 +41,7 @@ TEST_F(LevelUpSceneTest, EachMainLevelIsReachedAtItsTotal) {
         set("SYS_CTRL_SPEED_LVL", r.speed);
         set("SYS_CTRL_RARE_LVL", r.rare);
         set("SYS_CTRL_NOW_MY_POINT", r.reachedAt - 10);
-        for (int slot = 0; slot < kelpo::kSlotCount; ++slot) set(slotKey("BORN_NO_KEY_%02d", slot), -1);
+        for (int slot = 0; slot < kelpo::kSlotCount; ++slot) set(key("BORN_NO_KEY_%02d", slot), -1);
         KelpoPlay* play = start();
         ASSERT_FALSE(panelOpen(play));
         catchCreature(play, 0, 8);  // 9 points: one short

@@ -1,74 +1,60 @@
 // The aquarium on the null renderer with a real store in a temporary directory, a seeded random
-// source and a settable clock, past the tutorial: for tests of the scene's panels and effects.
+// source, a settable clock and a device of its own, past the tutorial: for tests of the scene.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
 #include "engine/backends/null/NullRenderer.h"
-#include "engine/core/Director.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/store/UserDefault.h"
 #include "game/data/balance_tables.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_tags.h"
+#include "tests/unit/game/store_fixture.h"
 
 namespace testsupport {
 
-class PlaySceneTest : public ::testing::Test {
+class PlaySceneTest : public SceneTest {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
+    // What SetUp stores besides the balance tables and the finished tutorial's flags; a derived
+    // fixture picks another start in its constructor.
+    struct StoredStart {
+        bool tutorialStep = true;  // TUTORIAL_STEP_NO 99: the picture-book button reacts
+        bool reviewMode = true;    // APL_JUDGE_MODE 0; else start() stores it, as the title does
+    };
+    PlaySceneTest() = default;
+    explicit PlaySceneTest(StoredStart stored) : storedStart_(stored) {}
+
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kelpo_play_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        ASSERT_TRUE(store().open((dir_ / "store.sqlite").string()));
+        ASSERT_NO_FATAL_FAILURE(SceneTest::SetUp());
         eng::setLogLevel(eng::LogLevel::Quiet);
         eng::platform().clock = &clock_;
         eng::platform().random = &random_;
+        eng::platform().device = &device_;
         clock_.set(1767225600);
-        director().reset();
-        director().setWinSize({640, 1136});
         director().setRenderer(&renderer_);
         kelpo::writeAppearanceWeights(store());
         kelpo::writeSystemParameters(store());
         set("TUTORIAL_MODE_FLG", 0);
         set("TUTORIAL_COMP_FLG", 1);
-        set("TUTORIAL_STEP_NO", 99);
-        set("APL_JUDGE_MODE", 0);
+        if (storedStart_.tutorialStep) set("TUTORIAL_STEP_NO", 99);
+        if (storedStart_.reviewMode) set("APL_JUDGE_MODE", 0);
         store().flush();
     }
     void TearDown() override {
-        director().reset();
+        SceneTest::TearDown();
         director().setRenderer(nullptr);
-        eng::NotificationCenter::instance().removeEverything();
-        store().close();
         eng::resetPlatform();
         eng::setLogLevel(eng::LogLevel::Warn);
-        std::filesystem::remove_all(dir_);
-    }
-    static eng::Director& director() { return eng::Director::instance(); }
-    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
-    static int stored(const std::string& key) { return store().getIntegerForKey(key, -99); }
-    static void set(const std::string& key, int v) { store().setIntegerForKey(key, v); }
-    static std::string slotKey(const char* pattern, int i) {
-        char key[48];
-        std::snprintf(key, sizeof key, pattern, i);
-        return key;
     }
 
-    KelpoPlay* start() {
+    // The title scene always stores the review mode before the aquarium starts; `reviewKey` false
+    // leaves the key as it is (missing, unless SetUp or the test stored it).
+    KelpoPlay* start(bool reviewKey = true) {
+        if (reviewKey && store().getIntegerForKey("APL_JUDGE_MODE", -1) == -1) set("APL_JUDGE_MODE", 0);
         store().flush();
         eng::Scene* scene = KelpoPlay::scene();
         director().runWithScene(scene);
@@ -97,10 +83,11 @@ protected:
         tap(card->getPosition());
     }
 
-    std::filesystem::path dir_;
     eng::NullRenderer renderer_;
     eng::ManualClock clock_;
     eng::SeededRandom random_{7};
+    eng::DeviceInfo device_;  // the environment's language unless a test sets one
+    StoredStart storedStart_;
 };
 
 }  // namespace testsupport

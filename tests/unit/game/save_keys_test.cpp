@@ -1,38 +1,19 @@
 // Save keys on a real store: a fresh store reads as the first-start game, indexed keys format
 // with two digits, and each key keeps its own type.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/store/UserDefault.h"
 #include "game/data/save_keys.h"
+#include "tests/unit/game/store_fixture.h"
 
 namespace {
 
 using namespace kelpo;
 
-class SaveKeysTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kelpo_save_keys_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        ASSERT_TRUE(store().open((dir_ / "store.sqlite").string()));
-    }
-    void TearDown() override {
-        store().close();
-        std::filesystem::remove_all(dir_);
-    }
-    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
-
-private:
-    std::filesystem::path dir_;
-};
+class SaveKeysTest : public testsupport::StoreTest {};
 
 TEST_F(SaveKeysTest, AFreshStoreReadsAsTheFirstStart) {
     const struct {

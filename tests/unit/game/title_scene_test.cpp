@@ -2,46 +2,20 @@
 // renderer with a real store.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "engine/core/Director.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/store/UserDefault.h"
 #include "game/title/Kelpo_Top.h"
 #include "game/title/title_tags.h"
+#include "tests/unit/game/store_fixture.h"
 
 namespace {
 
-class TitleSceneTest : public ::testing::Test {
+class TitleSceneTest : public testsupport::SceneTest {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kelpo_title_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        ASSERT_TRUE(store().open((dir_ / "store.sqlite").string()));
-        director().reset();
-        director().setWinSize({640, 1136});
-    }
-    void TearDown() override {
-        director().reset();
-        eng::NotificationCenter::instance().removeEverything();
-        store().close();
-        std::filesystem::remove_all(dir_);
-    }
-    static eng::Director& director() { return eng::Director::instance(); }
-    static eng::UserDefault& store() { return eng::UserDefault::instance(); }
-    static int stored(const char* key) { return store().getIntegerForKey(key, -99); }
-
     Kelpo_Top* start() {
         eng::Scene* scene = Kelpo_Top::scene();
         director().runWithScene(scene);
@@ -55,11 +29,6 @@ protected:
         int n = 0;
         for (const eng::Node* child : parent->getChildren()) n += child->getTag() == tag;
         return n;
-    }
-    static std::string saveKey(const char* pattern, int index) {
-        char key[64];
-        std::snprintf(key, sizeof key, pattern, index);
-        return key;
     }
     // Starts the game, lets the aquarium come up, then returns as the aquarium does (it posts
     // "Game_End" and pops itself) with a bonus that skips the interstitial, so the iris opens at once.
@@ -78,8 +47,6 @@ protected:
         eng::Node* n = parent->getChildByTag(tag);
         return n ? n->textureName() : "(none)";
     }
-
-    std::filesystem::path dir_;
 };
 
 // The scene is first put under the aquarium by a touch to start, as in play; the aquarium posts
@@ -190,7 +157,7 @@ TEST_F(TitleSceneTest, CreaturesAreTheFirstFourThenDrawnFromTheFirstThree) {
         EXPECT_EQ(texture(holder, kelpo::kTagCreaturePicture), firstFour[i]);
     }
     // Three creatures viewed are fewer than four: the draws stay among the first three.
-    for (int viewed : {5, 9, 30}) store().setIntegerForKey(saveKey("SYS_GET_CHARA_DSP_NEW_%02d_FLG", viewed), 2);
+    for (int viewed : {5, 9, 30}) store().setIntegerForKey(key("SYS_GET_CHARA_DSP_NEW_%02d_FLG", viewed), 2);
     for (int round = 0; round < 5; ++round) {
         ASSERT_NO_FATAL_FAILURE(playAndReturn(top));
         for (int i = 0; i < 4; ++i) {
