@@ -101,6 +101,9 @@ int runDriver(const fs::path& script, const fs::path& dir, const fs::path& log) 
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     const std::string drive = words[0];
+    // The driver draws offscreen and plays no sound, wherever the test runs.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     pid_t pid = 0;
     int spawned = posix_spawn(&pid, drive.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
