@@ -1,6 +1,6 @@
 // A store file as SQLite sees it, for the tests that check what a killed or finished game left
-// behind: the file's integrity check, its rows, and the shape every store the game writes keeps
-// (store_invariants.h). The file is opened read-only, so a journal a killed process left is
+// behind: the file's integrity check, its rows, the shape every store the game writes keeps
+// (store_invariants.h), and what a game played to the all clear has stored. The file is opened read-only, so a journal a killed process left is
 // recovered by the game's next start, not by the test.
 #pragma once
 
@@ -70,6 +70,34 @@ inline std::string storeShapeProblems(const StoredRows& rows) {
             storedInt(rows, saveKey(kArrowFlgKey, slot), -2), storedInt(rows, saveKey(kUraomoteFlgKey, slot), -1));
         if (!problem.empty()) problems += "slot " + std::to_string(slot) + ": " + problem + "; ";
     }
+    return problems;
+}
+
+// Empty text when `key` is stored as an int with this value (not merely read back as a default).
+inline std::string storedIntProblem(const StoredRows& rows, const std::string& key, int value) {
+    const auto it = rows.find(key);
+    if (it == rows.end()) return key + " is not stored; ";
+    if (it->second.type != "int" || it->second.value != value)
+        return key + " holds " + it->second.type + " " + std::to_string(it->second.value) + ", not " +
+               std::to_string(value) + "; ";
+    return "";
+}
+
+// Empty text when the rows are those of a game played to the all clear: the store's shape, the
+// tutorial done, all 31 creatures caught and viewed, both upgrades full (main level 9), the
+// completion percentage 100 and the all-clear flag.
+inline std::string finishedGameProblems(const StoredRows& rows) {
+    std::string problems = storeShapeProblems(rows);
+    problems += storedIntProblem(rows, "TUTORIAL_MODE_FLG", 0);
+    problems += storedIntProblem(rows, "TUTORIAL_COMP_FLG", 1);
+    for (int i = 0; i < kCreatureCount; ++i) {
+        problems += storedIntProblem(rows, saveKey(kSysGetCharaGetFlg, i), 1);
+        problems += storedIntProblem(rows, saveKey(kSysGetCharaDspNewFlg, i), 2);
+    }
+    problems += storedIntProblem(rows, "SYS_CTRL_SPEED_LVL", 5);
+    problems += storedIntProblem(rows, "SYS_CTRL_RARE_LVL", 5);
+    problems += storedIntProblem(rows, "SYS_GET_CHARA_COMP_RARIO", 100);
+    problems += storedIntProblem(rows, "SYS_GAME_ALL_CLEAR_FLG", 1);
     return problems;
 }
 
