@@ -79,7 +79,7 @@ constexpr std::array<RoundPlan, 5> kRounds = {{
 }};
 // Under the sanitizers a whole game takes a minute and a half: one round, start-up and the
 // tutorial first.
-constexpr RoundPlan kSanitizedRound = {nullptr, 100, 3000, 40, 15, 1000};
+constexpr RoundPlan kSanitizedRound = {nullptr, 100, 2000, 40, 15, 1000};
 // How long the uninterrupted run may take before it is interrupted (it still reports).
 constexpr auto kFinalRunLimit = std::chrono::seconds(kSanitized ? 400 : 120);
 
