@@ -50,6 +50,10 @@ const char* usage() {
            "  plays the game headless like a diligent player; one JSON line of the run on standard output\n";
 }
 
+long long startClock(const Options& options, long long latestStored) {
+    return options.clockGiven ? options.drive.clock : std::max(options.drive.clock, latestStored);
+}
+
 const char* policyName(Policy p) {
     switch (p) {
     case Policy::Speed: return "speed";
@@ -96,6 +100,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             const std::string* v = value(i);
             if (!v) return fail(a + " needs a value");
             if (a == "--render" && *v == "software") return fail("bad value for --render: 'software' (none or offscreen)");
+            if (a == "--clock") o.clockGiven = true;
             driveArgs.push_back(a);
             driveArgs.push_back(*v);
             continue;

@@ -19,6 +19,7 @@ struct Goal {
 
 struct Options {
     drive::Options drive;  // store, seed, clock, lang, render (default none), no-jvm
+    bool clockGiven = false;  // --clock given: the run starts there, even before the store's times
     Policy policy = Policy::Alternate;
     double sessionMinutes = 0;  // play this long, then leave for awayMinutes; 0: one long session
     double awayMinutes = 0;
@@ -36,6 +37,12 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+// The wall clock a run starts at on a store last played at `latestStored` (0: never). Without
+// --clock it goes on from there if that is later than the default: the game trusts the clock, and
+// one set back lengthens every waiting spawn by as much, so each restart on one store would
+// starve its aquarium a little more.
+long long startClock(const Options& options, long long latestStored);
 const char* usage();
 
 const char* policyName(Policy policy);

@@ -27,6 +27,9 @@ public:
     }
 
     RunRecord play() {
+        // Started again on a store played before, the clock goes on from it (autoplay_options.h).
+        if (const long long clock = startClock(options_, latestStoredTime()); clock != options_.drive.clock)
+            command(drive::Op::Clock, {double(clock)});
         if (!command(drive::Op::Launch)) return stopped("the game could not be launched");
         game_ = kFrame;
         note(readProgress());

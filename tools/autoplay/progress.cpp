@@ -1,5 +1,7 @@
 #include "tools/autoplay/progress.h"
 
+#include <algorithm>
+
 #include "engine/store/UserDefault.h"
 #include "game/data/save_keys.h"
 
@@ -22,6 +24,12 @@ Progress readProgress() {
         if (seen == 1) p.unviewed.push_back(i);
     }
     return p;
+}
+
+long long latestStoredTime() {
+    eng::UserDefault& store = eng::UserDefault::instance();
+    return std::max<long long>({kelpo::readKey(store, kelpo::kTopTimeIN), kelpo::readKey(store, kelpo::kLastBotnTimeStamp),
+                                kelpo::readKey(store, kelpo::kLastOneCharaStartTime)});
 }
 
 }  // namespace autoplay

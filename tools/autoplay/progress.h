@@ -26,4 +26,8 @@ struct Progress {
 
 Progress readProgress();
 
+// The latest wall-clock second the store shows the game at (the aquarium last left, the last
+// birth, the last-one rule's start); 0 for a store never played.
+long long latestStoredTime();
+
 }  // namespace autoplay

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../sdl_test_support.h"
+#include "tests/sanitizer_build.h"
 
 extern char** environ;
 
@@ -37,17 +38,7 @@ constexpr double kDifferingShare = 0.0005;
 // creatures and particles apart by fractions of a pixel that grow over a run (thousands of pixels
 // in a firework frame), so there the scenes are drawn for the memory checks and the pictures are
 // not compared: the gcc build's comparison is the one that catches a changed picture.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kComparePictures = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kComparePictures = false;
-#else
-constexpr bool kComparePictures = true;
-#endif
-#else
-constexpr bool kComparePictures = true;
-#endif
+constexpr bool kComparePictures = !kelpo::testing::kSanitized;
 
 const fs::path kScenesDir = KELPO_SCENES_DIR;
 

@@ -9,15 +9,12 @@
 // exactly. KELPO_KILLS overrides the number of kills (sanitizer builds run fewer).
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -39,21 +36,12 @@
 #include "game/book/KelpoZukan.h"
 #include "game/play/KelpoPlay.h"
 #include "game/title/Kelpo_Top.h"
-#include "store_invariants.h"
+#include "store_file.h"
+#include "tests/sanitizer_build.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+using kelpo::testing::kSanitized;
 
 // Exit codes of a child that was not killed.
 constexpr int kPlayedThrough = 0;
@@ -160,11 +148,6 @@ eng::Vec2 centreOf(const eng::Node* node) {
     ::_exit(kPlayedThrough);
 }
 
-struct Row {
-    std::string type;
-    double value = 0;
-};
-
 class KillRestartTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -212,48 +195,12 @@ protected:
         return status;
     }
 
-    // The file as SQLite sees it: empty text when it passes its integrity check, with its rows.
-    std::string readStore(std::map<std::string, Row>& rows) const {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            sqlite3_close(db);
-            return "cannot open the store";
-        }
-        std::string problem;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const std::string line = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            if (line != "ok") problem += line + "; ";
-        }
-        sqlite3_finalize(st);
-        if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM store", -1, &st, nullptr) != SQLITE_OK) {
-            problem += "no store table";
-        } else {
-            while (sqlite3_step(st) == SQLITE_ROW)
-                rows[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = {
-                    reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_double(st, 2)};
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return problem;
-    }
-
     // Every value one the game writes; points and collection never behind an earlier flush.
-    std::string storeProblem(const std::map<std::string, Row>& rows) {
+    std::string storeProblem(const kelpo::testing::StoredRows& rows) {
         auto intOf = [&rows](const std::string& key, int fallback) {
-            const auto it = rows.find(key);
-            return it == rows.end() ? fallback : int(it->second.value);
+            return kelpo::testing::storedInt(rows, key, fallback);
         };
-        for (const auto& [key, row] : rows)
-            if (!kelpo::testing::knownSaveKeys().count(key)) return "unknown key " + key;
-        for (int slot = 0; slot < kelpo::kSaveSlotCount; ++slot) {
-            const std::string problem = kelpo::testing::slotRecordProblem(
-                intOf(kelpo::saveKey(kelpo::kBornNoKey, slot), -1), intOf(kelpo::saveKey(kelpo::kPaperNoKey, slot), -2),
-                intOf(kelpo::saveKey(kelpo::kArrowFlgKey, slot), -2),
-                intOf(kelpo::saveKey(kelpo::kUraomoteFlgKey, slot), -1));
-            if (!problem.empty()) return "slot " + std::to_string(slot) + ": " + problem;
-        }
+        if (const std::string shape = kelpo::testing::storeShapeProblems(rows); !shape.empty()) return shape;
         if (intOf("TUTORIAL_MODE_FLG", 1) != 0) return "the finished tutorial came back";
         const int points = intOf("SYS_CTRL_NOW_MY_POINT", 0);
         if (points < points_) return "points went back from " + std::to_string(points_) + " to " + std::to_string(points);
@@ -297,8 +244,8 @@ TEST_F(KillRestartTest, KilledAtRandomMomentsTheStoreStaysWholeAndTheGamePlaysOn
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "run " << run << " (seed " << seed << ") ended otherwise: status " << status;
         (selfKill ? selfKills : parentKills)++;
-        std::map<std::string, Row> rows;
-        const std::string broken = readStore(rows);
+        kelpo::testing::StoredRows rows;
+        const std::string broken = kelpo::testing::readStoreFile(path_, rows);
         ASSERT_EQ(broken, "") << "run " << run << " (seed " << seed << ")";
         ASSERT_EQ(storeProblem(rows), "") << "run " << run << " (seed " << seed << ")";
         flushedKeys = int(rows.size());
@@ -309,8 +256,8 @@ TEST_F(KillRestartTest, KilledAtRandomMomentsTheStoreStaysWholeAndTheGamePlaysOn
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), kPlayedThrough)
         << "3: never reached the aquarium, 4: caught nothing, 5: store not opened";
-    std::map<std::string, Row> rows;
-    EXPECT_EQ(readStore(rows), "");
+    kelpo::testing::StoredRows rows;
+    EXPECT_EQ(kelpo::testing::readStoreFile(path_, rows), "");
     EXPECT_EQ(storeProblem(rows), "");
     EXPECT_GT(points_, 0);  // the killed runs caught creatures too
     EXPECT_GT(collected(), 1);

@@ -47,20 +47,11 @@
 #include "game/play/KelpoPlay.h"
 #include "game/title/Kelpo_Top.h"
 #include "store_invariants.h"
+#include "tests/sanitizer_build.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+using kelpo::testing::kSanitized;
 
 int envCount(const char* name, int fallback) {
     const char* v = std::getenv(name);

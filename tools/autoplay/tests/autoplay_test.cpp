@@ -68,6 +68,26 @@ TEST(AutoplayOptions, GoodCommandLines) {
               (std::vector<unsigned>{4, 0, 4294967295u}));
 }
 
+// A restart on a store played before never sets the clock back behind it, unless --clock says so.
+TEST(AutoplayOptions, TheClockGoesOnFromTheStoreUnlessGiven) {
+    const struct {
+        std::vector<std::string> args;
+        long long latestStored;
+        long long start;
+    } cases[] = {
+        {{}, 0, 1767225600},                                  // a fresh store: the default
+        {{}, 1767225599, 1767225600},                         // played before the default
+        {{}, 1767312000, 1767312000},                         // played a day later: from there
+        {{"--clock", "1767225600"}, 1767312000, 1767225600},  // asked for: set back on purpose
+        {{"--clock", "1767400000"}, 1767312000, 1767400000},
+    };
+    for (const auto& c : cases) {
+        const ParsedOptions p = parseOptions(c.args);
+        ASSERT_EQ(p.error, "");
+        EXPECT_EQ(startClock(p.options, c.latestStored), c.start) << c.latestStored;
+    }
+}
+
 TEST(AutoplayOptions, BadCommandLinesSayWhat) {
     struct Case {
         std::vector<std::string> args;

@@ -2,7 +2,6 @@
 // a whole: the collection, the levels, the completion, the tutorial, the slot records, the keys and
 // the reminder the game would report for that state. The sanitizer build plays only to level 5.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,26 +16,12 @@
 #include "engine/store/UserDefault.h"
 #include "game/app/reminder.h"
 #include "game/data/save_keys.h"
-#include "store_invariants.h"
+#include "store_file.h"
+#include "tests/sanitizer_build.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
-struct Row {
-    std::string type;
-    double value = 0;
-};
+using kelpo::testing::kSanitized;
 
 class WholeGameTest : public ::testing::Test {
 protected:
@@ -74,36 +59,9 @@ protected:
     }
 
     // Every row of the store file, as SQLite sees it; empty text when the file passes its check.
-    std::string readStore() {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(store_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(db);
-            return "cannot open the store";
-        }
-        std::string problem;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const std::string line = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            if (line != "ok") problem += line + "; ";
-        }
-        sqlite3_finalize(st);
-        if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM store", -1, &st, nullptr) != SQLITE_OK) {
-            problem += "no store table";
-        } else {
-            while (sqlite3_step(st) == SQLITE_ROW)
-                rows_[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = {
-                    reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_double(st, 2)};
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return problem;
-    }
+    std::string readStore() { return kelpo::testing::readStoreFile(store_, rows_); }
 
-    int intOf(const std::string& key, int fallback) const {
-        const auto it = rows_.find(key);
-        return it == rows_.end() ? fallback : int(it->second.value);
-    }
+    int intOf(const std::string& key, int fallback) const { return kelpo::testing::storedInt(rows_, key, fallback); }
 
     // An int key that must be stored (not merely read back as its default) with this value.
     void expectStoredInt(const std::string& key, int value) const {
@@ -114,19 +72,7 @@ protected:
     }
 
     // The shape every store the game writes keeps: known keys only, whole slot records.
-    void expectSoundShape() const {
-        for (const auto& [key, row] : rows_) {
-            EXPECT_TRUE(kelpo::testing::knownSaveKeys().count(key)) << "unknown key " << key;
-            EXPECT_TRUE(row.type == "int" || row.type == "float" || row.type == "double") << key << ": " << row.type;
-        }
-        for (int slot = 0; slot < kelpo::kSaveSlotCount; ++slot)
-            EXPECT_EQ(kelpo::testing::slotRecordProblem(intOf(kelpo::saveKey(kelpo::kBornNoKey, slot), -1),
-                                                        intOf(kelpo::saveKey(kelpo::kPaperNoKey, slot), -2),
-                                                        intOf(kelpo::saveKey(kelpo::kArrowFlgKey, slot), -2),
-                                                        intOf(kelpo::saveKey(kelpo::kUraomoteFlgKey, slot), -1)),
-                      "")
-                << "slot " << slot;
-    }
+    void expectSoundShape() const { EXPECT_EQ(kelpo::testing::storeShapeProblems(rows_), ""); }
 
     // The reminder the game reports for the stored state, by its own rule on the store file.
     kelpo::ReminderCall storedReminder() const {
@@ -149,7 +95,7 @@ protected:
     std::filesystem::path dir_;
     std::string store_;
     std::string stderr_;
-    std::map<std::string, Row> rows_;
+    kelpo::testing::StoredRows rows_;
 };
 
 // The upgrade levels the report gives at each level-up.
