@@ -100,6 +100,7 @@ int compare(autoplay::Options options, std::FILE* json) {
             close(fds[0]);
             options.policy = policy;
             if (!options.chart.empty()) options.chart = chartFor(options.chart, policy);
+            if (!options.screenshots.empty()) options.screenshots += std::string("/") + autoplay::policyName(policy);
             std::FILE* out = fdopen(fds[1], "w");
             _exit(out ? runOnce(options, out, true) : 1);
         }

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdio>
 
+#include "tools/autoplay/memory_sampler.h"
 #include "tools/autoplay/observation.h"
 #include "tools/autoplay/policy.h"
 #include "tools/autoplay/progress.h"
+#include "tools/autoplay/screenshots.h"
 #include "tools/drive/session.h"
 #include "tools/drive/stop_signal.h"
 
@@ -17,7 +19,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class Run {
 public:
-    Run(const Options& options, drive::Session& session) : options_(options), session_(session) {
+    Run(const Options& options, drive::Session& session)
+        : options_(options), session_(session), screenshots_(options.screenshots) {
         record_.policy = policyName(options.policy);
         record_.goal = goalText(options.until);
         record_.seed = options.drive.seed;
@@ -27,6 +30,7 @@ public:
     RunRecord play() {
         if (!command(drive::Op::Launch)) return stopped("the game could not be launched");
         game_ = kFrame;
+        record_.frames = 1;
         note(readProgress());
         PlayerMemory memory;
         while (true) {
@@ -42,6 +46,8 @@ public:
                 return stopped("no progress in an hour of game time (points " + std::to_string(now.points) + ", level " +
                                std::to_string(now.mainLevel()) + ", " + std::to_string(now.collected) + " creatures)");
             const Observation seen = observe();
+            std::string problem;
+            if (!screenshots_.look(seen, now.mainLevel(), session_, problem)) return stopped(problem);
             if (sessionOver() && seen.scene == "KelpoPlay") {
                 leave(options_.awayMinutes * 60);
                 ++record_.sessions;
@@ -77,6 +83,7 @@ private:
     void frames(int n, PlayerMemory& memory) {
         command(drive::Op::Frames, {double(n)});
         game_ += n * kFrame;
+        record_.frames += n;
         passTime(memory, n * kFrame);
     }
 
@@ -126,6 +133,7 @@ private:
         record_.level = p.mainLevel();
         last_ = p;
         seen_ = true;
+        memorySampler_.look(at, record_.frames, record_.memory);
     }
 
     bool reached(const Progress& p) const {
@@ -159,6 +167,8 @@ private:
     double sessionStart_ = 0;
     double lastProgress_ = 0;  // game time of the last change in the store's progress
     std::chrono::steady_clock::time_point start_;
+    Screenshots screenshots_;
+    MemorySampler memorySampler_;
 };
 
 }  // namespace
