@@ -18,11 +18,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The screenshot run's window: the default's shape (so the same layouts) at a quarter of its
-// width and height. Nearly all of an offscreen frame's time is Mesa's rasterising, so a whole
-// game of ~175,000 drawn frames fits the test's time only at a sixteenth of the pixels.
-constexpr int kShotWidth = 160;
-constexpr int kShotHeight = 284;
+// The screenshot run. Nearly all of an offscreen frame's time is Mesa's rasterising (5-6 ms at
+// 640 x 1136 here), and every tick is drawn, so the frames are what must be fewer: a player who
+// looks in for half a minute every twenty plays the whole game in ~31,000 frames instead of the
+// ~155,000 of one long session (the aquarium fills while away, and a full one is caught in a
+// burst), and half the window's width and height (the same shape, so the same layouts) cuts a
+// frame's cost to about a third. About two minutes here, against ~13 for one session at full size.
+constexpr int kShotWidth = 320;
+constexpr int kShotHeight = 568;
+constexpr const char* kShotSessions = "--session 0.5 --away 20";
 
 struct Outcome {
     int code = -1;
@@ -51,8 +55,8 @@ TEST(AutoplayOffscreen, WholeGameKeepsAScreenshotOfEachLevelUpAndTheCongratulati
     const fs::path dir = fs::path(KELPO_ARTEFACTS_DIR) / "autoplay-screenshots";
     fs::remove_all(dir);
     const Outcome run = autoplay("--seed 1 --no-jvm --render offscreen --width " + std::to_string(kShotWidth) +
-                                 " --height " + std::to_string(kShotHeight) + " --until complete --screenshots '" +
-                                 dir.string() + "'",
+                                 " --height " + std::to_string(kShotHeight) + " " + kShotSessions +
+                                 " --until complete --screenshots '" + dir.string() + "'",
                              fs::path(KELPO_ARTEFACTS_DIR) / "autoplay-screenshots-log");
     ASSERT_EQ(run.code, 0) << run.report << "\n" << run.log;
 
