@@ -44,9 +44,11 @@ bool isDriveOption(const std::string& a) {
 
 const char* usage() {
     return "usage: kelpo-autoplay [--store FILE] [--seed N] [--clock EPOCH] [--lang CODE]\n"
-           "                      [--render none|offscreen] [--no-jvm] [--policy alternate|speed|rarity]\n"
+           "                      [--width W --height H] [--render none|offscreen] [--no-jvm]\n"
+           "                      [--policy alternate|speed|rarity]\n"
            "                      [--session MIN --away MIN] [--until level N|creatures N|complete|minutes N]\n"
-           "                      [--tweet] [--chart FILE] [--compare | --compare-seeds N,N,...]\n"
+           "                      [--tweet] [--chart FILE] [--screenshots DIR]\n"
+           "                      [--compare | --compare-seeds N,N,...]\n"
            "  plays the game headless like a diligent player; one JSON line of the run on standard output\n";
 }
 
@@ -150,6 +152,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--chart") {
             if (!v) return fail("--chart needs a value");
             o.chart = *v;
+        } else if (a == "--screenshots") {
+            if (!v) return fail("--screenshots needs a value");
+            o.screenshots = *v;
         } else {
             return fail("unknown option " + drive::printable(a));
         }
@@ -163,6 +168,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     const bool renderGiven = std::find(driveArgs.begin(), driveArgs.end(), "--render") != driveArgs.end();
     o.drive = d.options;
     if (!renderGiven) o.drive.render = drive::RenderMode::None;
+    if (!o.screenshots.empty() && o.drive.render != drive::RenderMode::Offscreen)
+        return fail("--screenshots needs --render offscreen (there are no pixels to save otherwise)");
     return out;
 }
 

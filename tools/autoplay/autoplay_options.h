@@ -26,6 +26,7 @@ struct Options {
     Goal until;
     bool tweet = false;      // take the daily tweet bonus when it is offered
     std::string chart;       // PNG of the run; empty: none
+    std::string screenshots; // directory for a PNG at each level-up panel and the congratulation; empty: none
     bool compare = false;    // run every policy from the same start and table them
     std::vector<unsigned> compareSeeds;  // or: run the policy once per seed and table them
 };

@@ -119,6 +119,7 @@ int compare(const autoplay::Options& options, std::FILE* json) {
         if (child == 0) {
             close(fds[0]);
             if (!run.chart.empty()) run.chart = chartFor(run.chart, name);
+            if (!run.screenshots.empty()) run.screenshots += "/" + name;
             std::FILE* out = fdopen(fds[1], "w");
             _exit(out ? runOnce(run, out, true) : 1);
         }

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdio>
 
+#include "tools/autoplay/memory_sampler.h"
 #include "tools/autoplay/observation.h"
 #include "tools/autoplay/policy.h"
 #include "tools/autoplay/progress.h"
+#include "tools/autoplay/screenshots.h"
 #include "tools/drive/session.h"
 #include "tools/drive/stop_signal.h"
 
@@ -19,7 +21,8 @@ constexpr double kTweetHandedOver = 0;
 
 class Run {
 public:
-    Run(const Options& options, drive::Session& session) : options_(options), session_(session) {
+    Run(const Options& options, drive::Session& session)
+        : options_(options), session_(session), screenshots_(options.screenshots) {
         record_.policy = policyName(options.policy);
         record_.goal = goalText(options.until);
         record_.seed = options.drive.seed;
@@ -32,6 +35,7 @@ public:
             command(drive::Op::Clock, {double(clock)});
         if (!command(drive::Op::Launch)) return stopped("the game could not be launched");
         game_ = kFrame;
+        record_.frames = 1;
         note(readProgress());
         PlayerMemory memory;
         while (true) {
@@ -47,6 +51,8 @@ public:
                 return stopped("no progress in an hour of game time (points " + std::to_string(now.points) + ", level " +
                                std::to_string(now.mainLevel()) + ", " + std::to_string(now.collected) + " creatures)");
             const Observation seen = observe();
+            std::string problem;
+            if (!screenshots_.look(seen, now.mainLevel(), session_, problem)) return stopped(problem);
             if (sessionOver() && seen.scene == "KelpoPlay") {
                 leave(options_.awayMinutes * 60);
                 ++record_.sessions;
@@ -98,6 +104,7 @@ private:
     void frames(int n, PlayerMemory& memory) {
         command(drive::Op::Frames, {double(n)});
         game_ += n * kFrame;
+        record_.frames += n;
         passTime(memory, n * kFrame);
     }
 
@@ -163,6 +170,7 @@ private:
         record_.level = p.mainLevel();
         last_ = p;
         seen_ = true;
+        memorySampler_.look(at, record_.frames, record_.memory);
     }
 
     bool reached(const Progress& p) const {
@@ -196,6 +204,8 @@ private:
     double sessionStart_ = 0;
     double lastProgress_ = 0;  // game time of the last change in the store's progress
     std::chrono::steady_clock::time_point start_;
+    Screenshots screenshots_;
+    MemorySampler memorySampler_;
 };
 
 }  // namespace

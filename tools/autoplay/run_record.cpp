@@ -60,6 +60,18 @@ void writeRecord(drive::JsonWriter& w, const RunRecord& r, bool wall) {
     } else {
         w.null();
     }
+    w.key("frames").value(r.frames);
+    // Resident memory is a measurement like the wall time: left out with it, so that two runs of
+    // one seed still give the same text.
+    w.key("memory").beginArray();
+    for (const MemorySample& m : r.memory) {
+        w.beginObject().key("game_seconds").value(m.game);
+        if (wall) w.key("wall_seconds").value(m.wall);
+        w.key("frames").value(m.frames);
+        if (wall) w.key("rss_kb").value(m.rssKb);
+        w.endObject();
+    }
+    w.endArray();
     w.endObject();
 }
 

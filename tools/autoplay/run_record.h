@@ -41,6 +41,14 @@ struct Sample {
     int collected = 0;
 };
 
+// Resident memory at one moment of game time, with the frames ticked (and drawn) until then.
+struct MemorySample {
+    double game = 0;
+    double wall = 0;
+    long long frames = 0;
+    long long rssKb = 0;  // VmRSS, kB
+};
+
 struct RunRecord {
     std::string status;  // "reached" (the goal), "stopped" (the game cannot be played further)
     std::string reason;  // why it stopped; empty when the goal was reached
@@ -60,6 +68,8 @@ struct RunRecord {
     std::vector<TweetBonus> tweets;
     std::optional<Moment> completion;
     std::vector<Sample> samples;
+    long long frames = 0;               // ticks run in the foreground, each drawn when rendering
+    std::vector<MemorySample> memory;   // every kMemorySampleSeconds of game time (memory_sampler.h)
 
     double creaturesPerMinute() const { return end.game > 0 ? catches / (end.game / 60.0) : 0; }
 };

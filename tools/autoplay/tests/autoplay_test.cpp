@@ -5,6 +5,7 @@
 
 #include "tools/autoplay/autoplay_options.h"
 #include "tools/autoplay/chart.h"
+#include "tools/autoplay/memory_sampler.h"
 #include "tools/autoplay/policy.h"
 #include "tools/autoplay/run_record.h"
 #include "tools/autoplay/scene_tags.h"
@@ -53,7 +54,8 @@ TEST(AutoplayOptions, GoodCommandLines) {
         EXPECT_EQ(p.options.awayMinutes, c.away);
     }
     ParsedOptions drive = parseOptions({"--store", "s.sqlite", "--seed", "9", "--clock", "0", "--lang", "ja",
-                                        "--render", "offscreen", "--no-jvm", "--tweet", "--chart", "c.png", "--compare"});
+                                        "--render", "offscreen", "--no-jvm", "--tweet", "--chart", "c.png", "--compare",
+                                        "--screenshots", "shots", "--width", "320", "--height", "568"});
     ASSERT_EQ(drive.error, "");
     EXPECT_EQ(drive.options.drive.store, "s.sqlite");
     EXPECT_EQ(drive.options.drive.seed, 9u);
@@ -63,6 +65,9 @@ TEST(AutoplayOptions, GoodCommandLines) {
     EXPECT_TRUE(drive.options.drive.noJvm);
     EXPECT_TRUE(drive.options.tweet);
     EXPECT_EQ(drive.options.chart, "c.png");
+    EXPECT_EQ(drive.options.screenshots, "shots");
+    EXPECT_EQ(drive.options.drive.width, 320);
+    EXPECT_EQ(drive.options.drive.height, 568);
     EXPECT_TRUE(drive.options.compare);
     EXPECT_EQ(parseOptions({"--compare-seeds", "4,0,4294967295"}).options.compareSeeds,
               (std::vector<unsigned>{4, 0, 4294967295u}));
@@ -107,6 +112,10 @@ TEST(AutoplayOptions, BadCommandLinesSayWhat) {
         {{"--session", "-1", "--away", "5"}, "bad value for --session: '-1' (minutes)"},
         {{"--session", "nan", "--away", "5"}, "bad value for --session: 'nan' (minutes)"},
         {{"--render", "software"}, "bad value for --render: 'software' (none or offscreen)"},
+        {{"--screenshots", "shots"}, "--screenshots needs --render offscreen (there are no pixels to save otherwise)"},
+        {{"--render", "none", "--screenshots", "shots"},
+         "--screenshots needs --render offscreen (there are no pixels to save otherwise)"},
+        {{"--screenshots"}, "--screenshots needs a value"},
         {{"--seed", "x"}, "bad value for --seed: 'x'"},
         {{"--lang", "--store", "x"}, "--lang needs a value"},
         {{"--compare-seeds", "1,,2"}, "bad value for --compare-seeds: '1,,2' (seeds separated by commas)"},
@@ -417,6 +426,8 @@ RunRecord sampleRecord() {
     r.firstCatches = {{0, {10, 0.01}}};
     r.tweets = {{2, 50, {300, 0.75}}};
     r.samples = {{10, 1, 1}, {590, 170, 6}};
+    r.frames = 9000;
+    r.memory = {{0.02, 0.1, 1, 120000}, {60.5, 0.5, 3000, 190000}};
     return r;
 }
 
@@ -428,7 +439,9 @@ TEST(AutoplayReport, OneJsonLineWithEveryMoment) {
               "\"speed\":2,\"rarity\":1},{\"level\":3,\"game_seconds\":590,\"wall_seconds\":1.5,\"speed\":2,"
               "\"rarity\":2}],\"first_catches\":[{\"creature\":0,\"game_seconds\":10,\"wall_seconds\":0.01}],"
               "\"tweets\":1,\"tweet_bonuses\":[{\"level\":2,\"points\":50,\"game_seconds\":300,"
-              "\"wall_seconds\":0.75}],\"completion\":null}");
+              "\"wall_seconds\":0.75}],\"completion\":null,\"frames\":9000,"
+              "\"memory\":[{\"game_seconds\":0.02,\"wall_seconds\":0.1,\"frames\":1,\"rss_kb\":120000},"
+              "{\"game_seconds\":60.5,\"wall_seconds\":0.5,\"frames\":3000,\"rss_kb\":190000}]}");
     // Without wall times, and with a reason and a completion.
     RunRecord stopped = sampleRecord();
     stopped.status = "stopped";
@@ -436,12 +449,31 @@ TEST(AutoplayReport, OneJsonLineWithEveryMoment) {
     stopped.completion = Moment{590, 1.4};
     const std::string json = reportJson(stopped, false);
     EXPECT_EQ(json.find("wall_seconds"), std::string::npos);
+    // Resident memory is measured like wall time: left out with it, the samples' moments kept.
+    EXPECT_EQ(json.find("rss_kb"), std::string::npos);
+    EXPECT_NE(json.find("\"memory\":[{\"game_seconds\":0.02,\"frames\":1},"), std::string::npos) << json;
     EXPECT_NE(json.find("\"reason\":\"the picture book is not playable yet\""), std::string::npos);
     EXPECT_NE(json.find("\"completion\":{\"game_seconds\":590}"), std::string::npos);
     EXPECT_EQ(json.find('\n'), std::string::npos);
     // A run of no game time has no rate rather than a division by zero.
     RunRecord none;
     EXPECT_NE(reportJson(none).find("\"creatures_per_minute\":0"), std::string::npos);
+}
+
+// Samples follow game time, whatever the looks: one at the first look, then one at the first
+// look past each mark; an idle stretch that jumps several marks gives one sample, not copies.
+TEST(AutoplayMemory, SamplesAtTheFirstLookPastEachMarkOfGameTime) {
+    MemorySampler sampler;
+    std::vector<MemorySample> out;
+    const double looks[] = {0.0167, 30, 59.9, 60.2, 61, 90, 119.99, 150, 400, 400.1, 420};
+    for (double game : looks) sampler.look({game, 0}, (long long)(game * 60), out);
+    std::vector<double> at;
+    for (const MemorySample& m : out) at.push_back(m.game);
+    EXPECT_EQ(at, (std::vector<double>{0.0167, 60.2, 150, 400, 420}));
+    EXPECT_EQ(out[1].frames, 3612);
+    // The process's own resident set: more than nothing, less than the machine.
+    EXPECT_GT(out[0].rssKb, 1000);
+    EXPECT_LT(out[0].rssKb, 1024LL * 1024 * 1024);
 }
 
 TEST(AutoplayReport, CompareTablesRunsSideBySide) {

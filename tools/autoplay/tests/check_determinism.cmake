@@ -21,7 +21,8 @@ foreach(run 1 2)
                 "\"game_seconds\":" "\"wall_seconds\":" "\"sessions\":[0-9]+," "\"idle_stretches\":[0-9]+," "\"away_seconds\":"
                 "\"catches\":[0-9]+,"
                 "\"points\":[0-9]+," "\"creatures\":[0-9]+," "\"creatures_per_minute\":" "\"level_ups\":\\["
-                "\"first_catches\":\\[" "\"tweets\":[0-9]+," "\"tweet_bonuses\":\\[" "\"completion\":")
+                "\"first_catches\":\\[" "\"tweets\":[0-9]+," "\"tweet_bonuses\":\\[" "\"completion\":"
+                "\"frames\":[0-9]+," "\"memory\":\\[{\"game_seconds\":")
     if(NOT out MATCHES "${field}")
       message(FATAL_ERROR "the report lacks ${field}:\n${out}")
     endif()
@@ -29,7 +30,9 @@ foreach(run 1 2)
   if(code EQUAL 1 AND NOT out MATCHES "\"reason\":\"[^\"]+\"")
     message(FATAL_ERROR "a run that stopped short does not say why:\n${out}")
   endif()
+  # Wall times and resident memory are measurements; everything else repeats.
   string(REGEX REPLACE ",\"wall_seconds\":[-0-9.e+]+" "" without_wall "${out}")
+  string(REGEX REPLACE ",\"rss_kb\":[0-9]+" "" without_wall "${without_wall}")
   list(APPEND reports "${without_wall}")
   message(STATUS "run ${run}: ${out}")
 endforeach()
