@@ -12,7 +12,7 @@ const SeenNode* Observation::find(int tag) const {
     return nullptr;
 }
 
-const SeenNode* Observation::ready(int tag) const {
+const SeenNode* Observation::fullyShown(int tag) const {
     const SeenNode* n = find(tag);
     return n && n->visible && n->opacity == 255 ? n : nullptr;
 }

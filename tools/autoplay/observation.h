@@ -29,9 +29,9 @@ struct Observation {
     std::vector<SeenNode> nodes;  // depth first under the top layer
 
     const SeenNode* find(int tag) const;  // the first node with that tag
-    // The first node with that tag if it is shown fully: the panels fade their buttons in and
-    // take touches once they are at full opacity.
-    const SeenNode* ready(int tag) const;
+    // The first node with that tag if it is shown fully (visible, at full opacity): the panels
+    // fade their buttons in; the level-up panel enables its buttons a moment after that.
+    const SeenNode* fullyShown(int tag) const;
 };
 
 // The running scene as the engine holds it now.

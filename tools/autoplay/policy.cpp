@@ -34,8 +34,8 @@ Move stop(std::string reason) {
 // A button the player can press: there, shown fully and taking touches (the level-up panel shows
 // its buttons a moment before it enables them).
 const SeenNode* ready(const Observation& seen, int tag) {
-    const SeenNode* n = seen.find(tag);
-    return n && n->visible && n->enabled && n->opacity == 255 ? n : nullptr;
+    const SeenNode* n = seen.fullyShown(tag);
+    return n && n->enabled ? n : nullptr;
 }
 
 // Once the title has settled, and again every few seconds while it stays (the start's iris keeps

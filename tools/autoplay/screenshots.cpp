@@ -15,8 +15,8 @@ namespace {
 // The file for what the aquarium shows, or empty when it shows nothing to keep.
 std::string pictureName(const Observation& seen, int mainLevel) {
     if (seen.scene != "KelpoPlay") return {};
-    if (seen.ready(tags::kCongratulationClose)) return "congratulation.png";
-    if (seen.ready(tags::kSpeedUpButton) || seen.ready(tags::kRarityUpButton)) {
+    if (seen.fullyShown(tags::kCongratulationClose)) return "congratulation.png";
+    if (seen.fullyShown(tags::kSpeedUpButton) || seen.fullyShown(tags::kRarityUpButton)) {
         char name[32];
         std::snprintf(name, sizeof name, "level-%02d.png", mainLevel + 1);
         return name;
