@@ -46,7 +46,7 @@ std::string chartScript(const RunRecord& r, const std::string& data, const std::
     s += "set output " + quoted(png) + "\n";
     s += "set title 'kelpo-autoplay: policy " + r.policy + ", seed " + std::to_string(r.seed) + "'\n";
     s += "set xlabel 'game time (hours)'\nset ylabel 'points'\nset y2label 'creatures collected'\n";
-    s += "set y2range [0:31]\nset ytics nomirror\nset y2tics 0,5,31\nset key left top\nset grid\n";
+    s += "set y2range [0:31]\nset ytics nomirror\nset y2tics 0,5,31\nset key right bottom\nset grid\n";
     int n = 1;
     char line[160];
     for (const LevelUp& l : r.levelUps) {
@@ -60,8 +60,14 @@ std::string chartScript(const RunRecord& r, const std::string& data, const std::
         ++n;
     }
     if (r.completion) {
-        std::snprintf(line, sizeof line, "set label %d 'all clear' at first %.6f, graph 0.5 rotate by 90\n", n,
-                      r.completion->game / 3600);
+        // A solid line, its words on the left of it so that they stay inside the plot at its end.
+        const double at = r.completion->game / 3600;
+        std::snprintf(line, sizeof line,
+                      "set arrow %d from first %.6f, graph 0 to first %.6f, graph 1 nohead lw 1.5 lc rgb '#d04040'\n", n,
+                      at, at);
+        s += line;
+        std::snprintf(line, sizeof line, "set label %d 'all clear' at first %.6f, graph 0.5 right rotate by 90 offset -1.5,0\n",
+                      n, at);
         s += line;
     }
     s += "plot " + quoted(data) + " using 1:2 with steps lw 2 title 'points', \\\n     " + quoted(data) +
