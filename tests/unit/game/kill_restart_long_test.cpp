@@ -38,6 +38,7 @@
 #include "game/title/Kelpo_Top.h"
 #include "store_file.h"
 #include "tests/sanitizer_build.h"
+#include "tests/scratch_dir.h"
 
 namespace {
 
@@ -151,13 +152,7 @@ eng::Vec2 centreOf(const eng::Node* node) {
 class KillRestartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base = std::filesystem::is_directory(shm) && ::access(shm.c_str(), W_OK) == 0
-                                               ? shm
-                                               : std::filesystem::temp_directory_path();
-        dir_ = base / ("kelpo_kill_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = kelpo::testing::freshScratchDir("kelpo_kill");
         path_ = (dir_ / "UserDefault.sqlite").string();
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -48,6 +48,7 @@
 #include "game/title/Kelpo_Top.h"
 #include "store_invariants.h"
 #include "tests/sanitizer_build.h"
+#include "tests/scratch_dir.h"
 
 namespace {
 
@@ -121,14 +122,7 @@ struct StoreDamage {
 class RandomEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Memory-backed when there is one: thousands of flushes need not wait for a disk.
-        const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base =
-            std::filesystem::is_directory(shm) && ::access(shm.c_str(), W_OK) == 0 ? shm
-                                                                                   : std::filesystem::temp_directory_path();
-        dir_ = base / ("kelpo_random_events_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = kelpo::testing::freshScratchDir("kelpo_random_events");
         savedLogLevel_ = eng::logLevel();
         eng::setLogLevel(eng::LogLevel::Quiet);  // missing pictures and host calls by the thousand
         eng::platform().clock = &clock_;

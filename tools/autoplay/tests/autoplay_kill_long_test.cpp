@@ -46,6 +46,7 @@
 #include "game/data/save_keys.h"
 #include "store_file.h"
 #include "tests/sanitizer_build.h"
+#include "tests/scratch_dir.h"
 
 extern char** environ;
 
@@ -317,11 +318,7 @@ Phase phaseOf(const StoredRows& beforeRows, const Progress& before, const Stored
 class AutoplayKillTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const fs::path shm = "/dev/shm";
-        const fs::path base = fs::is_directory(shm) && ::access(shm.c_str(), W_OK) == 0 ? shm : fs::temp_directory_path();
-        dir_ = base / ("kelpo_autoplay_kill_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = kelpo::testing::freshScratchDir("kelpo_autoplay_kill");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

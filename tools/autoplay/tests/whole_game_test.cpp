@@ -18,6 +18,7 @@
 #include "game/data/save_keys.h"
 #include "store_file.h"
 #include "tests/sanitizer_build.h"
+#include "tests/scratch_dir.h"
 
 namespace {
 
@@ -26,13 +27,7 @@ using kelpo::testing::kSanitized;
 class WholeGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base = std::filesystem::is_directory(shm) && ::access(shm.c_str(), W_OK) == 0
-                                               ? shm
-                                               : std::filesystem::temp_directory_path();
-        dir_ = base / ("kelpo_whole_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = kelpo::testing::freshScratchDir("kelpo_whole");
         store_ = (dir_ / "store.sqlite").string();
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
