@@ -4,18 +4,32 @@
 # Variables: PROGRAM (kelpo-autoplay), OUT (a scratch directory).
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-set(reports)
-foreach(run 1 2)
-  execute_process(COMMAND ${PROGRAM} --seed 7 --no-jvm --until level 3 --session 5 --away 30
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
-  # 0: the goal was reached; 1: the game could not be played that far (said in the report).
+
+# Runs kelpo-autoplay with the arguments after `what`; its report into `out_var` and its standard
+# error into `err_var`. Fails unless it exits 0 (the goal reached) or 1 (the game could not be
+# played that far, said in the report) with one line on standard output.
+function(autoplay what out_var err_var)
+  execute_process(COMMAND ${PROGRAM} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
   if(NOT code EQUAL 0 AND NOT code EQUAL 1)
-    message(FATAL_ERROR "kelpo-autoplay exited with ${code}\n${err}")
+    message(FATAL_ERROR "kelpo-autoplay ${what} exited with ${code}\n${err}")
   endif()
   string(REGEX MATCHALL "\n" newlines "${out}")
   list(LENGTH newlines lines)
-  if(NOT lines EQUAL 1 OR NOT out MATCHES "^{.*}\n$")
-    message(FATAL_ERROR "the report is not one JSON line:\n${out}")
+  if(NOT lines EQUAL 1)
+    message(FATAL_ERROR "kelpo-autoplay ${what} does not report in one line:\n${out}")
+  endif()
+  if(code EQUAL 1 AND NOT out MATCHES "\"reason\":\"[^\"]+\"")
+    message(FATAL_ERROR "a run that stopped short does not say why:\n${out}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(${err_var} "${err}" PARENT_SCOPE)
+endfunction()
+
+set(reports)
+foreach(run 1 2)
+  autoplay("" out err --seed 7 --no-jvm --until level 3 --session 5 --away 30)
+  if(NOT out MATCHES "^{.*}\n$")
+    message(FATAL_ERROR "the report is not one JSON object:\n${out}")
   endif()
   foreach(field "\"status\":\"(reached|stopped)\"" "\"policy\":\"alternate\"" "\"until\":\"level 3\"" "\"seed\":7,"
                 "\"game_seconds\":" "\"wall_seconds\":" "\"sessions\":[0-9]+," "\"idle_stretches\":[0-9]+," "\"away_seconds\":"
@@ -27,9 +41,6 @@ foreach(run 1 2)
       message(FATAL_ERROR "the report lacks ${field}:\n${out}")
     endif()
   endforeach()
-  if(code EQUAL 1 AND NOT out MATCHES "\"reason\":\"[^\"]+\"")
-    message(FATAL_ERROR "a run that stopped short does not say why:\n${out}")
-  endif()
   # Wall times and resident memory are measurements; everything else repeats.
   string(REGEX REPLACE ",\"wall_seconds\":[-0-9.e+]+" "" without_wall "${out}")
   string(REGEX REPLACE ",\"rss_kb\":[0-9]+" "" without_wall "${without_wall}")
@@ -43,14 +54,8 @@ if(NOT first STREQUAL second)
 endif()
 
 # --compare: every policy, one report each, side by side in one line.
-execute_process(COMMAND ${PROGRAM} --seed 7 --no-jvm --until level 3 --compare
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
-if(NOT code EQUAL 0 AND NOT code EQUAL 1)
-  message(FATAL_ERROR "kelpo-autoplay --compare exited with ${code}\n${err}")
-endif()
-string(REGEX MATCHALL "\n" newlines "${out}")
-list(LENGTH newlines lines)
-if(NOT lines EQUAL 1 OR NOT out MATCHES "^{\"compare\":\\[{\"status\"")
+autoplay(--compare out err --seed 7 --no-jvm --until level 3 --compare)
+if(NOT out MATCHES "^{\"compare\":\\[{\"status\"")
   message(FATAL_ERROR "--compare does not give one line of reports:\n${out}")
 endif()
 foreach(policy alternate speed rarity)
@@ -64,11 +69,7 @@ if(NOT err MATCHES "policy +seed +status")
 endif()
 
 # --compare-seeds: the one policy once per seed, in the order given.
-execute_process(COMMAND ${PROGRAM} --no-jvm --until level 2 --policy speed --compare-seeds 3,5
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
-if(NOT code EQUAL 0 AND NOT code EQUAL 1)
-  message(FATAL_ERROR "kelpo-autoplay --compare-seeds exited with ${code}\n${err}")
-endif()
+autoplay(--compare-seeds out err --no-jvm --until level 2 --policy speed --compare-seeds 3,5)
 if(NOT out MATCHES "^{\"compare\":\\[{\"status\":[^\n]*\"policy\":\"speed\",[^\n]*\"seed\":3,[^\n]*\"seed\":5,")
   message(FATAL_ERROR "--compare-seeds does not give seeds 3 and 5 in one line:\n${out}")
 endif()
