@@ -13,19 +13,6 @@ eng::Action* bounceForever(float sx, float sy, float high, float low, float paus
     return new eng::RepeatForever(new eng::Sequence(steps));
 }
 
-eng::Action* wiggleForever(float wait) {
-    return new eng::RepeatForever(new eng::Sequence({
-        new eng::DelayTime(wait),
-        new eng::RotateTo(0.08f, -10),
-        new eng::RotateTo(0.16f, 20),
-        new eng::RotateTo(0.16f, -20),
-        new eng::RotateTo(0.16f, 20),
-        new eng::RotateTo(0.16f, -20),
-        new eng::RotateTo(0.08f, 0),
-        new eng::DelayTime(0.2f),
-    }));
-}
-
 eng::Action* pressPulse(float sx, float sy) {
     return new eng::Sequence({
         new eng::ScaleTo(0.08f, 1.2f * sx, 1.2f * sy),

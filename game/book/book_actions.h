@@ -1,5 +1,5 @@
 // The picture book's endless decorations as action recipes: the vertical bounce of titles and
-// NEW marks, and the wiggle of the book icon, the medal and the video button.
+// NEW marks, and the press pulse (the wiggle of its icons is game/ui/wiggle.h).
 #pragma once
 
 namespace eng {
@@ -11,10 +11,6 @@ namespace kelpo {
 // Forever: vertical scale to high, low, high, low and back to 1 times (sx, sy), 0.08 s each,
 // then `pause` seconds; the first round starts after `delay`.
 eng::Action* bounceForever(float sx, float sy, float high, float low, float pause, float delay = 0);
-
-// Forever: wait `wait`, rotate to -10° in 0.08 s, 20°, -20°, 20°, -20° in 0.16 s each, 0° in
-// 0.08 s, then pause 0.2 s.
-eng::Action* wiggleForever(float wait);
 
 // The press pulse: to 1.2 × (sx, sy) in 0.08 s, back to 1.0 × in 0.01 s.
 eng::Action* pressPulse(float sx, float sy);

@@ -13,6 +13,7 @@
 #include "game/ui/button.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
+#include "game/ui/wiggle.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "game/play/rules/tutorial_steps.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
+#include "game/ui/wiggle.h"
 
 using namespace kelpo;
 using namespace kelpo::play;
@@ -108,16 +109,7 @@ void KelpoPlay::TUTORIAL_STEP_1() {
     eng::Node* swipe = getChildByTag(kTagTutorialSwipe);
     if (!swipe) return;
     swipe->runAction(new eng::Sequence({new eng::DelayTime(1.0f), new eng::FadeTo(0.1f, 255)}));
-    swipe->runAction(new eng::RepeatForever(new eng::Sequence({
-        new eng::DelayTime(2.0f),
-        new eng::RotateTo(0.08f, -10),
-        new eng::RotateTo(0.16f, 20),
-        new eng::RotateTo(0.16f, -20),
-        new eng::RotateTo(0.16f, 20),
-        new eng::RotateTo(0.16f, -20),
-        new eng::RotateTo(0.08f, 0),
-        new eng::DelayTime(0.2f),
-    })));
+    swipe->runAction(wiggleForever(2.0f));
 }
 
 // -- Step 2: three more creatures and the circle marker --------------------------------------------
