@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/backends/null/NullRenderer.h"
+#include "bench/support/offscreen_window.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
@@ -113,11 +114,7 @@ void BM_AquariumTickNull(benchmark::State& state) {
 
 eng::sdl::SdlWindow* window() {
     static std::unique_ptr<eng::sdl::SdlWindow> w = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        eng::sdl::WindowOptions options;
-        options.offscreen = true;
-        auto opened = eng::sdl::SdlWindow::open(options);
-        if (opened) opened->install();
+        auto opened = bench::openOffscreenWindow();
 #ifdef KELPO_PLACEHOLDER_CONTENT_DIR
         eng::FileUtils::instance().setContentDirs({KELPO_PLACEHOLDER_CONTENT_DIR});
 #endif

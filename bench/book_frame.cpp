@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/offscreen_window.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -20,12 +21,8 @@ namespace {
 
 eng::sdl::SdlWindow& window() {
     static std::unique_ptr<eng::sdl::SdlWindow> w = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        eng::sdl::WindowOptions options;
-        options.offscreen = true;
-        auto opened = eng::sdl::SdlWindow::open(options);
+        auto opened = bench::openOffscreenWindow();
         if (!opened) std::abort();
-        opened->install();
 #ifdef KELPO_PLACEHOLDER_CONTENT_DIR
         eng::FileUtils::instance().setContentDirs({KELPO_PLACEHOLDER_CONTENT_DIR});
 #endif

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/offscreen_window.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -53,12 +54,8 @@ void writePicture(const std::string& name, int w, int h, Color4B c) {
 eng::sdl::SdlWindow& window() {
     TextureCache::instance();
     static std::unique_ptr<eng::sdl::SdlWindow> w = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        eng::sdl::WindowOptions options;
-        options.offscreen = true;
-        auto opened = eng::sdl::SdlWindow::open(options);
+        auto opened = bench::openOffscreenWindow();
         if (!opened) std::abort();
-        opened->install();
         FileUtils::instance().setContentDirs({scratch()});
         writePicture("back.png", 640, 1136, {40, 90, 160, 180});
         writePicture("creature.png", 200, 200, {230, 120, 60, 255});

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/backends/null/NullRenderer.h"
+#include "bench/support/offscreen_window.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
@@ -92,15 +93,11 @@ fs::path contentDir() {
 }
 
 void BM_AquariumFireworksFrameSdl(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    eng::sdl::WindowOptions options;
-    options.offscreen = true;
-    std::unique_ptr<eng::sdl::SdlWindow> window = eng::sdl::SdlWindow::open(options);
+    std::unique_ptr<eng::sdl::SdlWindow> window = bench::openOffscreenWindow();
     if (!window) {
         state.SkipWithError("no offscreen window");
         return;
     }
-    window->install();
     eng::FileUtils::instance().setContentDirs({contentDir().string()});
     {
         OpenCongratulation open(nullptr);
