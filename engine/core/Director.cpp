@@ -82,7 +82,7 @@ void Director::queueTask(std::function<void()> task) {
     if (task) tasks_.push_back(std::move(task));
 }
 
-void Director::mainLoop(double dt) {
+void Director::mainLoop(double dt, bool drawn) {
     if (!animating_) return;
     ++ticks_;
     if (tickStartHook_) tickStartHook_();
@@ -91,7 +91,7 @@ void Director::mainLoop(double dt) {
     for (auto& task : tasks) task();
     actionManager_->update(dt);
     scheduler_->update(dt);
-    draw();
+    if (drawn) draw();
     Node::releasePendingNodes();
 }
 

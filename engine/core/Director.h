@@ -4,8 +4,8 @@
 //   1. the tick-start hook, then the tasks queued before this tick (host callbacks);
 //   2. actions advance by dt;
 //   3. per-frame updates and timers run;
-//   4. the running scene is drawn through the renderer, if one is set; then nodes removed
-//      during the tick are destroyed.
+//   4. the running scene is drawn through the renderer, if one is set (and the tick is drawn);
+//      then nodes removed during the tick are destroyed.
 // While the animation is stopped mainLoop does nothing at all.
 #pragma once
 
@@ -58,7 +58,10 @@ public:
     size_t sceneCount() const { return stack_.size(); }
 
     // -- Ticking ----------------------------------------------------------------------------------
-    void mainLoop(double dt);
+    void mainLoop(double dt) { mainLoop(dt, true); }
+    // A tick whose picture nobody looks at skips step 4 (a headless driver draws only the last
+    // tick of a run of ticks: drawing changes no state, so what it shows is the same).
+    void mainLoop(double dt, bool drawn);
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }

@@ -139,13 +139,17 @@ bool Session::fail(const Command& c, const std::string& message) {
 
 // -- Time -------------------------------------------------------------------------------------------
 
-void Session::tick() {
+void Session::tick(bool drawn) {
     clock_->advance(kFrame);
-    if (launched_ && !background_) eng::Director::instance().mainLoop(kFrame);
+    if (launched_ && !background_) eng::Director::instance().mainLoop(kFrame, drawn);
 }
 
+// Only the last tick of a command is drawn: nothing between two commands can look at a picture,
+// and drawing changes no state, so a screenshot shows the frame it would show if every tick were
+// drawn, at a fraction of the cost of rasterising in software. (A run of ticks cut short by a
+// signal ends the program, which takes no screenshot.)
 void Session::ticks(long long count) {
-    for (long long i = 0; i < count && !stopSignal(); ++i) tick();
+    for (long long i = 0; i < count && !stopSignal(); ++i) tick(i + 1 == count);
 }
 
 // -- Input ------------------------------------------------------------------------------------------
@@ -164,7 +168,7 @@ void Session::swipe(const Command& c) {
     const long long steps = std::max(1LL, std::llround(c.numbers[4] * 60));
     touch(kDown, float(x1), float(y1));
     for (long long i = 1; i <= steps; ++i) {
-        tick();
+        tick(i == steps);
         const double t = double(i) / double(steps);
         touch(kMove, float(x1 + (x2 - x1) * t), float(y1 + (y2 - y1) * t));
     }

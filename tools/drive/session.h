@@ -34,7 +34,8 @@ public:
 
 private:
     void emit(const std::string& json);
-    void tick();
+    // One frame of game time; `drawn` false skips the picture (see ticks()).
+    void tick(bool drawn = true);
     void ticks(long long count);
     void touch(int phase, float x, float y);
     bool launch(const Command& c);

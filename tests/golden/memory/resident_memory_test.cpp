@@ -65,9 +65,11 @@ public:
         std::fputs((line + "\n").c_str(), toDriver_);
         std::fflush(toDriver_);
     }
-    // Runs `line`, then asks for the scene: the answer comes once every tick before it has run.
-    std::string runAndAskScene(const std::string& line) {
-        send(line);
+    // Runs `seconds` of ticks, each drawn, then asks for the scene: the answer comes once every
+    // tick before it has run. The driver draws only the last tick of a command, so every frame
+    // is a command of its own: what piles up per drawn frame must show.
+    std::string runDrawnAndAskScene(int seconds) {
+        for (int i = 0; i < seconds * 60; ++i) std::fputs("frames 1\n", toDriver_);
         send("scene");
         char buffer[256];
         return std::fgets(buffer, sizeof buffer, fromDriver_) ? std::string(buffer) : std::string();
@@ -105,11 +107,11 @@ TEST_P(ResidentMemory, StaysFlatOverTwoMinutesOffscreen) {
     driver.send("launch");
     for (const std::string& line : c.setUp) driver.send(line);
     const std::string expected = std::string("{\"scene\":\"") + c.scene + "\"}";
-    ASSERT_EQ(driver.runAndAskScene("wait 1").rfind(expected, 0), 0u) << "not in " << c.scene;
+    ASSERT_EQ(driver.runDrawnAndAskScene(1).rfind(expected, 0), 0u) << "not in " << c.scene;
     const long afterOneSecond = driver.residentKiB();
-    ASSERT_EQ(driver.runAndAskScene("wait 59").rfind(expected, 0), 0u);
+    ASSERT_EQ(driver.runDrawnAndAskScene(59).rfind(expected, 0), 0u);
     const long afterOneMinute = driver.residentKiB();
-    ASSERT_EQ(driver.runAndAskScene("wait 60").rfind(expected, 0), 0u);
+    ASSERT_EQ(driver.runDrawnAndAskScene(60).rfind(expected, 0), 0u);
     const long afterTwoMinutes = driver.residentKiB();
 
     std::printf("%s: resident %ld KiB after 1 s, %ld KiB after 60 s, %ld KiB after 120 s\n", c.name,

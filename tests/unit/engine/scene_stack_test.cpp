@@ -238,6 +238,26 @@ TEST_F(SceneStack, StoppedAnimationNeitherTicksNorDraws) {
     director().setRenderer(nullptr);
 }
 
+// A tick that is not drawn does everything else a tick does, removals included.
+TEST_F(SceneStack, AnUndrawnTickRunsEverythingButTheDraw) {
+    NullRenderer renderer;
+    director().setRenderer(&renderer);
+    Node* node = addNode();
+    node->runAction(new MoveBy(1, {100, 0}));
+    int tasks = 0;
+    director().queueTask([&] { ++tasks; });
+    director().mainLoop(0.1, false);
+    EXPECT_EQ(renderer.frames(), 0);
+    EXPECT_EQ(tasks, 1);
+    EXPECT_FLOAT_EQ(node->getPosition().x, 10);
+    EXPECT_EQ(director().tickCount(), 1u);
+
+    director().mainLoop(0.1, true);
+    EXPECT_EQ(renderer.frames(), 1);
+    EXPECT_FLOAT_EQ(node->getPosition().x, 20);
+    director().setRenderer(nullptr);
+}
+
 TEST_F(SceneStack, SettingsAreStored) {
     director().setWinSize({320, 480});
     director().setAnimationInterval(1.0 / 30);

@@ -1,6 +1,8 @@
-// kelpo-autoplay with offscreen rendering, over long runs (ctest label `long`, not built under the
-// sanitizers): a whole game whose screenshots at each level-up and at the congratulation are kept
-// as artefacts, and an hour of game time whose resident memory must stay flat.
+// kelpo-autoplay with offscreen rendering (not built under the sanitizers, which multiply a run's
+// time many times): a whole game whose screenshots at each level-up and at the congratulation are
+// kept as artefacts, and resident memory that stays flat over many drawn frames: twenty minutes of
+// game time at a small window in the ordinary suite, an hour at the full window behind the ctest
+// label `long` (the suite AutoplayOffscreenLong).
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,12 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The screenshot run. Nearly all of an offscreen frame's time is Mesa's rasterising (5-6 ms at
-// 640 x 1136 here), and every tick is drawn, so the frames are what must be fewer: a player who
-// looks in for half a minute every twenty plays the whole game in ~31,000 frames instead of the
-// ~155,000 of one long session (the aquarium fills while away, and a full one is caught in a
-// burst), and half the window's width and height (the same shape, so the same layouts) cuts a
-// frame's cost to about a third. About two minutes here, against ~13 for one session at full size.
+// The screenshot run. Nearly all of an offscreen frame's time is Mesa's rasterising, so the
+// drawn frames are what must be fewer: the player's looks are six ticks apart and only the last
+// tick of each is drawn; a player who looks in for half a minute every twenty plays the whole game
+// in ~31,000 ticks instead of the ~155,000 of one long session (the aquarium fills while away, and
+// a full one is caught in a burst); and half the window's width and height (the same shape, so the
+// same layouts) cuts a frame's cost to about a third. About 80 s on two cores.
 constexpr int kShotWidth = 320;
 constexpr int kShotHeight = 568;
 constexpr const char* kShotSessions = "--session 0.5 --away 20";
@@ -121,22 +123,40 @@ Window window(const std::vector<Sample>& all, double from, double to) {
 // The first minute is set-up: launch, the title's start-up and the aquarium's pictures take the
 // process from about 120 MB to about 200 MB; what must stay flat is the game played after it.
 // The picture book's first opening and the first level-up panel load their pictures inside the
-// first window, so it is the steady state that the last ten minutes are held to.
-TEST(AutoplayOffscreen, AnHourOfGameTimeKeepsResidentMemoryFlat) {
-    const Outcome run = autoplay("--seed 1 --no-jvm --render offscreen --until minutes 60",
-                             fs::path(KELPO_ARTEFACTS_DIR) / "autoplay-memory-log");
+// first window, so it is the steady state that the last window is held to (within 10 %).
+struct MemoryRun {
+    const char* args;       // window and length of the run
+    double firstFrom, firstTo, lastFrom, lastTo;  // the two windows, in seconds of game time
+    size_t minSamples;      // in the whole run
+};
+
+void expectFlatResidentMemory(const MemoryRun& plan, const char* logDir) {
+    const Outcome run = autoplay(std::string("--seed 1 --no-jvm --render offscreen ") + plan.args,
+                                 fs::path(KELPO_ARTEFACTS_DIR) / logDir);
     ASSERT_EQ(run.code, 0) << run.report << "\n" << run.log;
     const std::vector<Sample> samples = memorySamples(run.report);
-    ASSERT_GE(samples.size(), 50u) << run.report;
-    const Window first = window(samples, 60, 600);
-    const Window last = window(samples, 3000, 3601);
+    ASSERT_GE(samples.size(), plan.minSamples) << run.report;
+    const Window first = window(samples, plan.firstFrom, plan.firstTo);
+    const Window last = window(samples, plan.lastFrom, plan.lastTo);
     ASSERT_GE(first.samples, 5) << run.report;
     ASSERT_GE(last.samples, 5) << run.report;
-    std::printf("first 10 min (after the first): %d samples, mean RSS %.0f kB, %lld frames drawn\n"
-                "last 10 min: %d samples, mean RSS %.0f kB, %lld frames drawn\n",
+    std::printf("first window: %d samples, mean RSS %.0f kB, %lld frames ticked\n"
+                "last window: %d samples, mean RSS %.0f kB, %lld frames ticked\n",
                 first.samples, first.meanKb, first.frames, last.samples, last.meanKb, last.frames);
     EXPECT_LE(last.meanKb, first.meanKb * 1.10) << run.report;
     EXPECT_GE(last.meanKb, first.meanKb * 0.90) << run.report;
+}
+
+// Minutes 1 to 10 against 10 to 20, at a quarter of the pixels: what piles up per drawn frame
+// piles up at any size (the GL leak of earlier grew eightfold in two minutes). Some 16,000 frames.
+TEST(AutoplayOffscreen, TwentyMinutesOfGameTimeKeepResidentMemoryFlat) {
+    expectFlatResidentMemory({"--width 320 --height 568 --until minutes 20", 60, 600, 600, 1201, 15},
+                             "autoplay-memory-short-log");
+}
+
+// Minutes 1 to 10 against the last ten of an hour, at the full window.
+TEST(AutoplayOffscreenLong, AnHourOfGameTimeKeepsResidentMemoryFlat) {
+    expectFlatResidentMemory({"--until minutes 60", 60, 600, 3000, 3601, 50}, "autoplay-memory-log");
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 // or the game reaches the all clear between kills, then plays on without a kill. Half the restarts
 // pass a clock a seed-chosen pause after the store's last time stamp; the others are the plain
 // command, whose clock kelpo-autoplay takes on from that stamp. Either way time never goes back.
-// KELPO_KILLS changes the number of kills, KELPO_KILL_SEED the moments; the sanitizer build (some
-// 18 times slower) deals up to 40 in one round of longer moments.
+// KELPO_KILLS changes the number of kills (100; ctest's autoplay_kill_long, label long, deals 300),
+// KELPO_KILL_SEED the moments; the sanitizer build (some 18 times slower) deals up to 40 in one
+// round of longer moments.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -383,7 +384,7 @@ std::string joined(const std::vector<std::string>& words) {
 }
 
 TEST_F(AutoplayKillTest, KilledAtRandomMomentsTheStoreStaysWholeAndTheGameIsStillCompleted) {
-    const int kills = envCount("KELPO_KILLS", kSanitized ? 40 : 300);
+    const int kills = envCount("KELPO_KILLS", kSanitized ? 40 : 100);
     std::mt19937 rng(unsigned(envCount("KELPO_KILL_SEED", 20260117)));
     std::array<int, kPhaseCount> perPhase{};
     int dealt = 0, rounds = 0, endedByThemselves = 0, leftDirs = 0;
