@@ -30,6 +30,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/store/UserDefault.h"
 #include "game/app/jni_exports.h"
+#include "game/bridge/NativeCodeAst.h"
 
 namespace desktop {
 
@@ -62,6 +63,7 @@ DesktopRun::DesktopRun(Options options) : options_(std::move(options)) {}
 DesktopRun::~DesktopRun() {
     eng::Director& director = eng::Director::instance();
     director.setTickStartHook(nullptr);
+    AstExt::setAdvertisementNotShownHandler(nullptr);
     // Scenes hold the window's textures: free them while the renderer still exists.
     director.reset();
     eng::AudioEngine::instance().setBackend(nullptr);
@@ -122,17 +124,21 @@ int DesktopRun::setUp() {
     audio_ = std::make_unique<eng::sdl::SdlAudioBackend>();
     eng::AudioEngine::instance().setBackend(audio_.get());
 
+    CallbackObserver observer;
+    if (recorder_) observer = [this](const std::string& method, const std::vector<int>& args) {
+        std::string line = "host " + method;
+        for (int a : args) line += " " + std::to_string(a);
+        recorder_->line(line);
+    };
     if (!options_.noJvm) {
-        CallbackObserver observer;
-        if (recorder_) observer = [this](const std::string& method, const std::vector<int>& args) {
-            std::string line = "host " + method;
-            for (int a : args) line += " " + std::to_string(a);
-            recorder_->line(line);
-        };
-        host_ = startJvmHost(options_.offscreen || !hasDisplay(), std::move(observer), &error);
+        host_ = startJvmHost(options_.offscreen || !hasDisplay(), observer, &error);
         if (!host_) std::fprintf(stderr, "kelpo: no Java host (%s): host calls are skipped\n", error.c_str());
     }
-    if (host_) eng::Director::instance().setTickStartHook([this] { host_->deliverQueued(); });
+    if (!host_) host_ = makeDirectHost(std::move(observer));
+    // An advertisement nothing can show is closed at once, as a player would close it: the title
+    // waits for that report before it opens again.
+    AstExt::setAdvertisementNotShownHandler([this] { host_->queueCallback("AdfuriPopClosed", {}); });
+    eng::Director::instance().setTickStartHook([this] { host_->deliverQueued(); });
     startRecording();
     return 0;
 }
@@ -264,8 +270,7 @@ void DesktopRun::pushDueEvents() {
     for (; nextEvent_ < events_.commands.size() && events_.commands[nextEvent_].frame <= steps_; ++nextEvent_) {
         const drive::Command& c = events_.commands[nextEvent_].command;
         if (c.op == drive::Op::Host) {
-            if (host_) host_->queueCallback(c.words[0], std::vector<int>(c.numbers.begin(), c.numbers.end()));
-            else std::fprintf(stderr, "kelpo: no Java host: %s dropped\n", c.words[0].c_str());
+            host_->queueCallback(c.words[0], std::vector<int>(c.numbers.begin(), c.numbers.end()));
             continue;
         }
         for (const SDL_Event& e : windowEventsFor(c, window_->sdl(), window_->pointsSize())) {
@@ -321,7 +326,6 @@ void DesktopRun::saveScreenshots(long long frame) {
 
 bool DesktopRun::handleHostRequests() {
     urls_.reap();
-    if (!host_) return true;
     HostRequests requests = host_->takeRequests();
     if (options_.openUrls)
         for (const std::string& url : requests.urls) urls_.open(url);

@@ -1,0 +1,37 @@
+# HOME from the aquarium brings the title back by itself: the program is played offscreen
+# through HOME on a store past the tutorial, nothing in the events answers the interstitial, and
+# the last frame, five seconds after HOME, must show the title. Variables: PROGRAM (kelpo),
+# DRIVER (kelpo-drive, to prepare the store), PROBE (png_probe), EVENTS, OUT (a scratch
+# directory), ARGS (extra arguments, e.g. --no-jvm), PROBES (as check_screenshot.cmake's).
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+set(ENV{XDG_DATA_HOME} ${OUT}/data)
+
+file(WRITE ${OUT}/store.drive "set TUTORIAL_MODE_FLG int 0\nset TUTORIAL_COMP_FLG int 1\nset only_one_start_flg int 1\n")
+execute_process(COMMAND ${DRIVER} --render none --no-jvm --store ${OUT}/home.sqlite INPUT_FILE ${OUT}/store.drive
+                RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "preparing the store failed:\n${err}")
+endif()
+
+set(shot ${OUT}/title-again.png)
+execute_process(COMMAND ${PROGRAM} --offscreen --store ${OUT}/home.sqlite --events ${EVENTS} --screenshot ${shot} ${ARGS}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "kelpo exited with ${code}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(NOT ARGS MATCHES "--no-jvm")
+  if(err MATCHES "no Java host")
+    message(FATAL_ERROR "the Java host did not start:\n${err}")
+  endif()
+  if(NOT out MATCHES "advertisement \\(interstitial\\)")
+    message(FATAL_ERROR "the host showed no interstitial:\nstdout:\n${out}")
+  endif()
+endif()
+execute_process(COMMAND ${PROBE} ${shot} ${PROBES} RESULT_VARIABLE probed OUTPUT_VARIABLE seen ERROR_VARIABLE wrong)
+if(NOT probed EQUAL 0)
+  message(FATAL_ERROR "five seconds after HOME the title is not back (${shot}):\n${wrong}${seen}\nstdout:\n${out}")
+endif()
+message(STATUS "the title is back: ${seen}")
