@@ -56,6 +56,16 @@ bool hasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
+// The displays a window may open on, as the user set them (hasDisplay() is true).
+std::string displayName() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string name;
+    if (x && *x) name = std::string("display ") + x;
+    if (wayland && *wayland) name += (name.empty() ? "Wayland display " : " or Wayland display ") + std::string(wayland);
+    return name;
+}
+
 }  // namespace
 
 DesktopRun::DesktopRun(Options options) : options_(std::move(options)) {}
@@ -83,15 +93,42 @@ float DesktopRun::chooseScale() const {
     return known ? fitScale(options_.width, options_.height, usable.w, usable.h) : 1;
 }
 
+bool DesktopRun::openWindow() {
+    eng::sdl::WindowOptions window;
+    window.points = eng::Size(float(options_.width), float(options_.height));
+    window.scale = chooseScale();
+    window.offscreen = options_.offscreen;
+    window.vsync = false;  // the frame clock paces the ticks; each tick draws once
+    std::string error;
+    window_ = eng::sdl::SdlWindow::open(window, &error);
+    if (!window_) {
+        if (options_.offscreen) {
+            std::fprintf(stderr, "kelpo: cannot draw offscreen: %s\n", error.c_str());
+        } else {
+            if (hasDisplay())
+                std::fprintf(stderr, "kelpo: cannot open the game window on %s: %s\n", displayName().c_str(), error.c_str());
+            else
+                std::fprintf(stderr, "kelpo: cannot open the game window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+            std::fprintf(stderr, "kelpo: without a display, try --offscreen\n");
+        }
+        return false;
+    }
+    window_->install();
+    return true;
+}
+
 int DesktopRun::setUp() {
     if (options_.offscreen) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         // Nobody watches an offscreen run; nobody should hear it either.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+    } else if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); !(wayland && *wayland)) {
+        // No Wayland display: SDL need not look for one (its client library complains on standard
+        // error when there is none), nor fall back to a driver without windows when X is not
+        // there either. SDL_VIDEODRIVER, when set, still decides.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
-    if (options_.newGame && !startNewGame()) return 1;
     if (const int code = setUpReplayable(); code != 0) return code;
-    openStore();
     if (!options_.content.empty()) {
         std::error_code ec;
         if (!fs::is_directory(options_.content, ec)) {
@@ -105,21 +142,13 @@ int DesktopRun::setUp() {
         eng::FileUtils::instance().setContentDirs({KELPO_PLACEHOLDER_CONTENT_DIR});
     }
 #endif
+    // The window before the store: a run that cannot be seen leaves the saved game as it was
+    // (--new-game would have moved it aside).
+    if (!openWindow()) return 1;
+    if (options_.newGame && !startNewGame()) return 1;
+    openStore();
     if (!options_.lang.empty()) eng::platform().device->setLanguageCode(options_.lang);
-
-    eng::sdl::WindowOptions window;
-    window.points = eng::Size(float(options_.width), float(options_.height));
-    window.scale = chooseScale();
-    window.offscreen = options_.offscreen;
-    window.vsync = false;  // the frame clock paces the ticks; each tick draws once
     std::string error;
-    window_ = eng::sdl::SdlWindow::open(window, &error);
-    if (!window_) {
-        std::fprintf(stderr, "kelpo: cannot open the game window: %s\n", error.c_str());
-        if (!options_.offscreen) std::fprintf(stderr, "kelpo: without a display, try --offscreen\n");
-        return 1;
-    }
-    window_->install();
 
     audio_ = std::make_unique<eng::sdl::SdlAudioBackend>();
     eng::AudioEngine::instance().setBackend(audio_.get());

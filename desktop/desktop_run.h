@@ -37,6 +37,7 @@ public:
 
 private:
     int setUp();
+    bool openWindow();  // false, said on standard error, when there is no window to play in
     void launch();
     void loopWindowed();
     void loopOffscreen();
