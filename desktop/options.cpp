@@ -81,6 +81,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         }
         if (!good) return out.fail(drive::badValue(a, v));
     }
+    // The game lays itself out for a phone held upright; wider than tall it would be stretched
+    // (the logo cut off, the aquarium a strip), so such a window is refused rather than letterboxed.
+    if (o.width > o.height)
+        return out.fail("the game is portrait: a window of " + std::to_string(o.width) + " x " + std::to_string(o.height) +
+                        " points is wider than it is tall (try --width " + std::to_string(o.height) + " --height " +
+                        std::to_string(o.width) + ")");
     long long lastShot = 0;
     for (const Screenshot& shot : o.screenshots) lastShot = std::max(lastShot, shot.frame);
     if (o.frames > 0 && lastShot > o.frames)
