@@ -15,6 +15,7 @@
 #include "desktop/frame_clock.h"
 #include "desktop/input_observer.h"
 #include "desktop/session_recorder.h"
+#include "desktop/sound_log.h"
 #include "desktop/window_events.h"
 #include "desktop/new_game.h"
 #include "desktop/window_scale.h"
@@ -151,7 +152,10 @@ int DesktopRun::setUp() {
     std::string error;
 
     audio_ = std::make_unique<eng::sdl::SdlAudioBackend>();
-    eng::AudioEngine::instance().setBackend(audio_.get());
+    // Opened now so that a machine without sound says so once, at the start.
+    if (!audio_->openDevice()) std::fprintf(stderr, "kelpo: sound off: no audio device\n");
+    if (options_.logSounds) soundLog_ = std::make_unique<SoundLog>(*audio_, stdout);
+    eng::AudioEngine::instance().setBackend(soundLog_ ? static_cast<eng::AudioBackend*>(soundLog_.get()) : audio_.get());
 
     CallbackObserver observer;
     if (recorder_) observer = [this](const std::string& method, const std::vector<int>& args) {

@@ -24,6 +24,7 @@ const char* usage() {
     return "usage: kelpo [--width W] [--height H] [--scale S] [--lang CODE] [--store FILE]\n"
            "             [--content DIR] [--new-game] [--offscreen] [--frames N]\n"
            "             [--screenshot FILE] [--screenshot-at N FILE]... [--open-urls] [--no-jvm]\n"
+           "             [--log-sounds]\n"
            "             [--seed N] [--clock EPOCH] [--record SCRIPT] [--events SCRIPT]\n"
            "  mouse = finger, Escape = back key, minimise/restore = background/foreground\n";
 }
@@ -37,6 +38,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (a == "--offscreen") { o.offscreen = true; continue; }
         if (a == "--open-urls") { o.openUrls = true; continue; }
         if (a == "--no-jvm") { o.noJvm = true; continue; }
+        if (a == "--log-sounds") { o.logSounds = true; continue; }
         if (a == "--new-game") { o.newGame = true; continue; }
         if (a.rfind("--", 0) != 0) return out.fail("unexpected argument '" + drive::printable(a) + "'");
         if (!takesValue(a)) return out.fail(drive::unknownOption(a));

@@ -1,6 +1,6 @@
 # HOME from the aquarium brings the title back by itself: the program is played offscreen
 # through HOME on a store past the tutorial, nothing in the events answers the interstitial, and
-# the last frame, five seconds after HOME, must show the title. Variables: PROGRAM (kelpo),
+# the last frame, five seconds after HOME, must show the title (probed at 320 x 568). Variables: PROGRAM (kelpo),
 # DRIVER (kelpo-drive, to prepare the store), PROBE (png_probe), EVENTS, OUT (a scratch
 # directory), ARGS (extra arguments, e.g. --no-jvm), PROBES (as check_screenshot.cmake's).
 file(REMOVE_RECURSE ${OUT})
@@ -17,11 +17,17 @@ if(NOT code EQUAL 0)
 endif()
 
 set(shot ${OUT}/title-again.png)
-execute_process(COMMAND ${PROGRAM} --offscreen --store ${OUT}/home.sqlite --events ${EVENTS} --screenshot ${shot} ${ARGS}
+execute_process(COMMAND ${PROGRAM} --offscreen --store ${OUT}/home.sqlite --events ${EVENTS} --screenshot ${shot} --log-sounds --width 320 --height 568 ${ARGS}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "kelpo exited with ${code}\nstdout:\n${out}\nstderr:\n${err}")
 endif()
+# The start and HOME sound their button, and the title music stops on the way back.
+foreach(sound "\n\\[sound\\] effect button.mp3\n" "\n\\[sound\\] music stopped\n")
+  if(NOT "\n${out}" MATCHES "${sound}")
+    message(FATAL_ERROR "--log-sounds did not print '${sound}':\n${out}")
+  endif()
+endforeach()
 if(NOT ARGS MATCHES "--no-jvm")
   if(err MATCHES "no Java host")
     message(FATAL_ERROR "the Java host did not start:\n${err}")
