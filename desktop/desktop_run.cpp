@@ -146,6 +146,14 @@ int DesktopRun::setUp() {
     // The window before the store: a run that cannot be seen leaves the saved game as it was
     // (--new-game would have moved it aside).
     if (!openWindow()) return 1;
+    // A store of its own makes a session of its own: the game's screenshots go beside it, and
+    // nothing is written to the usual directory.
+    if (!options_.store.empty()) {
+        const fs::path folder = fs::path(options_.store).parent_path();
+        const std::string dir = folder.empty() ? "." : folder.string();
+        if (!eng::FileUtils::instance().setWritablePath(dir))
+            std::fprintf(stderr, "kelpo: cannot make the folder %s for the store and screenshots\n", dir.c_str());
+    }
     if (options_.newGame && !startNewGame()) return 1;
     openStore();
     if (!options_.lang.empty()) eng::platform().device->setLanguageCode(options_.lang);
