@@ -3,11 +3,8 @@
 # the last frame, five seconds after HOME, must show the title (probed at 320 x 568). Variables: PROGRAM (kelpo),
 # DRIVER (kelpo-drive, to prepare the store), PROBE (png_probe), EVENTS, OUT (a scratch
 # directory), ARGS (extra arguments, e.g. --no-jvm), PROBES (as check_screenshot.cmake's).
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-unset(ENV{DISPLAY})
-unset(ENV{WAYLAND_DISPLAY})
-set(ENV{XDG_DATA_HOME} ${OUT}/data)
+include(${CMAKE_CURRENT_LIST_DIR}/offscreen_run.cmake)
+offscreen_scratch_directory(${OUT})
 
 file(WRITE ${OUT}/store.drive "set TUTORIAL_MODE_FLG int 0\nset TUTORIAL_COMP_FLG int 1\nset only_one_start_flg int 1\n")
 execute_process(COMMAND ${DRIVER} --render none --no-jvm --store ${OUT}/home.sqlite INPUT_FILE ${OUT}/store.drive
@@ -46,8 +43,4 @@ if(EXISTS ${OUT}/data)
   file(GLOB_RECURSE elsewhere LIST_DIRECTORIES true ${OUT}/data/*)
   message(FATAL_ERROR "a session with its own store wrote to the usual directory: ${elsewhere}")
 endif()
-execute_process(COMMAND ${PROBE} ${shot} ${PROBES} RESULT_VARIABLE probed OUTPUT_VARIABLE seen ERROR_VARIABLE wrong)
-if(NOT probed EQUAL 0)
-  message(FATAL_ERROR "five seconds after HOME the title is not back (${shot}):\n${wrong}${seen}\nstdout:\n${out}")
-endif()
-message(STATUS "the title is back: ${seen}")
+expect_title(${PROBE} ${shot} "${PROBES}" "five seconds after HOME the title is not back" "\nstdout:\n${out}")

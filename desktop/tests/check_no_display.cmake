@@ -1,11 +1,9 @@
 # Without a display to open the window on, the program says so, naming the display, and exits 1
 # at once, before it touches the saved game (--new-game would move it aside). Variables: PROGRAM
 # (kelpo), OUT (a scratch directory).
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-unset(ENV{WAYLAND_DISPLAY})
+include(${CMAKE_CURRENT_LIST_DIR}/offscreen_run.cmake)
+offscreen_scratch_directory(${OUT})
 unset(ENV{SDL_VIDEODRIVER})
-set(ENV{XDG_DATA_HOME} ${OUT}/data)
 file(WRITE ${OUT}/saved.sqlite "the saved game")
 
 # DISPLAY unset, then set to a display no X server serves.

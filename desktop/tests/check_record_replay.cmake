@@ -3,11 +3,8 @@
 # store, and checks that the replay ends on the same store and takes the same pictures.
 # Variables: PROGRAM (kelpo), DRIVER (kelpo-drive), EVENTS (the session), OUT (a scratch
 # directory), ARGS (extra arguments for both programs, e.g. --no-jvm).
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-unset(ENV{DISPLAY})
-unset(ENV{WAYLAND_DISPLAY})
-set(ENV{XDG_DATA_HOME} ${OUT}/data)
+include(${CMAKE_CURRENT_LIST_DIR}/offscreen_run.cmake)
+offscreen_scratch_directory(${OUT})
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
