@@ -15,6 +15,7 @@
 #include "desktop/frame_clock.h"
 #include "desktop/input_observer.h"
 #include "desktop/session_recorder.h"
+#include "desktop/sound_log.h"
 #include "desktop/window_events.h"
 #include "desktop/new_game.h"
 #include "desktop/window_scale.h"
@@ -30,6 +31,7 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/store/UserDefault.h"
 #include "game/app/jni_exports.h"
+#include "game/bridge/NativeCodeAst.h"
 
 namespace desktop {
 
@@ -55,6 +57,16 @@ bool hasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
+// The displays a window may open on, as the user set them (hasDisplay() is true).
+std::string displayName() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string name;
+    if (x && *x) name = std::string("display ") + x;
+    if (wayland && *wayland) name += (name.empty() ? "Wayland display " : " or Wayland display ") + std::string(wayland);
+    return name;
+}
+
 }  // namespace
 
 DesktopRun::DesktopRun(Options options) : options_(std::move(options)) {}
@@ -62,6 +74,7 @@ DesktopRun::DesktopRun(Options options) : options_(std::move(options)) {}
 DesktopRun::~DesktopRun() {
     eng::Director& director = eng::Director::instance();
     director.setTickStartHook(nullptr);
+    AstExt::setAdvertisementNotShownHandler(nullptr);
     // Scenes hold the window's textures: free them while the renderer still exists.
     director.reset();
     eng::AudioEngine::instance().setBackend(nullptr);
@@ -81,15 +94,42 @@ float DesktopRun::chooseScale() const {
     return known ? fitScale(options_.width, options_.height, usable.w, usable.h) : 1;
 }
 
+bool DesktopRun::openWindow() {
+    eng::sdl::WindowOptions window;
+    window.points = eng::Size(float(options_.width), float(options_.height));
+    window.scale = chooseScale();
+    window.offscreen = options_.offscreen;
+    window.vsync = false;  // the frame clock paces the ticks; each tick draws once
+    std::string error;
+    window_ = eng::sdl::SdlWindow::open(window, &error);
+    if (!window_) {
+        if (options_.offscreen) {
+            std::fprintf(stderr, "kelpo: cannot draw offscreen: %s\n", error.c_str());
+        } else {
+            if (hasDisplay())
+                std::fprintf(stderr, "kelpo: cannot open the game window on %s: %s\n", displayName().c_str(), error.c_str());
+            else
+                std::fprintf(stderr, "kelpo: cannot open the game window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+            std::fprintf(stderr, "kelpo: without a display, try --offscreen\n");
+        }
+        return false;
+    }
+    window_->install();
+    return true;
+}
+
 int DesktopRun::setUp() {
     if (options_.offscreen) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         // Nobody watches an offscreen run; nobody should hear it either.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+    } else if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); !(wayland && *wayland)) {
+        // No Wayland display: SDL need not look for one (its client library complains on standard
+        // error when there is none), nor fall back to a driver without windows when X is not
+        // there either. SDL_VIDEODRIVER, when set, still decides.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
-    if (options_.newGame && !startNewGame()) return 1;
     if (const int code = setUpReplayable(); code != 0) return code;
-    openStore();
     if (!options_.content.empty()) {
         std::error_code ec;
         if (!fs::is_directory(options_.content, ec)) {
@@ -103,36 +143,43 @@ int DesktopRun::setUp() {
         eng::FileUtils::instance().setContentDirs({KELPO_PLACEHOLDER_CONTENT_DIR});
     }
 #endif
-    if (!options_.lang.empty()) eng::platform().device->setLanguageCode(options_.lang);
-
-    eng::sdl::WindowOptions window;
-    window.points = eng::Size(float(options_.width), float(options_.height));
-    window.scale = chooseScale();
-    window.offscreen = options_.offscreen;
-    window.vsync = false;  // the frame clock paces the ticks; each tick draws once
-    std::string error;
-    window_ = eng::sdl::SdlWindow::open(window, &error);
-    if (!window_) {
-        std::fprintf(stderr, "kelpo: cannot open the game window: %s\n", error.c_str());
-        if (!options_.offscreen) std::fprintf(stderr, "kelpo: without a display, try --offscreen\n");
-        return 1;
+    // The window before the store: a run that cannot be seen leaves the saved game as it was
+    // (--new-game would have moved it aside).
+    if (!openWindow()) return 1;
+    // A store of its own makes a session of its own: the game's screenshots go beside it, and
+    // nothing is written to the usual directory.
+    if (!options_.store.empty()) {
+        const fs::path folder = fs::path(options_.store).parent_path();
+        const std::string dir = folder.empty() ? "." : folder.string();
+        if (!eng::FileUtils::instance().setWritablePath(dir))
+            std::fprintf(stderr, "kelpo: cannot make the folder %s for the store and screenshots\n", dir.c_str());
     }
-    window_->install();
+    if (options_.newGame && !startNewGame()) return 1;
+    openStore();
+    if (!options_.lang.empty()) eng::platform().device->setLanguageCode(options_.lang);
+    std::string error;
 
     audio_ = std::make_unique<eng::sdl::SdlAudioBackend>();
-    eng::AudioEngine::instance().setBackend(audio_.get());
+    // Opened now so that a machine without sound says so once, at the start.
+    if (!audio_->openDevice()) std::fprintf(stderr, "kelpo: sound off: no audio device\n");
+    if (options_.logSounds) soundLog_ = std::make_unique<SoundLog>(*audio_, stdout);
+    eng::AudioEngine::instance().setBackend(soundLog_ ? static_cast<eng::AudioBackend*>(soundLog_.get()) : audio_.get());
 
+    CallbackObserver observer;
+    if (recorder_) observer = [this](const std::string& method, const std::vector<int>& args) {
+        std::string line = "host " + method;
+        for (int a : args) line += " " + std::to_string(a);
+        recorder_->line(line);
+    };
     if (!options_.noJvm) {
-        CallbackObserver observer;
-        if (recorder_) observer = [this](const std::string& method, const std::vector<int>& args) {
-            std::string line = "host " + method;
-            for (int a : args) line += " " + std::to_string(a);
-            recorder_->line(line);
-        };
-        host_ = startJvmHost(options_.offscreen || !hasDisplay(), std::move(observer), &error);
+        host_ = startJvmHost(options_.offscreen || !hasDisplay(), observer, &error);
         if (!host_) std::fprintf(stderr, "kelpo: no Java host (%s): host calls are skipped\n", error.c_str());
     }
-    if (host_) eng::Director::instance().setTickStartHook([this] { host_->deliverQueued(); });
+    if (!host_) host_ = makeDirectHost(std::move(observer));
+    // An advertisement nothing can show is closed at once, as a player would close it: the title
+    // waits for that report before it opens again.
+    AstExt::setAdvertisementNotShownHandler([this] { host_->queueCallback("AdfuriPopClosed", {}); });
+    eng::Director::instance().setTickStartHook([this] { host_->deliverQueued(); });
     startRecording();
     return 0;
 }
@@ -264,8 +311,7 @@ void DesktopRun::pushDueEvents() {
     for (; nextEvent_ < events_.commands.size() && events_.commands[nextEvent_].frame <= steps_; ++nextEvent_) {
         const drive::Command& c = events_.commands[nextEvent_].command;
         if (c.op == drive::Op::Host) {
-            if (host_) host_->queueCallback(c.words[0], std::vector<int>(c.numbers.begin(), c.numbers.end()));
-            else std::fprintf(stderr, "kelpo: no Java host: %s dropped\n", c.words[0].c_str());
+            host_->queueCallback(c.words[0], std::vector<int>(c.numbers.begin(), c.numbers.end()));
             continue;
         }
         for (const SDL_Event& e : windowEventsFor(c, window_->sdl(), window_->pointsSize())) {
@@ -321,7 +367,6 @@ void DesktopRun::saveScreenshots(long long frame) {
 
 bool DesktopRun::handleHostRequests() {
     urls_.reap();
-    if (!host_) return true;
     HostRequests requests = host_->takeRequests();
     if (options_.openUrls)
         for (const std::string& url : requests.urls) urls_.open(url);

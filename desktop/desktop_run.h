@@ -25,6 +25,7 @@ namespace desktop {
 
 class InputObserver;
 class SessionRecorder;
+class SoundLog;
 
 class DesktopRun {
 public:
@@ -37,6 +38,7 @@ public:
 
 private:
     int setUp();
+    bool openWindow();  // false, said on standard error, when there is no window to play in
     void launch();
     void loopWindowed();
     void loopOffscreen();
@@ -59,6 +61,7 @@ private:
     Options options_;
     std::unique_ptr<eng::sdl::SdlWindow> window_;
     std::unique_ptr<eng::sdl::SdlAudioBackend> audio_;
+    std::unique_ptr<SoundLog> soundLog_;  // --log-sounds, in front of audio_
     std::unique_ptr<GameHost> host_;
     UrlOpener urls_;
     std::unique_ptr<eng::ManualClock> clock_;    // frame-stepped wall clock (--clock, --record)

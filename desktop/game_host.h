@@ -35,4 +35,7 @@ using CallbackObserver = std::function<void(const std::string& method, const std
 // `observer`, when given, is called for each callback just before the game gets it.
 std::unique_ptr<GameHost> startJvmHost(bool headless, CallbackObserver observer, std::string* error);
 
+// No host: the game's calls are skipped; queued callbacks reach the library at the next tick.
+std::unique_ptr<GameHost> makeDirectHost(CallbackObserver observer);
+
 }  // namespace desktop

@@ -24,6 +24,7 @@ const char* usage() {
     return "usage: kelpo [--width W] [--height H] [--scale S] [--lang CODE] [--store FILE]\n"
            "             [--content DIR] [--new-game] [--offscreen] [--frames N]\n"
            "             [--screenshot FILE] [--screenshot-at N FILE]... [--open-urls] [--no-jvm]\n"
+           "             [--log-sounds]\n"
            "             [--seed N] [--clock EPOCH] [--record SCRIPT] [--events SCRIPT]\n"
            "  mouse = finger, Escape = back key, minimise/restore = background/foreground\n";
 }
@@ -37,6 +38,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (a == "--offscreen") { o.offscreen = true; continue; }
         if (a == "--open-urls") { o.openUrls = true; continue; }
         if (a == "--no-jvm") { o.noJvm = true; continue; }
+        if (a == "--log-sounds") { o.logSounds = true; continue; }
         if (a == "--new-game") { o.newGame = true; continue; }
         if (a.rfind("--", 0) != 0) return out.fail("unexpected argument '" + drive::printable(a) + "'");
         if (!takesValue(a)) return out.fail(drive::unknownOption(a));
@@ -81,6 +83,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         }
         if (!good) return out.fail(drive::badValue(a, v));
     }
+    // The game lays itself out for a phone held upright; wider than tall it would be stretched
+    // (the logo cut off, the aquarium a strip), so such a window is refused rather than letterboxed.
+    if (o.width > o.height)
+        return out.fail("the game is portrait: a window of " + std::to_string(o.width) + " x " + std::to_string(o.height) +
+                        " points is wider than it is tall (try --width " + std::to_string(o.height) + " --height " +
+                        std::to_string(o.width) + ")");
     long long lastShot = 0;
     for (const Screenshot& shot : o.screenshots) lastShot = std::max(lastShot, shot.frame);
     if (o.frames > 0 && lastShot > o.frames)

@@ -29,6 +29,7 @@ struct Options {
     bool newGame = false;   // move the store aside (never deleted) and start on an empty one
     bool openUrls = false;  // hand http(s) addresses to the desktop's opener
     bool noJvm = false;
+    bool logSounds = false;  // print every sound played on standard output
     // Reproducible runs: a seeded random source and a wall clock that moves one frame per tick
     // (plus the real time spent in the background). --record turns both on.
     std::optional<std::uint32_t> seed;  // unset: the system's random source (--record: drawn)

@@ -3,11 +3,8 @@
 # store, and checks that the replay ends on the same store and takes the same pictures.
 # Variables: PROGRAM (kelpo), DRIVER (kelpo-drive), EVENTS (the session), OUT (a scratch
 # directory), ARGS (extra arguments for both programs, e.g. --no-jvm).
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-unset(ENV{DISPLAY})
-unset(ENV{WAYLAND_DISPLAY})
-set(ENV{XDG_DATA_HOME} ${OUT}/data)
+include(${CMAKE_CURRENT_LIST_DIR}/offscreen_run.cmake)
+offscreen_scratch_directory(${OUT})
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
@@ -51,12 +48,11 @@ foreach(session 1 2)
   if(session EQUAL 2 AND NOT script MATCHES "\nset bgm_on_flg int 0\n")
     message(FATAL_ERROR "the second recording does not start from the store the first left:\n${script}")
   endif()
+  # Without a JVM the callbacks reach the game (and the recording) all the same.
   foreach(want "\nhost AdfuriPopClosed\n" "\nbackground\nframes 120\nforeground\n" "\nback\n" "\nmove 150 850\n")
-    if(NOT ARGS MATCHES "--no-jvm" OR NOT want MATCHES "host")
-      string(FIND "${script}" "${want}" at)
-      if(at LESS 0)
-        message(FATAL_ERROR "the recording lacks '${want}':\n${script}")
-      endif()
+    string(FIND "${script}" "${want}" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "the recording lacks '${want}':\n${script}")
     endif()
   endforeach()
   string(REPLACE "screenshot ${dir}/desktop-" "screenshot ${dir}/replay-" replay "${script}")

@@ -21,14 +21,9 @@ if(count GREATER 1)
   endforeach()
 endif()
 
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
+include(${CMAKE_CURRENT_LIST_DIR}/offscreen_run.cmake)
+offscreen_scratch_directory(${OUT})
 set(shot ${OUT}/shot.png)
-# No display and a writable directory of its own: the run is headless and leaves the user's
-# game alone.
-unset(ENV{DISPLAY})
-unset(ENV{WAYLAND_DISPLAY})
-set(ENV{XDG_DATA_HOME} ${OUT}/data)
 execute_process(
   COMMAND ${PROGRAM} --offscreen --frames 60 --screenshot-at 1 ${OUT}/first.png --screenshot ${shot} ${args}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
@@ -62,8 +57,4 @@ file(SHA256 ${shot} last_hash)
 if(first_hash STREQUAL last_hash)
   message(FATAL_ERROR "the first and the last frame are the same picture: the early one was not taken early")
 endif()
-execute_process(COMMAND ${PROBE} ${shot} ${PROBES} RESULT_VARIABLE probed OUTPUT_VARIABLE seen ERROR_VARIABLE wrong)
-if(NOT probed EQUAL 0)
-  message(FATAL_ERROR "the screenshot does not show the title:\n${wrong}${seen}")
-endif()
-message(STATUS "${seen}")
+expect_title(${PROBE} ${shot} "${PROBES}" "the screenshot does not show the title" "")

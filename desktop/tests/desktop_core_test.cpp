@@ -102,6 +102,18 @@ TEST(DesktopOptions, AnOptionInPlaceOfAValueIsAMissingValue) {
     EXPECT_EQ(parseOptions({"--width", "1\n2"}).error, "bad value for --width: '1\\x0A2'");
 }
 
+// The game is portrait: a window wider than tall is refused with the size turned round as the
+// hint; a square one is the widest still taken.
+TEST(DesktopOptions, ALandscapeWindowIsRefused) {
+    EXPECT_EQ(parseOptions({"--width", "1136", "--height", "640"}).error,
+              "the game is portrait: a window of 1136 x 640 points is wider than it is tall (try --width 640 --height 1136)");
+    EXPECT_EQ(parseOptions({"--width", "1137"}).error,
+              "the game is portrait: a window of 1137 x 1136 points is wider than it is tall (try --width 1136 --height 1137)");
+    EXPECT_EQ(parseOptions({"--height", "639"}).error.rfind("the game is portrait: a window of 640 x 639 points", 0), 0u);
+    EXPECT_EQ(parseOptions({"--width", "800", "--height", "800"}).error, "");
+    EXPECT_EQ(parseOptions({"--width", "1136"}).error, "");
+}
+
 TEST(DesktopOptions, BadCommandLinesAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
         {"--width"},                 // no value

@@ -1,6 +1,7 @@
 #include "game/bridge/NativeCodeAst.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "game/bridge/java_call.h"
@@ -11,12 +12,30 @@ namespace {
 const char* kTag = "NativeCodeAst";
 const char* kClass = "com/vantorel/tombravel/NativeCodeAst";
 
-void callVoid(const char* method) {
+std::function<void()>& advertisementNotShown() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+// True when the host's method ran.
+bool callVoid(const char* method) {
     eng::logDebug(kTag, "%s", method);
-    kelpo::bridge::callStatic(kClass, method, "()V", kelpo::bridge::JavaReturn::Void);
+    bool reached = false;
+    kelpo::bridge::callStatic(kClass, method, "()V", kelpo::bridge::JavaReturn::Void, {}, &reached);
+    return reached;
+}
+
+// A full-screen advertisement: the scene may wait for its closing.
+void showFullScreen(const char* method) {
+    if (!callVoid(method) && advertisementNotShown()) {
+        eng::logInfo(kTag, "%s could not be shown: reported closed", method);
+        advertisementNotShown()();
+    }
 }
 
 }  // namespace
+
+void setAdvertisementNotShownHandler(std::function<void()> handler) { advertisementNotShown() = std::move(handler); }
 
 // -- Operations the game calls: each forwards to its Jni twin ---------------------------------------
 
@@ -46,10 +65,10 @@ void NativeCodeAst::Android_ALERT_SEND_IF(int tag, const char* title, const char
 void NativeCodeAstJni::initAstJni() { callVoid("initAstJni"); }
 void NativeCodeAstJni::showAstJni() { callVoid("showAstJni"); }
 void NativeCodeAstJni::hideAstJni() { callVoid("hideAstJni"); }
-void NativeCodeAstJni::showWallAstJni() { callVoid("showWallAstJni"); }
-void NativeCodeAstJni::showWallGameFeatJni() { callVoid("showWallGameFeatJni"); }
-void NativeCodeAstJni::showInstAdfuriJni() { callVoid("showInstAdfuriJni"); }
-void NativeCodeAstJni::showInstAdmobJni() { callVoid("showInstAdmobJni"); }
+void NativeCodeAstJni::showWallAstJni() { showFullScreen("showWallAstJni"); }
+void NativeCodeAstJni::showWallGameFeatJni() { showFullScreen("showWallGameFeatJni"); }
+void NativeCodeAstJni::showInstAdfuriJni() { showFullScreen("showInstAdfuriJni"); }
+void NativeCodeAstJni::showInstAdmobJni() { showFullScreen("showInstAdmobJni"); }
 void NativeCodeAstJni::dispAdfuri_btmJni() { callVoid("dispAdfuri_btmJni"); }
 void NativeCodeAstJni::hideAdfuri_btmJni() { callVoid("hideAdfuri_btmJni"); }
 void NativeCodeAstJni::dispAdmob_btmJni() { callVoid("dispAdmob_btmJni"); }

@@ -3,7 +3,15 @@
 // "com/vantorel/tombravel/NativeCodeAst". A host without the method skips the call.
 #pragma once
 
+#include <functional>
+
 namespace AstExt {
+
+// Called when a full-screen advertisement (either interstitial, either offer wall) could not be
+// handed to the host: no VM, class or method, or the method threw. Unset, nothing happens and
+// the scene waits for the host's report, as on a phone. A program that runs without a host sets
+// it to report the advertisement closed, so that a scene waiting for that report goes on.
+void setAdvertisementNotShownHandler(std::function<void()> handler);
 
 class NativeCodeAst {
 public:
@@ -13,7 +21,7 @@ public:
     static void showWallAst();
     static void showWallGameFeat();
     static void showInstAdfuri();  // its closing comes back as AdfuriPopClosed
-    static void showInstAdmob();
+    static void showInstAdmob();  // the picture book takes AdfuriPopClosed as its closing too
     static void dispAdfuri_btm();
     static void hideAdfuri_btm();
     static void dispAdmob_btm();

@@ -37,10 +37,12 @@ private:
 
 }  // namespace
 
-int invokeStatic(eng::JniMethodInfo& info, JavaReturn kind, std::initializer_list<JavaArg> args) {
+int invokeStatic(eng::JniMethodInfo& info, JavaReturn kind, std::initializer_list<JavaArg> args, bool* reached) {
+    if (reached) *reached = false;
     JNIEnv* env = info.env;
     if (!env || !info.classID || !info.methodID) return 0;
     int result = 0;
+    bool called = false;
     {
         LocalStrings strings(env);
         std::vector<jvalue> values(args.size());
@@ -55,21 +57,28 @@ int invokeStatic(eng::JniMethodInfo& info, JavaReturn kind, std::initializer_lis
             eng::logError(kTag, "cannot make a Java string: call skipped");
         } else if (kind == JavaReturn::Int) {
             result = env->CallStaticIntMethodA(info.classID, info.methodID, values.data());
+            called = true;
         } else {
             env->CallStaticVoidMethodA(info.classID, info.methodID, values.data());
+            called = true;
         }
     }
-    if (eng::JniHelper::clearException(env)) result = 0;
+    if (eng::JniHelper::clearException(env)) {
+        result = 0;
+        called = false;
+    }
+    if (reached) *reached = called;
     env->DeleteLocalRef(info.classID);
     info.classID = nullptr;
     return result;
 }
 
 int callStatic(const char* className, const char* method, const char* signature, JavaReturn kind,
-               std::initializer_list<JavaArg> args) {
+               std::initializer_list<JavaArg> args, bool* reached) {
+    if (reached) *reached = false;
     eng::JniMethodInfo info;
     if (!eng::JniHelper::getStaticMethodInfo(info, className, method, signature)) return 0;
-    return invokeStatic(info, kind, args);
+    return invokeStatic(info, kind, args, reached);
 }
 
 }  // namespace kelpo::bridge

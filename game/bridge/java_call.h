@@ -21,12 +21,14 @@ struct JavaArg {
 enum class JavaReturn { Void, Int };
 
 // Calls the method `info` names and releases `info.classID`. The int result, or 0 for a void
-// method, a call that could not be made or a method that threw.
-int invokeStatic(eng::JniMethodInfo& info, JavaReturn kind, std::initializer_list<JavaArg> args);
+// method, a call that could not be made or a method that threw. `reached`, when given, tells
+// whether the method ran to its end.
+int invokeStatic(eng::JniMethodInfo& info, JavaReturn kind, std::initializer_list<JavaArg> args,
+                 bool* reached = nullptr);
 
 // Looks the method up through the engine's JNI support, then invokeStatic. A missing VM, class or
-// method skips the call and gives 0.
+// method skips the call and gives 0 (and `reached` false).
 int callStatic(const char* className, const char* method, const char* signature, JavaReturn kind,
-               std::initializer_list<JavaArg> args = {});
+               std::initializer_list<JavaArg> args = {}, bool* reached = nullptr);
 
 }  // namespace kelpo::bridge

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -221,6 +222,47 @@ TEST_F(BridgeTest, WithoutAVmEveryCallIsSkipped) {
     eng::JniHelper::setJavaVM(vm);
     EXPECT_EQ(search, 0);
     EXPECT_TRUE(g_host->takeCalls().empty());
+}
+
+// == Full-screen advertisements that cannot be shown ===============================================
+
+// The two interstitials and the two offer walls, each of which a scene may wait on.
+const struct FullScreenCase {
+    const char* method;
+    void (*show)();
+} kFullScreen[] = {
+    {"showInstAdfuriJni", AstExt::NativeCodeAst::showInstAdfuri},
+    {"showInstAdmobJni", AstExt::NativeCodeAst::showInstAdmob},
+    {"showWallAstJni", AstExt::NativeCodeAst::showWallAst},
+    {"showWallGameFeatJni", AstExt::NativeCodeAst::showWallGameFeat},
+};
+
+// The handler hears of a full-screen advertisement only when the host could not take it: no VM,
+// or a method that threw; never of one the host took, nor of any other call.
+TEST_F(BridgeTest, AnAdvertisementTheHostCannotTakeIsReportedToTheHandler) {
+    std::vector<std::string> notShown;
+    const char* current = "";
+    AstExt::setAdvertisementNotShownHandler([&] { notShown.push_back(current); });
+    JavaVM* vm = eng::JniHelper::getJavaVM();
+    for (const FullScreenCase& c : kFullScreen) {
+        SCOPED_TRACE(c.method);
+        current = c.method;
+        notShown.clear();
+        c.show();
+        EXPECT_TRUE(notShown.empty()) << "the host took it";
+        g_host->setFailing(c.method, true);
+        c.show();
+        g_host->setFailing(c.method, false);
+        expectNoPendingException();
+        eng::JniHelper::setJavaVM(nullptr);
+        c.show();
+        AstExt::NativeCodeAst::showAst();
+        AstExt::NativeCodeAst::hideAdmob_btm();
+        eng::JniHelper::setJavaVM(vm);
+        EXPECT_THAT(notShown, ::testing::ElementsAre(c.method, c.method));
+    }
+    AstExt::setAdvertisementNotShownHandler(nullptr);
+    g_host->takeCalls();
 }
 
 // == The exit confirmation, by the scene on top ====================================================
@@ -465,6 +507,28 @@ TEST_F(CallbackTest, InDesktopModeATweetIsReportedAsHandedOver) {
     // Without desktop mode the test answers for the player.
     NetLauncher::tweetUrlPic("text", "/tmp/screenshot.jpg");
     EXPECT_EQ(g_host->queuedCount(), 0);
+}
+
+// Offscreen nobody can close the desktop's stand-in: it reports itself closed two seconds of
+// ticks (120 deliveries) after it opened, whichever full-screen advertisement it was.
+TEST_F(CallbackTest, InDesktopModeWithoutADisplayAnAdvertisementClosesItselfAfterTwoSecondsOfTicks) {
+    if (const char* display = std::getenv("DISPLAY"); display && *display)
+        GTEST_SKIP() << "a display is set: the host would open a real dialog";
+    for (const FullScreenCase& c : kFullScreen) {
+        SCOPED_TRACE(c.method);
+        g_delivered.clear();
+        g_host->setDesktopMode(true);
+        c.show();
+        g_host->setDesktopMode(false);
+        for (int tick = 1; tick < 120; ++tick) ASSERT_EQ(g_host->deliverQueued(), 0) << "tick " << tick;
+        EXPECT_EQ(g_host->deliverQueued(), 1);
+        EXPECT_THAT(g_delivered, ::testing::ElementsAre(Delivered{"AdfuriPopClosed", {}, std::this_thread::get_id()}));
+        g_host->deliverQueued();  // what this fixture's AdfuriPopClosed queues itself
+        // Without desktop mode the test answers for the player.
+        c.show();
+        EXPECT_EQ(g_host->queuedCount(), 0);
+    }
+    g_host->takeCalls();
 }
 
 // == A host without some methods (run with the partial host's class path) ====================

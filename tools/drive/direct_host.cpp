@@ -8,8 +8,6 @@
 
 namespace drive {
 
-namespace {
-
 void callExport(const std::string& method, const std::vector<int>& a) {
     if (method == "AndAlertClosed") Java_com_vantorel_tombravel_tombravel_AndAlertClosed(nullptr, nullptr, a[0], a[1]);
     else if (method == "AndTwitterNotInstall") Java_com_vantorel_tombravel_tombravel_AndTwitterNotInstall(nullptr, nullptr, a[0]);
@@ -18,6 +16,8 @@ void callExport(const std::string& method, const std::vector<int>& a) {
     else if (method == "AndroidSystemExitSoundStop") Java_com_vantorel_tombravel_tombravel_AndroidSystemExitSoundStop(nullptr, nullptr);
     else if (method == "AndroidAidOnPush") Java_com_vantorel_tombravel_tombravel_AndroidAidOnPush(nullptr, nullptr);
 }
+
+namespace {
 
 class DirectHost : public HostLink {
 public:

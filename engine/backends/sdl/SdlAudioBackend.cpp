@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/backends/sdl/AlsaErrors.h"
 #include "engine/platform/Log.h"
 
 namespace eng::sdl {
@@ -17,9 +18,12 @@ int mixerVolume(float v) { return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME
 
 SdlAudioBackend::~SdlAudioBackend() { shutdown(); }
 
+bool SdlAudioBackend::openDevice() { return ensureOpen(); }
+
 bool SdlAudioBackend::ensureOpen() {
     if (open_) return true;
     if (unavailable_) return false;
+    routeAlsaErrorsToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logInfo(kTag, "no audio: %s", SDL_GetError());
         unavailable_ = true;

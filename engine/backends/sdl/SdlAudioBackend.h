@@ -31,6 +31,8 @@ public:
 
     // True once a device is open; false before the first sound and without a device.
     bool isOpen() const { return open_; }
+    // Opens the device now rather than at the first sound; false when there is none.
+    bool openDevice();
 
 private:
     bool ensureOpen();

@@ -50,6 +50,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(std::string("cannot start SDL video: ") + SDL_GetError());
+    // With no window system to reach, SDL falls back to a driver without windows; a window asked
+    // for would then be a run nobody sees.
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!w->offscreen_ && video != nullptr && (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0))
+        return fail(std::string("no window system answered (SDL fell back to its ") + video + " driver)");
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     int pxW = int(std::lround(options.points.width * options.scale));
@@ -57,6 +62,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     Uint32 flags = w->offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pxW, pxH, flags);
     if (w->window_ == nullptr) return fail(std::string("cannot open a window: ") + SDL_GetError());
+    if (!w->offscreen_ && (SDL_GetWindowFlags(w->window_) & SDL_WINDOW_SHOWN) == 0)
+        return fail("the window was made but cannot be shown");
 
     // SDL_RENDER_DRIVER, when set, is tried first.
     std::vector<const char*> order;

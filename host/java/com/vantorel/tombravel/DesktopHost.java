@@ -14,6 +14,8 @@ import javax.swing.SwingUtilities;
  */
 final class DesktopHost {
     private static volatile boolean enabled = Boolean.getBoolean("kelpo.host.desktop");
+    // Two seconds at the game's 60 ticks a second.
+    private static final int HEADLESS_ADVERTISEMENT_TICKS = 120;
 
     private DesktopHost() {}
 
@@ -74,6 +76,28 @@ final class DesktopHost {
             int chosen = JOptionPane.showConfirmDialog(null, "Leave the game?", "Kelpo", JOptionPane.YES_NO_OPTION);
             if (chosen == JOptionPane.YES_OPTION) NativeQueue.add("AndroidAidOnPush");
             else if (chosen == JOptionPane.NO_OPTION) NativeQueue.add("AdfuriPopClosedEXITCancel");
+        });
+    }
+
+    /**
+     * A full-screen advertisement (an interstitial or an offer wall): on the desktop a small
+     * stand-in that the player closes; its closing is reported with AdfuriPopClosed, as the
+     * phone's advertisement reports its own, so the scene waiting for it goes on. Without a
+     * display nobody can close it: it closes by itself after two seconds of game time.
+     */
+    static void showAdvertisement(String which) {
+        if (!enabled) return;
+        if (GraphicsEnvironment.isHeadless()) {
+            report("advertisement (" + which + "), closed by itself in 2 s");
+            NativeQueue.addAfterTicks(HEADLESS_ADVERTISEMENT_TICKS, "AdfuriPopClosed");
+            return;
+        }
+        SwingUtilities.invokeLater(() -> {
+            Object[] close = {"Close"};
+            JOptionPane.showOptionDialog(null, "A full-screen advertisement (" + which + ") would show here.",
+                    "Advertisement", JOptionPane.DEFAULT_OPTION, JOptionPane.PLAIN_MESSAGE, null, close, close[0]);
+            // However it was closed, the game is told: an advertisement never keeps the game waiting.
+            NativeQueue.add("AdfuriPopClosed");
         });
     }
 

@@ -2,7 +2,8 @@ package com.vantorel.tombravel;
 
 /**
  * The advertising and alert side of the host. The networks themselves are not part of the
- * desktop host: every call is recorded, and alerts open as dialogs in desktop mode.
+ * desktop host: every call is recorded; in desktop mode alerts open as dialogs and full-screen
+ * advertisements as a stand-in that reports its closing.
  */
 public final class NativeCodeAst {
     static final String CLASS = "com/vantorel/tombravel/NativeCodeAst";
@@ -17,10 +18,10 @@ public final class NativeCodeAst {
     public static void initAstJni() { call("initAstJni"); }
     public static void showAstJni() { call("showAstJni"); }
     public static void hideAstJni() { call("hideAstJni"); }
-    public static void showWallAstJni() { call("showWallAstJni"); }
-    public static void showWallGameFeatJni() { call("showWallGameFeatJni"); }
-    public static void showInstAdfuriJni() { call("showInstAdfuriJni"); }
-    public static void showInstAdmobJni() { call("showInstAdmobJni"); }
+    public static void showWallAstJni() { call("showWallAstJni"); DesktopHost.showAdvertisement("offer wall"); }
+    public static void showWallGameFeatJni() { call("showWallGameFeatJni"); DesktopHost.showAdvertisement("offer wall"); }
+    public static void showInstAdfuriJni() { call("showInstAdfuriJni"); DesktopHost.showAdvertisement("interstitial"); }
+    public static void showInstAdmobJni() { call("showInstAdmobJni"); DesktopHost.showAdvertisement("interstitial"); }
     public static void dispAdfuri_btmJni() { call("dispAdfuri_btmJni"); }
     public static void hideAdfuri_btmJni() { call("hideAdfuri_btmJni"); }
     public static void dispAdmob_btmJni() { call("dispAdmob_btmJni"); }

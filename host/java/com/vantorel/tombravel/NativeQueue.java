@@ -13,14 +13,17 @@ final class NativeQueue {
     private static final class Pending {
         final String method;
         final int[] args;
+        int ticksLeft;  // deliveries still to pass before this one is due (add: 1)
 
-        Pending(String method, int[] args) {
+        Pending(String method, int[] args, int ticks) {
             this.method = method;
             this.args = args;
+            this.ticksLeft = ticks;
         }
     }
 
     private static final ArrayDeque<Pending> queue = new ArrayDeque<>();
+    private static final List<Pending> later = new ArrayList<>();
 
     private NativeQueue() {}
 
@@ -39,20 +42,29 @@ final class NativeQueue {
 
     /** False, and nothing queued, for an unknown method or the wrong number of arguments. */
     static boolean add(String method, int... args) {
+        return addAfterTicks(1, method, args);
+    }
+
+    /**
+     * As {@link #add}, delivered by the {@code ticks}-th delivery from now (1 = the next), so that
+     * a delay counts game time: an offscreen run ticks faster than the clock on the wall.
+     */
+    static boolean addAfterTicks(int ticks, String method, int... args) {
         int[] copy = args == null ? new int[0] : args.clone();
         if (arity(method) != copy.length) {
             System.err.println("[host] cannot queue " + method + " with " + copy.length + " arguments");
             return false;
         }
         synchronized (queue) {
-            queue.add(new Pending(method, copy));
+            if (ticks <= 1) queue.add(new Pending(method, copy, 1));
+            else later.add(new Pending(method, copy, ticks));
         }
         return true;
     }
 
     static int size() {
         synchronized (queue) {
-            return queue.size();
+            return queue.size() + later.size();
         }
     }
 
@@ -63,6 +75,10 @@ final class NativeQueue {
     static int deliver() {
         List<Pending> now;
         synchronized (queue) {
+            for (int i = 0; i < later.size(); ) {
+                if (--later.get(i).ticksLeft > 0) i++;
+                else queue.add(later.remove(i));
+            }
             now = new ArrayList<>(queue);
             queue.clear();
         }
