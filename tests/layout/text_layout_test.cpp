@@ -276,17 +276,24 @@ constexpr int kDishOverlay = 95000, kDishPicture = 95001, kDishCaption = 95002;
 enum BigPanel { kNumber = 1, kPicture = 2, kPointsIcon = 3, kPoints = 4, kRareIcon = 5, kStars = 6, kDescription = 8,
                 kCookingHint = 20 };
 
+// A store where every creature is caught and its detail viewed (no NEW marks).
+std::string everyCreatureViewed() {
+    std::string out;
+    for (int i = 0; i < kCreatures; ++i) {
+        char key[64];
+        std::snprintf(key, sizeof key, "%02d", i);
+        out += std::string("set SYS_GET_CHARA_GET_") + key + "_FLG int 1\nset SYS_GET_CHARA_DSP_NEW_" + key + "_FLG int 2\n";
+    }
+    return out;
+}
+
 class BookTexts : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BookTexts, EveryDetailAndDishCaptionStaysInItsPlace) {
     const Case c = GetParam();
     std::ostringstream s;
     s << storeStart(c.lang.type) << "set TUTORIAL_MODE_FLG int 0\n";
-    for (int i = 0; i < kCreatures; ++i) {
-        char key[64];
-        std::snprintf(key, sizeof key, "%02d", i);
-        s << "set SYS_GET_CHARA_GET_" << key << "_FLG int 1\nset SYS_GET_CHARA_DSP_NEW_" << key << "_FLG int 2\n";
-    }
+    s << everyCreatureViewed();
     s << "launch\nwait 1\npush-book\nframes 60\ntap-tag " << kHitFirstCell << "\nframes 20\n";
     for (int i = 0; i < kCreatures; ++i) {
         s << "dump node " << kPanelStrip << " tag text texture box children\n";
@@ -376,11 +383,7 @@ TEST_P(CongratulationTexts, TitlesStayApartInsideThePanelAboveTheCloseButton) {
     const Case c = GetParam();
     std::ostringstream s;
     s << storeStart(c.lang.type) << "set TUTORIAL_MODE_FLG int 0\nset TUTORIAL_COMP_FLG int 1\n";
-    for (int i = 0; i < kCreatures; ++i) {
-        char key[64];
-        std::snprintf(key, sizeof key, "%02d", i);
-        s << "set SYS_GET_CHARA_GET_" << key << "_FLG int 1\nset SYS_GET_CHARA_DSP_NEW_" << key << "_FLG int 2\n";
-    }
+    s << everyCreatureViewed();
     s << "launch\nframes 60\n" << startTap(c.window) << "frames 246\n";
     for (int tag : {70500, 70501, 70502, 70504}) s << "dump node " << tag << " texture box\n";
     const std::vector<Json> d = nodes(play(s.str(), c.window, caseName({c, 0})));
