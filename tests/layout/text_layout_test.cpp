@@ -259,10 +259,10 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return std::string(info.param.lang.name) + "_" + sizeName(info.param.window);
 }
 
-std::vector<Case> cases(std::initializer_list<Window> windows) {
+std::vector<Case> cases(std::initializer_list<Window> windows, int languages = 4) {
     std::vector<Case> out;
     for (const Window& w : windows)
-        for (const Language& l : kLanguages) out.push_back({l, w});
+        for (int l = 0; l < languages; ++l) out.push_back({kLanguages[l], w});
     return out;
 }
 
@@ -432,8 +432,12 @@ TEST_P(TutorialTexts, MessagesKeepClearOfWhatTheyPointAt) {
 }
 
 #ifdef KELPO_LAYOUT_LONG
-// Every other window shape the game meets.
-INSTANTIATE_TEST_SUITE_P(Sizes, BookTexts, ::testing::ValuesIn(cases({{768, 1024}, {640, 960}, {320, 568}})), caseName);
+// Every other window shape the game meets. A detail panel's texts are laid out in the panel's own
+// units whatever the window, so the book walks there in the languages with the longest
+// descriptions and captions (Japanese, English); what the window changes is the panel's place
+// and the dish caption's size.
+INSTANTIATE_TEST_SUITE_P(Sizes, BookTexts, ::testing::ValuesIn(cases({{768, 1024}, {640, 960}, {320, 568}}, 2)),
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelUpTexts, ::testing::ValuesIn(cases({{640, 1136}, {768, 1024}, {640, 960}})),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(Sizes, CongratulationTexts, ::testing::ValuesIn(cases({{768, 1024}, {640, 960}, {320, 568}})),
