@@ -49,6 +49,19 @@ void Label::setDimensions(Size dimensions) {
     render();
 }
 
+void Label::setMaxWidth(float width, TextFit fit) {
+    if (width == request_.maxWidth && fit == request_.fit) return;
+    request_.maxWidth = width;
+    request_.fit = fit;
+    render();
+}
+
+void Label::setMaxHeight(float height) {
+    if (height == request_.maxHeight) return;
+    request_.maxHeight = height;
+    render();
+}
+
 // An empty text has nothing to render; it keeps the label's fixed dimensions, if any.
 void Label::render() {
     texture_ = request_.text.empty() ? nullptr : TextureCache::instance().source().renderText(request_);

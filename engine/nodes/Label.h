@@ -1,6 +1,9 @@
 // Label: a UTF-8 text drawn with a named font. The text is rendered once per change by the
 // backend's TextureSource as white on transparent and tinted by the label's colour; the content
 // size is that rendering's size. '\n' breaks lines; alignment places the lines against each other.
+// A maximum width keeps the text inside a panel or a button: wrapped into more lines, or drawn
+// smaller where it must keep its lines; a maximum height shrinks a text that would still be too
+// tall (engine/platform/TextLayout.h).
 #pragma once
 
 #include <string>
@@ -29,6 +32,10 @@ public:
     void setAlignment(TextAlign align);
     TextAlign getAlignment() const { return request_.align; }
     void setDimensions(Size dimensions);
+    // In the label's own units, as the font size; 0: no limit.
+    void setMaxWidth(float width, TextFit fit = TextFit::Wrap);
+    void setMaxHeight(float height);
+    float getMaxWidth() const { return request_.maxWidth; }
 
     const TexturePtr& getTexture() const { return texture_; }
 

@@ -12,12 +12,21 @@ namespace eng {
 
 enum class TextAlign { Left, Center, Right };
 
+// How a text is kept within its maximum width: broken into more lines, or (for a text that must
+// stay on its lines) drawn smaller.
+enum class TextFit { Wrap, Shrink };
+
 struct TextRequest {
     std::string text;  // UTF-8; '\n' breaks lines
     std::string fontName;
     float fontSize = 20;
     TextAlign align = TextAlign::Left;
     Size dimensions;  // 0 × 0: as large as the text
+    // Limits in the same units as the font size; 0: none. The picture is as large as its text
+    // within them (TextLayout.h says how the lines break and when the font shrinks).
+    float maxWidth = 0;
+    float maxHeight = 0;
+    TextFit fit = TextFit::Wrap;
 };
 
 class TextureSource {

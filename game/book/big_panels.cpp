@@ -19,6 +19,15 @@ constexpr const char* kFont = "ArialRoundedMTBold";
 constexpr float kZoomSeconds = 0.16f;
 constexpr int kZoomActionTag = 7001;
 
+// Room for the description, in panel units: from its left edge to the panel's inner frame, and
+// as high as it may grow about its middle (0.6 h) between the number above it (its lower edge
+// at 0.815 h) and the points row below (its upper edge at 0.38 h). A longer text wraps and,
+// where it would still be too tall, is drawn smaller.
+constexpr float kDescriptionMaxWidth = 0.95f - 0.48f;   // of w
+constexpr float kDescriptionMaxHeight = 2 * 0.21f;      // of h
+// The cooking hint stays on one line over the picture.
+constexpr float kCookingHintMaxWidth = 0.44f;           // of w
+
 // The children every big panel shows, and those shown only under a condition.
 constexpr int kAlwaysShown[] = {kelpo::kBigNumber, kelpo::kBigPicture, kelpo::kBigPointsIcon, kelpo::kBigPoints,
                                 kelpo::kBigRareIcon, kelpo::kBigDescription, kelpo::kBigClose};
@@ -82,6 +91,8 @@ void KelpoZukan::MakeContents_on_board_BIG(eng::Sprite* panel, int i) {
     const float textSize = lang == 2 ? 0.034f * w : 0.04f * w;
     const std::string description = caught ? catalogue_->GET_EXPLAIN(i) : std::string("\u3000???\n");
     auto* text = new eng::Label(description, kFont, textSize, {0, 0}, eng::TextAlign::Left);
+    text->setMaxWidth(kDescriptionMaxWidth * w);
+    text->setMaxHeight(kDescriptionMaxHeight * h);
     text->setColor({0, 0, 0});
     text->setAnchorPoint({0, 0.5f});
     text->setPosition(0.48f * w, 0.6f * h);
@@ -93,6 +104,7 @@ void KelpoZukan::MakeContents_on_board_BIG(eng::Sprite* panel, int i) {
     if (caught && kelpo::readKey(*store_, kelpo::kAllreadyTapCoin) == 0) {
         const char* hint = kelpo::byLanguage(lang, "タップで調理！", "Cooking by tapping", "烹飪通過點擊", "烹饪通过点击");
         auto* label = new eng::Label(hint, kFont, textSize, {0, 0}, eng::TextAlign::Center);
+        label->setMaxWidth(kCookingHintMaxWidth * w, eng::TextFit::Shrink);
         label->setColor({255, 0, 0});
         label->setPosition(0.24f * w, 0.5f * h);
         label->setOpacity(0);

@@ -85,6 +85,8 @@ void KelpoZukan::BIG_SCL_Tap_Charactor(int i) {
 
     auto* caption = new eng::Label(catalogue_->GET_EXPLAIN_BIG(i), "ArialRoundedMTBold", l.dishCaptionSize, {0, 0},
                                    eng::TextAlign::Center);
+    caption->setMaxWidth(l.dishCaptionMaxWidth);
+    caption->setMaxHeight(l.dishCaptionMaxHeight);
     caption->setColor({255, 255, 255});
     caption->setPosition(l.dishCaption);
     addChild(caption, kelpo::kZkTagDishCaption, kelpo::kZkTagDishCaption);

@@ -85,6 +85,7 @@ void KelpoPlay::makeLvlupSpeedupBtn() {
 
         addSprite(this, starPicture(levels[i]), upgrades[i].star, starAt[i], p.starScale)->setOpacity(0);
         auto* label = new eng::Label(levelUpLevelText(lang, levels[i]), kLabelFont, p.labelFontSize);
+        label->setMaxWidth(p.labelMaxWidth, eng::TextFit::Shrink);
         label->setColor({0, 0, 0});
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(labelAt[i]);

@@ -111,4 +111,60 @@ TEST(SdlText, FixedWidthWraps) {
     SDL_FreeSurface(s);
 }
 
+// A maximum width holds to the pixel with the real glyphs, in every script: wrapped texts grow
+// lines, shrunk texts keep one line, and the picture is no wider than its widest line.
+TEST(SdlText, MaximumWidthHoldsWithRealGlyphs) {
+    TextRenderer text;
+    struct Case {
+        const char* text;
+        TextFit fit;
+        float maxWidth;
+    };
+    const Case cases[] = {
+        {"Medium-fatty tuna sushi that melts in your mouth.", TextFit::Wrap, 300},
+        {"丸まるとしま模様が車輪のように見える", TextFit::Wrap, 200},
+        {"細長くとがった胴が槍の穂先に似る", TextFit::Wrap, 90},
+        {"Congratulations!", TextFit::Shrink, 120},
+        {"レベル1", TextFit::Shrink, 40},
+    };
+    for (const Case& c : cases) {
+        TextRequest free{c.text, "ArialRoundedMTBold", 32, TextAlign::Left, {}};
+        TextRequest fitted = free;
+        fitted.maxWidth = c.maxWidth;
+        fitted.fit = c.fit;
+        SDL_Surface* a = text.render(free);
+        SDL_Surface* b = text.render(fitted);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_GT(a->w, c.maxWidth) << c.text << " must need fitting";
+        EXPECT_LE(b->w, c.maxWidth) << c.text;
+        EXPECT_GT(b->w, 0.6f * c.maxWidth) << c.text << ": the lines fill the width";
+        int first, last;
+        const int inkA = opaqueRows(a, first, last), inkB = opaqueRows(b, first, last);
+        if (c.fit == TextFit::Wrap) EXPECT_GE(b->h, 2 * a->h) << c.text;
+        else EXPECT_LT(b->h, a->h) << c.text;
+        EXPECT_GT(inkB, 0.3f * inkA) << c.text << " is still drawn";
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+    }
+}
+
+// A maximum height shrinks a wrapped text until its lines fit.
+TEST(SdlText, MaximumHeightShrinksTheWrappedLines) {
+    TextRenderer text;
+    TextRequest request{"カツオ/鰹\nスズキ目サバ科\n全長 約30〜50cm\n流木やヒゲクジラに群がる", "ArialRoundedMTBold", 24,
+                        TextAlign::Left, {}};
+    request.maxWidth = 200;
+    SDL_Surface* tall = text.render(request);
+    request.maxHeight = 120;
+    SDL_Surface* fitted = text.render(request);
+    ASSERT_NE(tall, nullptr);
+    ASSERT_NE(fitted, nullptr);
+    EXPECT_GT(tall->h, 120);
+    EXPECT_LE(fitted->h, 120);
+    EXPECT_LE(fitted->w, 200);
+    SDL_FreeSurface(tall);
+    SDL_FreeSurface(fitted);
+}
+
 }  // namespace

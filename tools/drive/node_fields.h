@@ -10,7 +10,7 @@ namespace drive {
 
 inline constexpr std::string_view kNodeFields[] = {
     "type", "tag", "z", "x", "y", "wx", "wy", "sx", "sy", "rot", "opacity", "visible", "texture", "text",
-    "actions", "children"};
+    "box", "actions", "children"};
 
 inline bool isNodeField(std::string_view name) {
     return std::find(std::begin(kNodeFields), std::end(kNodeFields), name) != std::end(kNodeFields);

@@ -36,6 +36,18 @@ void writeNode(JsonWriter& out, const eng::Node* node, const std::vector<std::st
     if (wanted("visible")) out.key("visible").value(node->isVisible());
     if (wanted("texture")) out.key("texture").value(node->textureName());
     if (wanted("text")) out.key("text").value(node->text());
+    if (wanted("box")) {
+        // The content rectangle's corners in window points, so a test sees what a wrapped or
+        // shrunk text, a scaled picture or a rotated one covers.
+        float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+        for (eng::Vec2 corner : {eng::Vec2{0, 0}, eng::Vec2{size.width, 0}, eng::Vec2{0, size.height},
+                                 eng::Vec2{size.width, size.height}}) {
+            const eng::Vec2 p = node->convertToWorldSpace(corner);
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+        }
+        out.key("box").beginArray().value(left).value(bottom).value(right).value(top).endArray();
+    }
     if (wanted("actions")) {
         out.key("actions").beginArray();
         for (int tag : node->runningActionTags()) out.value(tag);

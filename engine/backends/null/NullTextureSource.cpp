@@ -6,6 +6,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/platform/TextLayout.h"
+
 namespace eng {
 
 namespace {
@@ -61,24 +63,6 @@ bool jpegSize(std::ifstream& in, int& w, int& h) {
     }
 }
 
-// Decodes one code point; a malformed or cut-off sequence counts its lead byte as one.
-uint32_t nextCodePoint(const std::string& s, size_t& i) {
-    uint8_t c = uint8_t(s[i]);
-    size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (i + extra >= s.size()) extra = 0;
-    uint32_t cp = extra ? c & (0x3F >> extra) : c;
-    for (size_t k = 1; k <= extra; ++k) {
-        uint8_t cc = uint8_t(s[i + k]);
-        if ((cc & 0xC0) != 0x80) {
-            ++i;
-            return c;
-        }
-        cp = cp << 6 | (cc & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
-}
-
 bool isWide(uint32_t cp) {
     return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
            (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
@@ -96,21 +80,14 @@ bool readImageSize(const std::string& path, int& widthPx, int& heightPx) {
 }
 
 Size estimateTextSize(const TextRequest& request) {
-    float size = std::max(request.fontSize, 1.0f);
-    float widest = 0, line = 0;
-    int lines = 1;
-    for (size_t i = 0; i < request.text.size();) {
-        uint32_t cp = nextCodePoint(request.text, i);
-        if (cp == '\n') {
-            widest = std::max(widest, line);
-            line = 0;
-            ++lines;
-            continue;
-        }
-        line += (isWide(cp) ? kWideAdvance : kNarrowAdvance) * size;
-    }
-    widest = std::max(widest, line);
-    Size out{std::ceil(widest), std::ceil(lines * kLineHeight * size)};
+    auto width = [](const std::u32string& line, float size) {
+        float w = 0;
+        for (char32_t cp : line) w += (isWide(cp) ? kWideAdvance : kNarrowAdvance) * size;
+        return w;
+    };
+    auto pitch = [](float size) { return kLineHeight * size; };
+    const TextLayout layout = layoutText(request, width, pitch);
+    Size out{std::ceil(layout.width), std::ceil(layout.height)};
     if (request.dimensions.width > 0) out.width = request.dimensions.width;
     if (request.dimensions.height > 0) out.height = request.dimensions.height;
     return out;

@@ -5,12 +5,13 @@
 #include <unistd.h>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/TextLayout.h"
 #include "engine/resources/FileUtils.h"
 
 namespace eng::sdl {
 
 // Index
-//   script detection and UTF-8
+//   script detection
 //   font chain
 //   layout: runs, lines, wrapping
 //   drawing
@@ -43,28 +44,6 @@ bool wantsBold(const std::string& fontName) {
     return lower.find("bold") != std::string::npos;
 }
 
-std::string encodeUtf8(const std::u32string& text) {
-    std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 // Letters of one font side by side.
 struct Run {
     TTF_Font* font;
@@ -74,12 +53,6 @@ struct Line {
     std::vector<Run> runs;
     int width = 0;
 };
-
-int advanceOf(TTF_Font* font, char32_t c) {
-    int minx, maxx, miny, maxy, advance = 0;
-    if (TTF_GlyphMetrics32(font, Uint32(c), &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
-    return advance;
-}
 
 int runWidth(const Run& run) {
     int w = 0, h = 0;
@@ -105,7 +78,7 @@ void mergeAlpha(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
 }
 }  // namespace
 
-// -- Script detection and UTF-8 -------------------------------------------------------------------
+// -- Script detection -----------------------------------------------------------------------------
 
 CjkScript cjkScriptOf(const std::u32string& text) {
     int simplified = 0, traditional = 0;
@@ -117,38 +90,6 @@ CjkScript cjkScriptOf(const std::u32string& text) {
     if (traditional > simplified) return CjkScript::TraditionalChinese;
     if (simplified > 0) return CjkScript::SimplifiedChinese;
     return CjkScript::Japanese;  // kanji alone: the Japanese face draws both Chinese sets as well
-}
-
-std::u32string decodeUtf8(const std::string& text) {
-    std::u32string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + size_t(extra) >= text.size()) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? c : char32_t(c & (0x3F >> extra));
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(text[i + size_t(k)]);
-            if ((cc >> 6) != 2) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        out += cp;
-        i += size_t(extra) + 1;
-    }
-    return out;
 }
 
 // -- Font chain -------------------------------------------------------------------------------------
@@ -200,80 +141,67 @@ TTF_Font* TextRenderer::open(const FontFace& face, int sizePx) {
 
 // -- Layout and drawing -----------------------------------------------------------------------------
 
+std::vector<TTF_Font*> TextRenderer::fontsAt(const std::vector<FontFace>& chain, float size) {
+    const int sizePx = std::max(1, int(std::lround(size)));
+    std::vector<TTF_Font*> fonts;
+    for (const FontFace& face : chain)
+        if (TTF_Font* f = open(face, sizePx)) fonts.push_back(f);
+    return fonts;
+}
+
+namespace {
+// Each code point takes the first font of the chain with a glyph for it.
+Line shapeLine(const std::vector<TTF_Font*>& fonts, const std::u32string& s) {
+    Line line;
+    for (char32_t c : s) {
+        TTF_Font* f = fonts.front();
+        for (TTF_Font* candidate : fonts)
+            if (TTF_GlyphIsProvided32(candidate, Uint32(c))) {
+                f = candidate;
+                break;
+            }
+        if (line.runs.empty() || line.runs.back().font != f) line.runs.push_back({f, {}});
+        line.runs.back().text += c;
+    }
+    for (const Run& r : line.runs) line.width += runWidth(r);
+    return line;
+}
+
+// Every line is as high as the tallest font of the chain, so that lines in different scripts
+// keep one pitch and one baseline.
+int lineSkipOf(const std::vector<TTF_Font*>& fonts) {
+    int skip = 0;
+    for (TTF_Font* f : fonts) skip = std::max(skip, TTF_FontLineSkip(f));
+    return skip;
+}
+}  // namespace
+
 SDL_Surface* TextRenderer::render(const TextRequest& request) {
     if (!ttfReady_ || request.text.empty()) return nullptr;
     const std::u32string text = decodeUtf8(request.text);
-    const int sizePx = std::max(1, int(std::lround(request.fontSize)));
-    std::vector<TTF_Font*> fonts;
-    for (const FontFace& face : chainFor(request.fontName, text))
-        if (TTF_Font* f = open(face, sizePx)) fonts.push_back(f);
-    if (fonts.empty()) {
+    const std::vector<FontFace> chain = chainFor(request.fontName, text);
+    if (fontsAt(chain, request.fontSize).empty()) {
         logError(kTag, "no font can be opened for \"%s\"", request.fontName.c_str());
         return nullptr;
     }
-    auto fontFor = [&](char32_t c) {
-        for (TTF_Font* f : fonts)
-            if (TTF_GlyphIsProvided32(f, Uint32(c))) return f;
-        return fonts.front();
+    // Lines and size measured with the glyphs that will be drawn, so the limits hold to the pixel.
+    auto lineWidth = [&](const std::u32string& line, float size) {
+        return float(shapeLine(fontsAt(chain, size), line).width);
     };
-
-    // Lines at '\n'; with a fixed width, also wherever the next letter would not fit (at the last
-    // space when there is one, else between letters, as CJK text breaks).
-    const int maxWidth = request.dimensions.width > 0 ? int(request.dimensions.width) : 0;
-    std::vector<std::u32string> lines(1);
-    for (char32_t c : text) {
-        if (c == U'\n') lines.emplace_back();
-        else if (c != U'\r') lines.back() += c;
-    }
-    if (maxWidth > 0) {
-        std::vector<std::u32string> wrapped;
-        for (const std::u32string& line : lines) {
-            std::u32string current;
-            int width = 0;
-            for (char32_t c : line) {
-                int adv = advanceOf(fontFor(c), c);
-                if (width + adv > maxWidth && !current.empty()) {
-                    size_t space = current.find_last_of(U' ');
-                    std::u32string rest;
-                    if (space != std::u32string::npos && c != U' ') {
-                        rest = current.substr(space + 1);
-                        current.resize(space);
-                    }
-                    wrapped.push_back(current);
-                    current = rest;
-                    width = 0;
-                    for (char32_t r : current) width += advanceOf(fontFor(r), r);
-                    if (c == U' ') continue;
-                }
-                current += c;
-                width += adv;
-            }
-            wrapped.push_back(current);
-        }
-        lines = std::move(wrapped);
-    }
+    auto pitch = [&](float size) { return float(lineSkipOf(fontsAt(chain, size))); };
+    const TextLayout layout = layoutText(request, lineWidth, pitch);
+    const std::vector<TTF_Font*> fonts = fontsAt(chain, layout.fontSize);
 
     std::vector<Line> laidOut;
     int textWidth = 0;
-    for (const std::u32string& s : lines) {
-        Line line;
-        for (char32_t c : s) {
-            TTF_Font* f = fontFor(c);
-            if (line.runs.empty() || line.runs.back().font != f) line.runs.push_back({f, {}});
-            line.runs.back().text += c;
-        }
-        for (const Run& r : line.runs) line.width += runWidth(r);
-        textWidth = std::max(textWidth, line.width);
-        laidOut.push_back(std::move(line));
+    for (const std::u32string& s : layout.lines) {
+        laidOut.push_back(shapeLine(fonts, s));
+        textWidth = std::max(textWidth, laidOut.back().width);
     }
-    // Every line is as high as the tallest font of the chain, so that lines in different scripts
-    // keep one pitch and one baseline.
-    int lineSkip = 0, ascent = 0;
-    for (TTF_Font* f : fonts) {
-        lineSkip = std::max(lineSkip, TTF_FontLineSkip(f));
-        ascent = std::max(ascent, TTF_FontAscent(f));
-    }
-    const int width = maxWidth > 0 ? maxWidth : std::max(1, textWidth);
+    const int lineSkip = lineSkipOf(fonts);
+    int ascent = 0;
+    for (TTF_Font* f : fonts) ascent = std::max(ascent, TTF_FontAscent(f));
+    const int width = request.dimensions.width > 0 ? int(request.dimensions.width) : std::max(1, textWidth);
     const int height = request.dimensions.height > 0 ? int(request.dimensions.height)
                                                      : std::max(1, lineSkip * int(laidOut.size()));
 

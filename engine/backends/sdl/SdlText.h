@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/platform/TextLayout.h"
 #include "engine/platform/TextureSource.h"
 
 namespace eng::sdl {
@@ -20,8 +21,6 @@ enum class CjkScript { Japanese, SimplifiedChinese, TraditionalChinese };
 
 // The script whose CJK face should draw the text's Han characters.
 CjkScript cjkScriptOf(const std::u32string& text);
-// UTF-8 to code points; a malformed byte becomes U+FFFD.
-std::u32string decodeUtf8(const std::string& text);
 
 struct FontFace {
     std::string path;
@@ -44,6 +43,8 @@ public:
 
 private:
     TTF_Font* open(const FontFace& face, int sizePx);
+    // The chain opened at a font size (rounded to whole pixels), without the faces that fail.
+    std::vector<TTF_Font*> fontsAt(const std::vector<FontFace>& chain, float size);
 
     bool ttfReady_ = false;
     std::map<std::tuple<std::string, long, int>, TTF_Font*> fonts_;  // null: could not be opened

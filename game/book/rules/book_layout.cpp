@@ -1,5 +1,7 @@
 #include "game/book/rules/book_layout.h"
 
+#include <algorithm>
+
 namespace kelpo {
 
 int bookAspectClass(float width, float height) {
@@ -102,6 +104,9 @@ BookLayout bookLayout(float W, float H) {
     l.dishEndScale = W / 640;
     l.dishCaption = {W / 2, H / 2 - 0.55f * W};
     l.dishCaptionSize = 0.05f * W;
+    l.dishCaptionMaxWidth = 0.9f * W;
+    const float dishBottom = l.dishEnd.y - 0.5f * 640 * l.dishEndScale;  // the 640 x 640 dish
+    l.dishCaptionMaxHeight = 2 * std::min(dishBottom - l.dishCaption.y, l.dishCaption.y);
 
     l.tutorialCircle = {l.cellX[0], l.cellCentreY[0]};
     l.tutorialAnnouncement = {W / 2, l.cellCentreY[0] - 0.5f * 166 * W / 640 - 0.26f * 108 * W / 640};

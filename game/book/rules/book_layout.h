@@ -83,6 +83,8 @@ struct BookLayout {
     eng::Vec2 dishStart;  float dishStartScale = 0;
     eng::Vec2 dishEnd;    float dishEndScale = 0;
     eng::Vec2 dishCaption;  float dishCaptionSize = 0;
+    // The caption wraps inside the window's margins and stays below the grown dish.
+    float dishCaptionMaxWidth = 0, dishCaptionMaxHeight = 0;
 
     // Tutorial step 5.
     eng::Vec2 tutorialCircle, tutorialAnnouncement;

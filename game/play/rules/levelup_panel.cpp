@@ -26,6 +26,8 @@ LevelUpPanelLayout levelUpPanelLayout(float W, float H, int aspectClass) {
     p.speedLabel = {0.74f * W, p.speedStar.y - 0.2f * p.G};
     p.rareLabel = {0.74f * W, p.rareStar.y - 0.2f * p.G};
     p.labelFontSize = 0.5f * p.G;
+    // The button picture's frame is 12 of its 516 pixels wide at the right edge.
+    p.labelMaxWidth = 0.5f * W + 0.5f * p.B - 12 * p.buttonScale - p.speedLabel.x;
     p.title = {0.5f * W, p.y1 + 0.9f * p.Bh};
     p.titleScale = p.B / 640;
     const float y = p.y1 + 0.5f * p.Bh + 1.74f * p.N;

@@ -27,6 +27,7 @@ struct LevelUpPanelLayout {
     float starScale = 1;    // F / 126
     eng::Vec2 speedLabel, rareLabel;  // anchor (0, 0.5)
     float labelFontSize = 0;          // 0.5 G
+    float labelMaxWidth = 0;          // from the label to the button's frame: smaller letters beyond
     eng::Vec2 title;
     float titleScale = 1;   // B / 640
     std::array<eng::Vec2, kLevelUpLetters> letters{};

@@ -194,6 +194,9 @@ void paintAnnounce(const PictureSpec& s, Canvas& c) {
     float w = float(c.width()), h = float(c.height());
     TextStyle t = styleFor(s, {0, 0, 0, 1});
     if (s.draw.has("bubble")) {
+        // A bubble the scene centres over what it explains sits at the top of a taller picture,
+        // clear of it, with its tail pointing down at it.
+        h = float(s.draw.getInt("bubble-height", c.height()));
         c.fillRoundRect(4, 4, w - 8, h * 0.84f, h * 0.3f, {1, 1, 1, 0.95f});
         c.strokeRoundRect(4, 4, w - 8, h * 0.84f, h * 0.3f, 4, Color::hex("f08030"));
         c.fillPolygon({{w * 0.46f, h * 0.86f}, {w * 0.54f, h * 0.86f}, {w * 0.5f, h - 2}}, Color::hex("f08030"));
