@@ -29,7 +29,17 @@ struct Options {
     std::string screenshots; // directory for a PNG at each level-up panel and the congratulation; empty: none
     bool compare = false;    // run every policy from the same start and table them
     std::vector<unsigned> compareSeeds;  // or: run the policy once per seed and table them
+    // The balance lab: one game per seed firstSeed..lastSeed, each on a store of its own.
+    bool lab = false;
+    unsigned firstSeed = 0, lastSeed = 0;
+    int jobs = 0;  // games at once; 0: not given (the lab takes the usable processors, --compare one)
+
+    unsigned seedCount() const { return lastSeed - firstSeed + 1; }
 };
+
+// The lab's largest range of seeds, and its most games at once.
+inline constexpr unsigned kMaxLabSeeds = 10000;
+inline constexpr int kMaxJobs = 256;
 
 struct ParsedOptions {
     Options options;
