@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <vector>
 
-#include "tools/drive/stop_signal.h"
-
 namespace autoplay {
 
 namespace {
@@ -89,7 +87,7 @@ bool runChildren(const ChildRuns& runs) {
     bool ok = true;
     const size_t jobs = size_t(runs.jobs < 1 ? 1 : runs.jobs);
     while (true) {
-        while (ok && !drive::stopSignal() && next < runs.count && running.size() < jobs) {
+        while (ok && !(runs.stopping && runs.stopping()) && next < runs.count && running.size() < jobs) {
             Running r;
             if (!start(runs, next, running, r)) {
                 ok = false;

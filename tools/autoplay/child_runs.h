@@ -23,10 +23,12 @@ struct ChildRuns {
     std::function<int(size_t index, std::FILE* out)> run;
     // In the parent, as each run ends (in the order they end).
     std::function<void(size_t index, const ChildResult&)> done;
+    // Asked before each start: once true, no new run starts (a stop signal: the running ones stop
+    // by the same signal and are waited for).
+    std::function<bool()> stopping;
 };
 
-// Runs them all; after a stop signal (drive/stop_signal.h) no new run starts and the running ones
-// are waited for. False when a process or pipe could not be made (the runs started are waited for).
+// Runs them all, or until `stopping`. False when a process or pipe could not be made (the runs started are waited for).
 bool runChildren(const ChildRuns& runs);
 
 }  // namespace autoplay

@@ -163,6 +163,7 @@ std::vector<autoplay::RunRecord> playLab(const autoplay::Options& options, const
     children.count = count;
     children.jobs = options.jobs ? options.jobs : usableProcessors();
     children.captureStderr = true;
+    children.stopping = [] { return drive::stopSignal() != 0; };
     children.run = [&options](size_t i, std::FILE* out) {
         autoplay::Options o = options;
         o.drive.seed = options.firstSeed + unsigned(i);
