@@ -61,10 +61,13 @@ const char* usage() {
            "                      [--session MIN --away MIN] [--until level N|creatures N|complete|minutes N]\n"
            "                      [--tweet] [--chart FILE] [--screenshots DIR]\n"
            "                      [--compare | --compare-seeds N,N,... | --seeds A-B] [--jobs N]\n"
+           "                      [--tables FILE | --compare-tables A.tsv B.tsv] [--print-tables]\n"
            "  plays the game headless like a diligent player; one JSON line of the run on standard output\n"
            "  --seeds A-B: the balance lab, one game per seed, N processes at once (default: every\n"
            "  usable processor); the last line of standard output is the spread of the games, and\n"
-           "  --chart draws it\n";
+           "  --chart draws it\n"
+           "  --tables FILE: the balance tables the title writes, from a tab-separated file in the shape\n"
+           "  --print-tables writes; --compare-tables plays two such files over the same --seeds\n";
 }
 
 long long startClock(const Options& options, long long latestStored) {
@@ -113,6 +116,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (a == "--no-jvm") { driveArgs.push_back(a); continue; }
         if (a == "--tweet") { o.tweet = true; continue; }
         if (a == "--compare") { o.compare = true; continue; }
+        if (a == "--print-tables") { o.printTables = true; continue; }
         if (isDriveOption(a)) {
             const std::string* v = value(i);
             if (!v) return fail(a + " needs a value");
@@ -174,6 +178,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!v) return fail("--jobs needs a value");
             if (!parseNumber(*v, o.jobs) || o.jobs < 1 || o.jobs > kMaxJobs)
                 return fail("bad value for --jobs: '" + drive::printable(*v) + "' (1 to " + std::to_string(kMaxJobs) + ")");
+        } else if (a == "--tables") {
+            if (!v) return fail("--tables needs a value");
+            o.tablesFile = *v;
+        } else if (a == "--compare-tables") {
+            const std::string* b = v ? value(i) : nullptr;
+            if (!b) return fail("--compare-tables needs two files");
+            o.compareTablesA = *v;
+            o.compareTablesB = *b;
         } else if (a == "--chart") {
             if (!v) return fail("--chart needs a value");
             o.chart = *v;
@@ -186,6 +198,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
     if (o.compare && !o.compareSeeds.empty()) return fail("--compare and --compare-seeds go apart: policies or seeds");
     if (o.lab && (o.compare || !o.compareSeeds.empty())) return fail("--seeds goes apart from --compare and --compare-seeds");
+    if (o.comparingTables() && !o.lab) return fail("--compare-tables needs --seeds A-B (both tables play the same seeds)");
+    if (o.comparingTables() && !o.tablesFile.empty()) return fail("--tables and --compare-tables go apart: one set or two");
     const auto given = [&driveArgs](const char* option) {
         return std::find(driveArgs.begin(), driveArgs.end(), option) != driveArgs.end();
     };

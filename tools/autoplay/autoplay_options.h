@@ -1,9 +1,11 @@
 // kelpo-autoplay's command line: the driver's options where they apply, and how the player plays.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/data/balance_tables.h"
 #include "tools/drive/options.h"
 
 namespace autoplay {
@@ -34,7 +36,15 @@ struct Options {
     unsigned firstSeed = 0, lastSeed = 0;
     int jobs = 0;  // games at once; 0: not given (the lab takes the usable processors, --compare one)
 
+    // Balance tables from files (balance_file.h): one set for every game, or two sets played
+    // over the same seeds and compared. The files are read after the command line.
+    std::string tablesFile;
+    std::string compareTablesA, compareTablesB;
+    std::optional<kelpo::BalanceTables> balance;  // the tables read; none: the built-in ones
+    bool printTables = false;  // write the built-in tables in the file's shape and end
+
     unsigned seedCount() const { return lastSeed - firstSeed + 1; }
+    bool comparingTables() const { return !compareTablesA.empty(); }
 };
 
 // The lab's largest range of seeds, and its most games at once.

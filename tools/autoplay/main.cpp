@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tools/autoplay/autoplay_options.h"
+#include "tools/autoplay/balance_file.h"
 #include "tools/autoplay/chart.h"
 #include "tools/autoplay/child_runs.h"
 #include "tools/autoplay/lab.h"
@@ -68,6 +69,7 @@ bool playGame(autoplay::Options options, autoplay::RunRecord& record) {
     ScratchStore scratch(options.drive.store);
     drive::Session session(options.drive, stderr);
     if (!session.setUp()) return false;
+    if (options.balance) session.useBalanceTables(*options.balance);
     record = autoplay::play(options, session);
     return true;
 }
@@ -211,30 +213,71 @@ int allReached(const std::vector<autoplay::RunRecord>& games) {
     return 0;
 }
 
+// The spread chart of a lab into `png`; false (said on standard error) when it cannot be drawn.
+bool labChart(const autoplay::Options& options, const std::vector<autoplay::RunRecord>& games,
+              const autoplay::LabSummary& summary, const std::string& png, const std::string& tables) {
+    std::string error;
+    const std::string title = "kelpo-autoplay: policy " + std::string(autoplay::policyName(options.policy)) + ", seeds " +
+                              std::to_string(options.firstSeed) + "-" + std::to_string(options.lastSeed) + " (" +
+                              std::to_string(summary.seeds - summary.stoppedSeeds.size()) + " games)" +
+                              (tables.empty() ? "" : ", tables " + tables);
+    if (!autoplay::drawSpreadChart(games, summary, title, png, &error)) {
+        std::fprintf(stderr, "kelpo-autoplay: no chart: %s\n", error.c_str());
+        return false;
+    }
+    std::fprintf(stderr, "kelpo-autoplay: chart in %s\n", png.c_str());
+    return true;
+}
+
+// What the lab was asked, as the first members of its report.
+std::string labHead(const autoplay::Options& options) {
+    drive::JsonWriter head;
+    head.beginObject().key("policy").value(autoplay::policyName(options.policy)).key("until").value(autoplay::goalText(options.until));
+    head.key("first_seed").value((long long)options.firstSeed).key("last_seed").value((long long)options.lastSeed);
+    if (!options.tablesFile.empty()) head.key("tables").value(options.tablesFile);
+    head.endObject();
+    return head.str().substr(1, head.str().size() - 2);
+}
+
 // The balance lab: one game per seed, the spread of them as the last line.
 int lab(const autoplay::Options& options, std::FILE* json) {
     const std::vector<autoplay::RunRecord> games = playLab(options, "");
     const autoplay::LabSummary summary = autoplay::summarize(games);
-    drive::JsonWriter head;
-    head.beginObject().key("policy").value(autoplay::policyName(options.policy)).key("until").value(autoplay::goalText(options.until));
-    head.key("first_seed").value((long long)options.firstSeed).key("last_seed").value((long long)options.lastSeed).endObject();
-    // The object's members without its braces go first in the summary.
-    const std::string members = head.str().substr(1, head.str().size() - 2);
-    std::fprintf(json, "%s\n", autoplay::labJson(summary, members).c_str());
+    std::fprintf(json, "%s\n", autoplay::labJson(summary, labHead(options)).c_str());
     std::fflush(json);
     int code = allReached(games);
-    if (!options.chart.empty()) {
-        std::string error;
-        const std::string title = "kelpo-autoplay: policy " + std::string(autoplay::policyName(options.policy)) + ", seeds " +
-                                  std::to_string(options.firstSeed) + "-" + std::to_string(options.lastSeed) + " (" +
-                                  std::to_string(summary.seeds - summary.stoppedSeeds.size()) + " games)";
-        if (autoplay::drawSpreadChart(games, summary, title, options.chart, &error))
-            std::fprintf(stderr, "kelpo-autoplay: chart in %s\n", options.chart.c_str());
-        else {
-            std::fprintf(stderr, "kelpo-autoplay: no chart: %s\n", error.c_str());
-            code = 1;
-        }
+    if (!options.chart.empty() && !labChart(options, games, summary, options.chart, options.tablesFile)) code = 1;
+    if (drive::stopSignal()) drive::reraiseStopSignal();
+    return code;
+}
+
+// Two sets of tables over the same seeds: each a lab, then the difference of their medians.
+int compareTables(const autoplay::Options& options, const kelpo::BalanceTables& a, const kelpo::BalanceTables& b,
+                  std::FILE* json) {
+    struct Side {
+        const std::string& file;
+        const kelpo::BalanceTables& tables;
+        const char* name;
+        std::vector<autoplay::RunRecord> games;
+        autoplay::LabSummary summary;
+    } sides[] = {{options.compareTablesA, a, "a", {}, {}}, {options.compareTablesB, b, "b", {}, {}}};
+    int code = 0;
+    for (Side& side : sides) {
+        autoplay::Options o = options;
+        o.balance = side.tables;
+        side.games = playLab(o, side.file + ": ");
+        side.summary = autoplay::summarize(side.games);
+        code |= allReached(side.games);
+        if (drive::stopSignal()) break;
     }
+    std::fputs(autoplay::labDifferenceTable(sides[0].summary, sides[1].summary, sides[0].file, sides[1].file).c_str(),
+               stderr);
+    std::fprintf(json, "%s\n",
+                 autoplay::labDifferenceJson(sides[0].summary, sides[1].summary, sides[0].file, sides[1].file).c_str());
+    std::fflush(json);
+    if (!options.chart.empty())
+        for (const Side& side : sides)
+            if (!labChart(options, side.games, side.summary, chartFor(options.chart, side.name), side.file)) code = 1;
     if (drive::stopSignal()) drive::reraiseStopSignal();
     return code;
 }
@@ -251,7 +294,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kelpo-autoplay: %s\n%s", parsed.error.c_str(), autoplay::usage());
         return 2;
     }
+    autoplay::Options& options = parsed.options;
+    if (options.printTables) {
+        std::fputs(autoplay::balanceTablesTsv(kelpo::BalanceTables{}).c_str(), stdout);
+        return 0;
+    }
+    // A file that is not a sound set of tables is a bad command line: nothing is played.
+    auto load = [](const std::string& path, kelpo::BalanceTables& tables) {
+        std::string error;
+        if (autoplay::loadBalanceTables(path, tables, error)) return true;
+        std::fprintf(stderr, "kelpo-autoplay: bad balance tables: %s\n", error.c_str());
+        return false;
+    };
+    if (!options.tablesFile.empty() && !load(options.tablesFile, options.balance.emplace())) return 2;
+    kelpo::BalanceTables a, b;
+    if (options.comparingTables() && !(load(options.compareTablesA, a) && load(options.compareTablesB, b))) return 2;
     std::FILE* json = drive::claimStdout();
+    if (options.comparingTables()) return compareTables(options, a, b, json);
     const bool comparing = parsed.options.compare || !parsed.options.compareSeeds.empty();
     if (parsed.options.lab) return lab(parsed.options, json);
     return comparing ? compare(parsed.options, json) : runOnce(parsed.options, json, false);

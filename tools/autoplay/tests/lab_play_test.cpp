@@ -2,10 +2,14 @@
 // single-seed reports of the same seeds.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,9 +20,9 @@ struct Output {
     std::string out;
 };
 
-Output autoplay(const std::string& args) {
+Output autoplay(const std::string& args, const std::string& err = "/dev/null") {
     Output o;
-    const std::string command = std::string("'") + KELPO_AUTOPLAY + "' --no-jvm " + args + " 2>/dev/null";
+    const std::string command = std::string("'") + KELPO_AUTOPLAY + "' --no-jvm " + args + " 2>'" + err + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return o;
     char buf[4096];
@@ -100,6 +104,81 @@ TEST(AutoplayLabPlay, TheSpreadIsThatOfTheSingleSeedReports) {
     const auto slowest = std::max_element(ends.begin(), ends.end()) - ends.begin();
     EXPECT_EQ(number(lab.out, R"("fastest_seed":([0-9]+))"), seeds[size_t(fastest)]);
     EXPECT_EQ(number(lab.out, R"("slowest_seed":([0-9]+))"), seeds[size_t(slowest)]);
+}
+
+// The built-in tables as --print-tables writes them, with every creature's points doubled.
+std::string doubledPoints(const std::string& builtIn) {
+    std::istringstream in(builtIn);
+    std::string out, line;
+    while (std::getline(in, line)) {
+        if (line.rfind("SYS_GET_CHARA_POINT\t", 0) == 0) {
+            std::istringstream fields(line.substr(line.find('\t') + 1));
+            line = "SYS_GET_CHARA_POINT";
+            for (int points; fields >> points;) line += "\t" + std::to_string(points * 2);
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+class AutoplayTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("kelpo_lab_tables_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string file(const std::string& name, const std::string& text) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(AutoplayTables, DoubledPointsBringEveryLevelAndTheAllClearSooner) {
+    const Output builtIn = autoplay("--print-tables");
+    ASSERT_EQ(builtIn.exitCode, 0);
+    ASSERT_NE(builtIn.out.find("SYS_GET_CHARA_POINT\t1\t2\t3\t"), std::string::npos) << builtIn.out;
+    const std::string a = file("built-in.tsv", builtIn.out);
+    const std::string b = file("doubled.tsv", doubledPoints(builtIn.out));
+    ASSERT_NE(doubledPoints(builtIn.out).find("SYS_GET_CHARA_POINT\t2\t4\t6\t"), std::string::npos);
+
+    // A rare creature's luck decides one game's all clear; six games' median is the points'.
+    const Output both = autoplay("--seeds 1-6 --jobs 2 --compare-tables '" + a + "' '" + b + "'");
+    ASSERT_EQ(both.exitCode, 0) << both.out;
+    EXPECT_NE(both.out.find(R"({"a":{"tables":")" + a + R"(","seeds":6,"reached":6,)"), std::string::npos) << both.out;
+    EXPECT_NE(both.out.find(R"("b":{"tables":")" + b + R"(","seeds":6,"reached":6,)"), std::string::npos) << both.out;
+    EXPECT_LT(number(both.out, R"("difference":\{"all_clear_game_seconds":([-0-9.e+]+))"), 0) << both.out;
+    for (int level = 2; level <= 9; ++level)
+        EXPECT_LT(number(both.out, R"("difference":.*"level_game_seconds":\{.*")" + std::to_string(level) +
+                                       R"(":([-0-9.e+]+))"),
+                  0)
+            << "level " << level;
+
+    // The same file with --tables plays what the lab's side B played.
+    const Output one = autoplay("--seed 1 --until level 3 --tables '" + b + "'");
+    const Output plain = autoplay("--seed 1 --until level 3");
+    ASSERT_EQ(one.exitCode, 0);
+    EXPECT_LT(number(one.out, R"("level":3,"game_seconds":([-0-9.e+]+))"),
+              number(plain.out, R"("level":3,"game_seconds":([-0-9.e+]+))"));
+}
+
+TEST_F(AutoplayTables, AFileThatIsNotASoundSetOfTablesIsABadCommandLine) {
+    const std::string err = (dir_ / "stderr.txt").string();
+    const Output bad = autoplay("--tables '" + file("bad.tsv", "SYS_GET_CHARA_POINT\t1\n") + "'", err);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.out, "");
+    std::ifstream in(err);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("bad.tsv: line 1: SYS_GET_CHARA_POINT has 1 entries, not 31"), std::string::npos)
+        << text.str();
+    EXPECT_EQ(autoplay("--tables '" + (dir_ / "absent.tsv").string() + "'").exitCode, 2);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/autoplay/balance_file.h"
 #include "tools/autoplay/child_runs.h"
 #include "tools/autoplay/lab.h"
 #include "tools/autoplay/record_transfer.h"
@@ -145,6 +147,81 @@ TEST(AutoplayLab, ChildrenRunAFewAtATimeAndEveryOutputArrivesWhole) {
         EXPECT_EQ(results[i].exitCode, int(i % 2));
         EXPECT_EQ(results[i].output, std::string(300000 + i, char('a' + i)));
         EXPECT_EQ(results[i].lastError, "last words of " + std::to_string(i));
+    }
+}
+
+// -- Balance tables from a file ------------------------------------------------------------------
+
+// The built-in file with one line replaced (or dropped, for an empty replacement).
+std::string builtInWith(const std::string& table, const std::string& line) {
+    std::string out;
+    std::istringstream in(balanceTablesTsv(kelpo::BalanceTables{}));
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind(table + "\t", 0) == 0) {
+            if (!line.empty()) out += line + "\n";
+        } else {
+            out += l + "\n";
+        }
+    }
+    return out;
+}
+
+TEST(AutoplayTablesFile, TheBuiltInTablesReadBackAsThemselves) {
+    const kelpo::BalanceTables builtIn;
+    kelpo::BalanceTables read;
+    read.creaturePoint.fill(0);
+    std::string error;
+    ASSERT_TRUE(parseBalanceTables(balanceTablesTsv(builtIn), read, error)) << error;
+    EXPECT_EQ(read.nextLevelNeedPoint, builtIn.nextLevelNeedPoint);
+    EXPECT_EQ(read.reviewBonusPoint, builtIn.reviewBonusPoint);
+    EXPECT_EQ(read.tweetBonusPoint, builtIn.tweetBonusPoint);
+    EXPECT_EQ(read.spawnWaitMin, builtIn.spawnWaitMin);
+    EXPECT_EQ(read.spawnWaitMax, builtIn.spawnWaitMax);
+    EXPECT_EQ(read.creaturePoint, builtIn.creaturePoint);
+    EXPECT_EQ(read.creatureRareStar, builtIn.creatureRareStar);
+    EXPECT_EQ(read.creatureAppearSpeed, builtIn.creatureAppearSpeed);
+    EXPECT_EQ(read.weights.weight, builtIn.weights.weight);
+    EXPECT_TRUE(read.weights.ok);
+    // A maker's change, written with Windows line ends and a comment, is taken as it stands.
+    std::string edited = builtInWith("SPEED_LEVEL_MAX_TALE", "SPEED_LEVEL_MAX_TALE\t20\t16\t12\t9\t6");
+    for (size_t at = 0; (at = edited.find('\n', at)) != std::string::npos; at += 2) edited.replace(at, 1, "\r\n");
+    ASSERT_TRUE(parseBalanceTables("# tried on a Tuesday\r\n" + edited, read, error)) << error;
+    EXPECT_EQ(read.spawnWaitMax, (std::array<int, 5>{20, 16, 12, 9, 6}));
+}
+
+TEST(AutoplayTablesFile, ABadFileSaysWhereAndChangesNothing) {
+    // Weights moved between creatures still add up; one changed alone does not.
+    std::string weights = "SYS_GET_CHARA_SHUTUGEN_KAKURITSU\t2001";
+    for (int i = 1; i < 31; ++i) weights += "\t" + std::to_string(kelpo::BalanceTables{}.weights.weight[size_t(i)]);
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {builtInWith("SPEED_LEVEL_MIN_TALE", ""), "the table SPEED_LEVEL_MIN_TALE is missing"},
+        {builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TALE\t5\t5\t5\t5"),
+         "line 7: SPEED_LEVEL_MIN_TALE has 4 entries, not 5"},
+        {builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TALE\t5\t5\t5\t5\t3\t"),
+         "line 7: SPEED_LEVEL_MIN_TALE has 6 entries, not 5"},
+        {builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TALE\t5\t5\tfive\t5\t3"),
+         "line 7: SPEED_LEVEL_MIN_TALE entry 2 is not a whole number: 'five'"},
+        {builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TALE\t5\t5\t5\t5\t9999999999"),
+         "line 7: SPEED_LEVEL_MIN_TALE entry 4 is not a whole number: '9999999999'"},
+        {builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TIME\t5\t5\t5\t5\t3"),
+         "line 7: no balance table is called 'SPEED_LEVEL_MIN_TIME'"},
+        {balanceTablesTsv(kelpo::BalanceTables{}) + "SYS_GET_CHARA_POINT\t1",
+         "line 13: SYS_GET_CHARA_POINT is given again (first on line 9)"},
+        {builtInWith("SYS_GET_CHARA_SHUTUGEN_KAKURITSU", weights),
+         "the 31 weights (SYS_GET_CHARA_SHUTUGEN_KAKURITSU) add up to 10001, not 10000"},
+        {"", "the table NEX_LEVEL_NEED_POINT_TBL is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        kelpo::BalanceTables tables;
+        tables.creaturePoint[0] = 77;
+        std::string error;
+        EXPECT_FALSE(parseBalanceTables(c.text, tables, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(tables.creaturePoint[0], 77);
     }
 }
 
