@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 extern char** environ;
 
@@ -24,6 +27,37 @@ std::string quoted(const std::string& path) {
     std::string out = "'";
     for (char c : path) out += c == '\'' ? std::string("''") : std::string(1, c);
     return out + "'";
+}
+
+// A dashed line with its level's words at the top for each level-up (level, game seconds), and a
+// solid line for the all clear, its words on the left of it so that they stay inside the plot at
+// its end.
+std::string markers(const std::vector<std::pair<int, double>>& levels, std::optional<double> allClear,
+                    const std::string& allClearWords) {
+    std::string s;
+    int n = 1;
+    char line[200];
+    for (const auto& [level, seconds] : levels) {
+        const double at = seconds / 3600;
+        std::snprintf(line, sizeof line,
+                      "set arrow %d from first %.6f, graph 0 to first %.6f, graph 1 nohead dt 2 lc rgb '#999999'\n", n,
+                      at, at);
+        s += line;
+        std::snprintf(line, sizeof line, "set label %d 'L%d' at first %.6f, graph 0.97 offset 0.3,0\n", n, level, at);
+        s += line;
+        ++n;
+    }
+    if (allClear) {
+        const double at = *allClear / 3600;
+        std::snprintf(line, sizeof line,
+                      "set arrow %d from first %.6f, graph 0 to first %.6f, graph 1 nohead lw 1.5 lc rgb '#d04040'\n", n,
+                      at, at);
+        s += line;
+        std::snprintf(line, sizeof line, "set label %d '%s' at first %.6f, graph 0.5 right rotate by 90 offset -1.5,0\n",
+                      n, allClearWords.c_str(), at);
+        s += line;
+    }
+    return s;
 }
 
 }  // namespace
@@ -49,29 +83,9 @@ std::string chartScript(const RunRecord& r, const std::string& data, const std::
     s += "set title 'kelpo-autoplay: policy " + r.policy + ", seed " + std::to_string(r.seed) + "'\n";
     s += "set xlabel 'game time (hours)'\nset ylabel 'points'\nset y2label 'creatures collected'\n";
     s += "set y2range [0:31]\nset ytics nomirror\nset y2tics 0,5,31\nset key right bottom\nset grid\n";
-    int n = 1;
-    char line[160];
-    for (const LevelUp& l : r.levelUps) {
-        std::snprintf(line, sizeof line,
-                      "set arrow %d from first %.6f, graph 0 to first %.6f, graph 1 nohead dt 2 lc rgb '#999999'\n", n,
-                      l.at.game / 3600, l.at.game / 3600);
-        s += line;
-        std::snprintf(line, sizeof line, "set label %d 'L%d' at first %.6f, graph 0.97 offset 0.3,0\n", n, l.level,
-                      l.at.game / 3600);
-        s += line;
-        ++n;
-    }
-    if (r.completion) {
-        // A solid line, its words on the left of it so that they stay inside the plot at its end.
-        const double at = r.completion->game / 3600;
-        std::snprintf(line, sizeof line,
-                      "set arrow %d from first %.6f, graph 0 to first %.6f, graph 1 nohead lw 1.5 lc rgb '#d04040'\n", n,
-                      at, at);
-        s += line;
-        std::snprintf(line, sizeof line, "set label %d 'all clear' at first %.6f, graph 0.5 right rotate by 90 offset -1.5,0\n",
-                      n, at);
-        s += line;
-    }
+    std::vector<std::pair<int, double>> levels;
+    for (const LevelUp& l : r.levelUps) levels.emplace_back(l.level, l.at.game);
+    s += markers(levels, r.completion ? std::optional<double>(r.completion->game) : std::nullopt, "all clear");
     s += "plot " + quoted(data) + " using 1:2 with steps lw 2 title 'points', \\\n     " + quoted(data) +
          " using 1:3 axes x1y2 with steps lw 2 title 'creatures collected'\n";
     return s;
@@ -172,29 +186,11 @@ std::string spreadChartScript(const LabSummary& summary, const std::string& titl
     s += "set xlabel 'game time (hours)'\nset ylabel 'points'\nset y2label 'creatures collected'\n";
     s += "set y2range [0:31]\nset ytics nomirror\nset y2tics 0,5,31\nset key outside below horizontal\nset bmargin 5\nset grid\n";
     s += "set style fill transparent solid 0.25 noborder\n";
-    int n = 1;
-    char line[200];
-    // Each level-up at its median time, its words at the top.
-    for (const auto& [level, spread] : summary.levels) {
-        std::snprintf(line, sizeof line,
-                      "set arrow %d from first %.6f, graph 0 to first %.6f, graph 1 nohead dt 2 lc rgb '#999999'\n", n,
-                      spread.p50 / 3600, spread.p50 / 3600);
-        s += line;
-        std::snprintf(line, sizeof line, "set label %d 'L%d' at first %.6f, graph 0.97 offset 0.3,0\n", n, level,
-                      spread.p50 / 3600);
-        s += line;
-        ++n;
-    }
-    if (summary.allClear) {
-        const double at = summary.allClear->p50 / 3600;
-        std::snprintf(line, sizeof line,
-                      "set arrow %d from first %.6f, graph 0 to first %.6f, graph 1 nohead lw 1.5 lc rgb '#d04040'\n", n,
-                      at, at);
-        s += line;
-        std::snprintf(line, sizeof line,
-                      "set label %d 'all clear (median)' at first %.6f, graph 0.5 right rotate by 90 offset -1.5,0\n", n, at);
-        s += line;
-    }
+    // Each level-up at its median time, the all clear at its median.
+    std::vector<std::pair<int, double>> levels;
+    for (const auto& [level, spread] : summary.levels) levels.emplace_back(level, spread.p50);
+    s += markers(levels, summary.allClear ? std::optional<double>(summary.allClear->p50) : std::nullopt,
+                 "all clear (median)");
     s += "plot " + quoted(data) + " using 1:2:4 with filledcurves lc rgb '#3070c0' title 'points p10-p90', \\\n";
     s += "     " + quoted(data) + " using 1:3 with lines lw 2 lc rgb '#3070c0' title 'points median', \\\n";
     s += "     " + quoted(data) + " using 1:5:7 axes x1y2 with filledcurves lc rgb '#40a040' title 'creatures p10-p90', \\\n";
