@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/sanitizer_build.h"
+
 namespace {
+
+using kelpo::testing::kSanitized;
 
 struct Output {
     int exitCode = -1;
@@ -148,13 +152,17 @@ TEST_F(AutoplayTables, DoubledPointsBringEveryLevelAndTheAllClearSooner) {
     const std::string b = file("doubled.tsv", doubledPoints(builtIn.out));
     ASSERT_NE(doubledPoints(builtIn.out).find("SYS_GET_CHARA_POINT\t2\t4\t6\t"), std::string::npos);
 
-    // A rare creature's luck decides one game's all clear; six games' median is the points'.
-    const Output both = autoplay("--seeds 1-6 --jobs 2 --compare-tables '" + a + "' '" + b + "'");
+    // A rare creature's luck decides one game's all clear; six games' median is the points'. The
+    // sanitizer build, several times slower, plays the six to level 5 only.
+    const int lastLevel = kSanitized ? 5 : 9;
+    const Output both = autoplay(std::string("--seeds 1-6 --jobs 2") + (kSanitized ? " --until level 5" : "") +
+                                 " --compare-tables '" + a + "' '" + b + "'");
     ASSERT_EQ(both.exitCode, 0) << both.out;
     EXPECT_NE(both.out.find(R"({"a":{"tables":")" + a + R"(","seeds":6,"reached":6,)"), std::string::npos) << both.out;
     EXPECT_NE(both.out.find(R"("b":{"tables":")" + b + R"(","seeds":6,"reached":6,)"), std::string::npos) << both.out;
-    EXPECT_LT(number(both.out, R"("difference":\{"all_clear_game_seconds":([-0-9.e+]+))"), 0) << both.out;
-    for (int level = 2; level <= 9; ++level)
+    if (!kSanitized)
+        EXPECT_LT(number(both.out, R"("difference":\{"all_clear_game_seconds":([-0-9.e+]+))"), 0) << both.out;
+    for (int level = 2; level <= lastLevel; ++level)
         EXPECT_LT(number(both.out, R"("difference":.*"level_game_seconds":\{.*")" + std::to_string(level) +
                                        R"(":([-0-9.e+]+))"),
                   0)
