@@ -3,6 +3,8 @@
 // layer of a known type.
 #include "game/app/GameApp.h"
 
+#include <utility>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -31,7 +33,7 @@ kelpo::TopLayer currentTop() { return kelpo::classifyTopLayer(eng::Director::ins
 
 }  // namespace
 
-GameApp::GameApp() = default;
+GameApp::GameApp(kelpo::BalanceTables balance) : balance_(std::move(balance)) {}
 
 // -- Lifecycle --------------------------------------------------------------------------------------
 
@@ -40,7 +42,7 @@ bool GameApp::applicationDidFinishLaunching() {
     eng::Director& director = eng::Director::instance();
     director.setAnimationInterval(1.0 / 60.0);
     AstExt::NativeCodeAst::initAst();
-    director.runWithScene(Kelpo_Top::scene());
+    director.runWithScene(Kelpo_Top::scene(balance_));
     store_ = &eng::UserDefault::instance();
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Application.h"
+#include "game/data/balance_tables.h"
 
 namespace eng {
 class UserDefault;
@@ -10,7 +11,8 @@ class UserDefault;
 
 class GameApp : public eng::Application {
 public:
-    GameApp();
+    // `balance`: the tables the title writes at its start (the built-in ones unless tuned).
+    explicit GameApp(kelpo::BalanceTables balance = kelpo::BalanceTables{});
 
     // -- Engine lifecycle -----------------------------------------------------------------------
     bool applicationDidFinishLaunching() override;
@@ -34,6 +36,7 @@ public:
 
 private:
     eng::UserDefault* store_ = nullptr;
+    kelpo::BalanceTables balance_;
 };
 
 // The one GameApp of the process: set when it is created, never cleared.

@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/TextureCache.h"
 #include "game/app/GameApp.h"
+#include "game/data/balance_tables.h"
 
 namespace {
 
@@ -20,17 +21,10 @@ GameApp* app(const char* callback) {
 
 }  // namespace
 
-extern "C" {
-
-JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
-    eng::JniHelper::setJavaVM(vm);
-    return JNI_VERSION_1_4;
-}
-
-void kelpo_native_init(int widthPx, int heightPx) {
+void kelpo::nativeInit(int widthPx, int heightPx, const BalanceTables& balance) {
     if (!pGameApp) {
         eng::Director::instance().setWinSize(eng::Size(float(widthPx), float(heightPx)));
-        pGameApp = new GameApp();
+        pGameApp = new GameApp(balance);
         pGameApp->applicationDidFinishLaunching();
         return;
     }
@@ -40,6 +34,15 @@ void kelpo_native_init(int widthPx, int heightPx) {
     eng::TextureCache::instance().reloadAll();
     eng::NotificationCenter::instance().postNotification("event_come_to_foreground");
 }
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    eng::JniHelper::setJavaVM(vm);
+    return JNI_VERSION_1_4;
+}
+
+void kelpo_native_init(int widthPx, int heightPx) { kelpo::nativeInit(widthPx, heightPx, kelpo::BalanceTables{}); }
 
 JNIEXPORT void JNICALL Java_com_vantorel_tombravel_KelpoRenderer_nativeInit(JNIEnv*, jclass, jint w, jint h) {
     kelpo_native_init(w, h);

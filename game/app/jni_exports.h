@@ -5,6 +5,14 @@
 
 #include <jni.h>
 
+namespace kelpo {
+struct BalanceTables;
+// kelpo_native_init for programs that play the game to tune it: the first call launches a
+// GameApp whose title writes `balance` instead of the built-in tables; later calls are
+// kelpo_native_init's and ignore it.
+void nativeInit(int widthPx, int heightPx, const BalanceTables& balance);
+}  // namespace kelpo
+
 extern "C" {
 
 // First call: sets the window size, creates the GameApp and launches it. Later calls (the GL

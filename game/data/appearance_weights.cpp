@@ -1,5 +1,8 @@
 #include "game/data/appearance_weights.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace kelpo {
 
 AppearanceWeights computeAppearanceWeights(const WeightDesign& design) {
@@ -19,6 +22,16 @@ AppearanceWeights computeAppearanceWeights(const WeightDesign& design) {
     out.weight[kCreatureCount - 1] = design.last;
     out.sum += design.last;
     out.ok = out.sum == design.total;
+    return out;
+}
+
+AppearanceWeights appearanceWeightsOf(const std::array<int, kCreatureCount>& weights) {
+    AppearanceWeights out;
+    out.weight = weights;
+    long long sum = 0;  // a maker's table may hold any ints: no overflow on the way to the check
+    for (int w : weights) sum += w;
+    out.sum = int(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    out.ok = sum == kWeightTotal;
     return out;
 }
 

@@ -27,4 +27,7 @@ struct AppearanceWeights {
 // sum comes out right only when S is used up exactly.
 AppearanceWeights computeAppearanceWeights(const WeightDesign& design = WeightDesign{});
 
+// Weights given as they are (a maker's table), with the same sum check against the total.
+AppearanceWeights appearanceWeightsOf(const std::array<int, kCreatureCount>& weights);
+
 }  // namespace kelpo

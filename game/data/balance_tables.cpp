@@ -57,29 +57,41 @@ bool writeAppearanceWeights(eng::UserDefault& store, const AppearanceWeights& we
     return writeAppearanceWeights(out, weights);
 }
 
-void writeSystemParameters(IntegerWriter& out) {
+std::array<BalanceTableRow, 9> balanceTableRows(BalanceTables& t) {
+    return {{{kKeyNextLevelNeedPoint, t.nextLevelNeedPoint},
+             {kKeyReviewBonusPoint, t.reviewBonusPoint},
+             {kKeyTweetBonusPoint, t.tweetBonusPoint},
+             {kKeySpawnWaitMin, t.spawnWaitMin},
+             {kKeySpawnWaitMax, t.spawnWaitMax},
+             {kKeyCreaturePoint, t.creaturePoint},
+             {kKeyCreatureRareStar, t.creatureRareStar},
+             {kKeyCreatureAppearSpeed, t.creatureAppearSpeed},
+             {kKeyCreatureWeight, t.weights.weight}}};
+}
+
+void writeSystemParameters(IntegerWriter& out, const BalanceTables& t) {
     for (int i = 0; i < kKeyNextLevelNeedPoint.count; ++i)
-        put(out, kKeyNextLevelNeedPoint, i, kNextLevelNeedPoint[i]);
+        put(out, kKeyNextLevelNeedPoint, i, t.nextLevelNeedPoint[i]);
     for (int i = 0; i < kKeyReviewBonusPoint.count; ++i) {
-        put(out, kKeyReviewBonusPoint, i, kReviewBonusPoint[i]);
-        put(out, kKeyTweetBonusPoint, i, kTweetBonusPoint[i]);
+        put(out, kKeyReviewBonusPoint, i, t.reviewBonusPoint[i]);
+        put(out, kKeyTweetBonusPoint, i, t.tweetBonusPoint[i]);
     }
     for (int i = 0; i < kKeySpawnWaitMin.count; ++i) {
-        put(out, kKeySpawnWaitMin, i, kSpawnWaitMin[i]);
-        put(out, kKeySpawnWaitMax, i, kSpawnWaitMax[i]);
+        put(out, kKeySpawnWaitMin, i, t.spawnWaitMin[i]);
+        put(out, kKeySpawnWaitMax, i, t.spawnWaitMax[i]);
     }
     for (int i = 0; i < kCreatureCount; ++i) {
-        put(out, kKeyCreaturePoint, i, kCreaturePoint[i]);
-        put(out, kKeyCreatureRareStar, i, kCreatureRareStar[i]);
-        put(out, kKeyCreatureAppearSpeed, i, kCreatureAppearSpeed[i]);
+        put(out, kKeyCreaturePoint, i, t.creaturePoint[i]);
+        put(out, kKeyCreatureRareStar, i, t.creatureRareStar[i]);
+        put(out, kKeyCreatureAppearSpeed, i, t.creatureAppearSpeed[i]);
     }
     out.flush();
     eng::logDebug(kLogTag, "balance tables stored");
 }
 
-void writeSystemParameters(eng::UserDefault& store) {
+void writeSystemParameters(eng::UserDefault& store, const BalanceTables& tables) {
     UserDefaultWriter out(store);
-    writeSystemParameters(out);
+    writeSystemParameters(out, tables);
 }
 
 }  // namespace kelpo

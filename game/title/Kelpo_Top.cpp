@@ -12,9 +12,10 @@ namespace {
 constexpr const char* kTag = "Kelpo_Top";
 }
 
-eng::Scene* Kelpo_Top::scene() {
+eng::Scene* Kelpo_Top::scene(const kelpo::BalanceTables& balance) {
     auto* scene = new eng::Scene();
     auto* layer = new Kelpo_Top();
+    layer->balance_ = balance;
     layer->init();  // a layer that could not start still shows what it built
     scene->addChild(layer);
     NativeExt::GoogleAnalytics_IF::sendAppView_IF("TitleScene");
@@ -44,10 +45,10 @@ void Kelpo_Top::FINISH_SETTING_ANDROID() { SEND_NOTIFICATION_SETTING_ANDROID(); 
 
 void Kelpo_Top::CALC_SYSTEM_PARAMETER() {
     eng::logDebug(kTag, "CALC_SYSTEM_PARAMETER");
-    kelpo::writeAppearanceWeights(store_ ? *store_ : eng::UserDefault::instance());
+    kelpo::writeAppearanceWeights(store_ ? *store_ : eng::UserDefault::instance(), balance_.weights);
 }
 
 void Kelpo_Top::SET_SYSTEM_PARAMETER() {
     eng::logDebug(kTag, "SET_SYSTEM_PARAMETER");
-    kelpo::writeSystemParameters(store_ ? *store_ : eng::UserDefault::instance());
+    kelpo::writeSystemParameters(store_ ? *store_ : eng::UserDefault::instance(), balance_);
 }

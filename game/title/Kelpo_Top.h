@@ -20,6 +20,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "game/data/Kelpo_Data.h"
+#include "game/data/balance_tables.h"
 #include "game/title/title_state.h"
 
 namespace eng {
@@ -33,8 +34,9 @@ struct IntKey;
 
 class Kelpo_Top : public eng::Layer {
 public:
-    // A new scene holding exactly one Kelpo_Top; reports the "TitleScene" screen view.
-    static eng::Scene* scene();
+    // A new scene holding exactly one Kelpo_Top; reports the "TitleScene" screen view. The title
+    // writes `balance` into the store at its start (the built-in tables unless a caller tunes them).
+    static eng::Scene* scene(const kelpo::BalanceTables& balance = kelpo::BalanceTables{});
 
     const char* typeName() const override { return "Kelpo_Top"; }
 
@@ -161,6 +163,7 @@ private:
     void stopTitleMusic();
 
     eng::UserDefault* store_ = nullptr;
+    kelpo::BalanceTables balance_;  // the tables CALC_ and SET_SYSTEM_PARAMETER write
     kelpo::TitleScreen screen_;
     kelpo::TitleMenu menu_;
     kelpo::TitleSettings settings_;

@@ -33,6 +33,18 @@ bool seedList(const std::string& text, std::vector<unsigned>& out) {
     return !out.empty();
 }
 
+// "A-B" (A <= B, at most kMaxLabSeeds seeds) or one seed "A".
+bool seedRange(const std::string& text, unsigned& first, unsigned& last) {
+    const size_t dash = text.find('-');
+    if (dash == std::string::npos) {
+        if (!parseNumber(text, first)) return false;
+        last = first;
+        return true;
+    }
+    return parseNumber(text.substr(0, dash), first) && parseNumber(text.substr(dash + 1), last) && first <= last &&
+           last - first < kMaxLabSeeds;
+}
+
 // The driver's options that an autoplay run passes on unchanged.
 bool isDriveOption(const std::string& a) {
     for (const char* known : {"--lang", "--store", "--content", "--seed", "--clock", "--render", "--width", "--height"})
@@ -48,8 +60,14 @@ const char* usage() {
            "                      [--policy alternate|speed|rarity]\n"
            "                      [--session MIN --away MIN] [--until level N|creatures N|complete|minutes N]\n"
            "                      [--tweet] [--chart FILE] [--screenshots DIR]\n"
-           "                      [--compare | --compare-seeds N,N,...]\n"
-           "  plays the game headless like a diligent player; one JSON line of the run on standard output\n";
+           "                      [--compare | --compare-seeds N,N,... | --seeds A-B] [--jobs N]\n"
+           "                      [--tables FILE | --compare-tables A.tsv B.tsv] [--print-tables]\n"
+           "  plays the game headless like a diligent player; one JSON line of the run on standard output\n"
+           "  --seeds A-B: the balance lab, one game per seed, N processes at once (default: every\n"
+           "  usable processor); the last line of standard output is the spread of the games, and\n"
+           "  --chart draws it\n"
+           "  --tables FILE: the balance tables the title writes, from a tab-separated file in the shape\n"
+           "  --print-tables writes; --compare-tables plays two such files over the same --seeds\n";
 }
 
 long long startClock(const Options& options, long long latestStored) {
@@ -98,6 +116,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (a == "--no-jvm") { driveArgs.push_back(a); continue; }
         if (a == "--tweet") { o.tweet = true; continue; }
         if (a == "--compare") { o.compare = true; continue; }
+        if (a == "--print-tables") { o.printTables = true; continue; }
         if (isDriveOption(a)) {
             const std::string* v = value(i);
             if (!v) return fail(a + " needs a value");
@@ -149,6 +168,24 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!v) return fail("--compare-seeds needs a value");
             if (!seedList(*v, o.compareSeeds))
                 return fail("bad value for --compare-seeds: '" + drive::printable(*v) + "' (seeds separated by commas)");
+        } else if (a == "--seeds") {
+            if (!v) return fail("--seeds needs a value");
+            if (!seedRange(*v, o.firstSeed, o.lastSeed))
+                return fail("bad value for --seeds: '" + drive::printable(*v) + "' (A-B, A <= B, at most " +
+                            std::to_string(kMaxLabSeeds) + " seeds)");
+            o.lab = true;
+        } else if (a == "--jobs") {
+            if (!v) return fail("--jobs needs a value");
+            if (!parseNumber(*v, o.jobs) || o.jobs < 1 || o.jobs > kMaxJobs)
+                return fail("bad value for --jobs: '" + drive::printable(*v) + "' (1 to " + std::to_string(kMaxJobs) + ")");
+        } else if (a == "--tables") {
+            if (!v) return fail("--tables needs a value");
+            o.tablesFile = *v;
+        } else if (a == "--compare-tables") {
+            const std::string* b = v ? value(i) : nullptr;
+            if (!b) return fail("--compare-tables needs two files");
+            o.compareTablesA = *v;
+            o.compareTablesB = *b;
         } else if (a == "--chart") {
             if (!v) return fail("--chart needs a value");
             o.chart = *v;
@@ -160,12 +197,22 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.compare && !o.compareSeeds.empty()) return fail("--compare and --compare-seeds go apart: policies or seeds");
+    if (o.lab && (o.compare || !o.compareSeeds.empty())) return fail("--seeds goes apart from --compare and --compare-seeds");
+    if (o.comparingTables() && !o.lab) return fail("--compare-tables needs --seeds A-B (both tables play the same seeds)");
+    if (o.comparingTables() && !o.tablesFile.empty()) return fail("--tables and --compare-tables go apart: one set or two");
+    const auto given = [&driveArgs](const char* option) {
+        return std::find(driveArgs.begin(), driveArgs.end(), option) != driveArgs.end();
+    };
+    if (o.lab && given("--seed")) return fail("--seed and --seeds go apart: one game or one per seed");
+    if (o.lab && given("--store")) return fail("--seeds plays every game on a store of its own: --store goes with one game");
+    if (o.jobs && !o.lab && !o.compare && o.compareSeeds.empty())
+        return fail("--jobs goes with --seeds, --compare or --compare-seeds");
     if (sessionGiven != awayGiven) return fail("--session and --away go together");
     if (sessionGiven && o.sessionMinutes <= 0) return fail("bad value for --session: a session lasts more than 0 minutes");
     drive::ParsedOptions d = drive::parseOptions(driveArgs);
     if (!d.error.empty()) return fail(d.error);
     // The driver's own default is offscreen; here it is none unless asked.
-    const bool renderGiven = std::find(driveArgs.begin(), driveArgs.end(), "--render") != driveArgs.end();
+    const bool renderGiven = given("--render");
     o.drive = d.options;
     if (!renderGiven) o.drive.render = drive::RenderMode::None;
     if (!o.screenshots.empty() && o.drive.render != drive::RenderMode::Offscreen)

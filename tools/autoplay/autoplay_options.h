@@ -1,9 +1,11 @@
 // kelpo-autoplay's command line: the driver's options where they apply, and how the player plays.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/data/balance_tables.h"
 #include "tools/drive/options.h"
 
 namespace autoplay {
@@ -29,7 +31,25 @@ struct Options {
     std::string screenshots; // directory for a PNG at each level-up panel and the congratulation; empty: none
     bool compare = false;    // run every policy from the same start and table them
     std::vector<unsigned> compareSeeds;  // or: run the policy once per seed and table them
+    // The balance lab: one game per seed firstSeed..lastSeed, each on a store of its own.
+    bool lab = false;
+    unsigned firstSeed = 0, lastSeed = 0;
+    int jobs = 0;  // games at once; 0: not given (the lab takes the usable processors, --compare one)
+
+    // Balance tables from files (balance_file.h): one set for every game, or two sets played
+    // over the same seeds and compared. The files are read after the command line.
+    std::string tablesFile;
+    std::string compareTablesA, compareTablesB;
+    std::optional<kelpo::BalanceTables> balance;  // the tables read; none: the built-in ones
+    bool printTables = false;  // write the built-in tables in the file's shape and end
+
+    unsigned seedCount() const { return lastSeed - firstSeed + 1; }
+    bool comparingTables() const { return !compareTablesA.empty(); }
 };
+
+// The lab's largest range of seeds, and its most games at once.
+inline constexpr unsigned kMaxLabSeeds = 10000;
+inline constexpr int kMaxJobs = 256;
 
 struct ParsedOptions {
     Options options;

@@ -34,7 +34,8 @@ struct Observation {
     const SeenNode* fullyShown(int tag) const;
 };
 
-// The running scene as the engine holds it now.
-Observation observe();
+// The running scene as the engine holds it now, into `seen` (whose storage the next look reuses:
+// the player looks tens of thousands of times a game).
+void observe(Observation& seen);
 
 }  // namespace autoplay

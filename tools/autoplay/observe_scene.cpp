@@ -10,34 +10,39 @@ namespace autoplay {
 
 namespace {
 
-void collect(const eng::Node* node, bool visible, std::vector<SeenNode>& out) {
+// Depth first, each node's world transform made from its parent's (one product a node rather
+// than a walk up to the root for every node). The nodes of the last look are overwritten in
+// place, so their strings and action lists keep their storage.
+void collect(const eng::Node* node, const eng::Affine& world, bool visible, std::vector<SeenNode>& out, size_t& count) {
     for (const eng::Node* child : node->getChildren()) {
-        SeenNode seen;
+        const eng::Affine childWorld = world * child->nodeToParentTransform();
+        if (count == out.size()) out.emplace_back();
+        SeenNode& seen = out[count++];
         seen.tag = child->getTag();
         seen.type = child->typeName();
         const eng::Size size = child->getContentSize();
-        seen.centre = child->convertToWorldSpace({size.width / 2, size.height / 2});
+        seen.centre = childWorld.apply({size.width / 2, size.height / 2});
         seen.opacity = int(child->getOpacity());
         seen.visible = visible && child->isVisible();
-        if (const auto* button = dynamic_cast<const eng::ControlButton*>(child)) seen.enabled = button->isEnabled();
+        const auto* button = dynamic_cast<const eng::ControlButton*>(child);
+        seen.enabled = !button || button->isEnabled();
         seen.actions = child->runningActionTags();
         seen.text = child->text();
-        out.push_back(std::move(seen));
-        collect(child, out.back().visible, out);
+        collect(child, childWorld, seen.visible, out, count);
     }
 }
 
 }  // namespace
 
-Observation observe() {
+void observe(Observation& o) {
     eng::Director& director = eng::Director::instance();
-    Observation o;
     o.window = director.getWinSize();
     const eng::Scene* running = director.getRunningScene();
     o.scene = drive::runningSceneName();
     const eng::Node* top = director.isInTransition() ? nullptr : drive::topLayerOf(running);
-    if (top) collect(top, top->isVisible(), o.nodes);
-    return o;
+    size_t count = 0;
+    if (top) collect(top, top->nodeToWorldTransform(), top->isVisible(), o.nodes, count);
+    o.nodes.resize(count);
 }
 
 }  // namespace autoplay

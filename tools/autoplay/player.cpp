@@ -36,11 +36,11 @@ public:
         if (!command(drive::Op::Launch)) return stopped("the game could not be launched");
         game_ = kFrame;
         record_.frames = 1;
-        note(readProgress());
+        note(progress_.read());
         PlayerMemory memory;
         while (true) {
             if (drive::stopSignal()) return stopped("stopped by a signal");
-            const Progress now = readProgress();
+            const Progress now = progress_.read();
             note(now);
             if (reached(now)) {
                 record_.status = "reached";
@@ -50,7 +50,10 @@ public:
             if (game_ - lastProgress_ >= kStallSeconds)
                 return stopped("no progress in an hour of game time (points " + std::to_string(now.points) + ", level " +
                                std::to_string(now.mainLevel()) + ", " + std::to_string(now.collected) + " creatures)");
-            const Observation seen = observe();
+            // A look right after a tap's check is still current: nothing has run since.
+            if (!lookIsCurrent_) observe(look_);
+            lookIsCurrent_ = false;
+            const Observation& seen = look_;
             std::string problem;
             if (!screenshots_.look(seen, now.mainLevel(), session_, problem)) return stopped(problem);
             if (sessionOver() && seen.scene == "KelpoPlay") {
@@ -71,7 +74,11 @@ public:
             case Move::Tap:
                 tap(move.at);
                 frames(1, memory);
-                if (move.creature != 0 && caught(observe(), move.creature)) ++record_.catches;
+                if (move.creature != 0) {
+                    observe(look_);
+                    lookIsCurrent_ = true;
+                    if (caught(look_, move.creature)) ++record_.catches;
+                }
                 break;
             case Move::Wait: frames(move.frames, memory); break;
             case Move::Idle:
@@ -206,6 +213,9 @@ private:
     std::chrono::steady_clock::time_point start_;
     Screenshots screenshots_;
     MemorySampler memorySampler_;
+    ProgressReader progress_;
+    Observation look_;            // the last look, its storage reused by the next
+    bool lookIsCurrent_ = false;  // look_ was taken after the last command
 };
 
 }  // namespace

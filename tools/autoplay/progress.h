@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "game/data/balance_constants.h"
@@ -24,7 +25,21 @@ struct Progress {
     int mainLevel() const { return speed + rarity - 1; }
 };
 
-Progress readProgress();
+// The player looks after every move, tens of thousands of times a game: the key names are
+// formatted once, here, rather than at every look.
+class ProgressReader {
+public:
+    ProgressReader();
+    Progress read() const;
+
+private:
+    struct Key {
+        std::string name;
+        int fallback = 0;
+    };
+    Key speed_, rarity_, points_, allClear_, tweetPaid_, handedOver_;
+    std::array<Key, kelpo::kCreatureCount> caught_, shown_;  // collection and picture-book flags
+};
 
 // The latest wall-clock second the store shows the game at (the aquarium last left, the last
 // birth, the last-one rule's start); 0 for a store never played.

@@ -26,6 +26,7 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/store/UserDefault.h"
 #include "game/app/jni_exports.h"
+#include "game/data/balance_tables.h"
 #include "game/app/routing.h"
 #include "game/book/KelpoZukan.h"
 #include "tools/drive/json.h"
@@ -188,11 +189,16 @@ bool Session::tapTag(const Command& c) {
 
 // -- Game and store ---------------------------------------------------------------------------------
 
+void Session::useBalanceTables(const kelpo::BalanceTables& tables) {
+    balance_ = std::make_unique<kelpo::BalanceTables>(tables);
+}
+
 bool Session::launch(const Command& c) {
     if (launched_) return fail(c, "launch: the game is already running");
     std::string error;
     if (!host_->start(error)) return fail(c, "launch: " + error);
-    kelpo_native_init(options_.width, options_.height);
+    if (balance_) kelpo::nativeInit(options_.width, options_.height, *balance_);
+    else kelpo_native_init(options_.width, options_.height);
     launched_ = true;
     tick();
     return true;

@@ -16,6 +16,10 @@ class DeviceInfo;
 class RecordingAudioBackend;
 }  // namespace eng
 
+namespace kelpo {
+struct BalanceTables;
+}
+
 namespace drive {
 
 class RenderBackend;
@@ -31,6 +35,9 @@ public:
     // Runs one command. False when it failed; the message (naming the line) is on standard error.
     bool run(const Command& command);
     bool launched() const { return launched_; }
+    // Before launch: the title writes these tables instead of the built-in ones (the autoplayer's
+    // --tables); the driver's own commands never set them.
+    void useBalanceTables(const kelpo::BalanceTables& tables);
 
 private:
     void emit(const std::string& json);
@@ -63,6 +70,7 @@ private:
     std::unique_ptr<eng::RecordingAudioBackend> audio_;
     std::unique_ptr<RenderBackend> render_;
     std::unique_ptr<HostLink> host_;
+    std::unique_ptr<kelpo::BalanceTables> balance_;  // null: the built-in tables
     bool launched_ = false;
     bool background_ = false;
 };

@@ -13,6 +13,7 @@
 #include "game/data/balance_keys.h"
 #include "game/data/balance_tables.h"
 #include "game/data/candidate_rule.h"
+#include "game/title/Kelpo_Top.h"
 #include "tests/unit/game/store_fixture.h"
 
 namespace {
@@ -203,6 +204,45 @@ TEST(CandidateRule, StartingLevelsAndBounds) {
     EXPECT_TRUE(kelpo::canAppear({3, 4}, {4, 3}));   // both exactly reached
     EXPECT_FALSE(kelpo::canAppear({3, 4}, {3, 3}));  // speed one short
     EXPECT_FALSE(kelpo::canAppear({3, 4}, {4, 2}));  // rarity one short
+}
+
+
+// The title writes the tables it is given (a program that tunes the game hands in its own) in
+// place of the built-in ones, and a title started without them writes the built-in ones again.
+class TitleBalanceTest : public testsupport::SceneTest {};
+
+TEST_F(TitleBalanceTest, TheTitleWritesTheTablesItIsGiven) {
+    kelpo::BalanceTables tuned;
+    tuned.creaturePoint[30] = 5;
+    tuned.spawnWaitMax[0] = 30;
+    std::array<int, kCreatureCount> moved = kExpectedWeights;
+    moved[0] -= 7;
+    moved[1] += 7;
+    tuned.weights = kelpo::appearanceWeightsOf(moved);
+    ASSERT_TRUE(tuned.weights.ok);
+    director().runWithScene(Kelpo_Top::scene(tuned));
+    EXPECT_EQ(stored("SYS_GET_CHARA_POINT_30"), 5);
+    EXPECT_EQ(stored("SYS_GET_CHARA_POINT_29"), 100);
+    EXPECT_EQ(stored("SPEED_LEVEL_MAX_TALE_00"), 30);
+    EXPECT_EQ(stored("SYS_GET_CHARA_SHUTUGEN_KAKURITSU_00"), 1993);
+    EXPECT_EQ(stored("SYS_GET_CHARA_SHUTUGEN_KAKURITSU_01"), 495);
+    director().reset();
+
+    director().runWithScene(Kelpo_Top::scene());
+    EXPECT_EQ(stored("SYS_GET_CHARA_POINT_30"), 999);
+    EXPECT_EQ(stored("SPEED_LEVEL_MAX_TALE_00"), 25);
+    EXPECT_EQ(stored("SYS_GET_CHARA_SHUTUGEN_KAKURITSU_00"), 2000);
+}
+
+TEST(AppearanceWeights, GivenWeightsPassTheSameSumCheck) {
+    std::array<int, kCreatureCount> w = kExpectedWeights;
+    EXPECT_TRUE(kelpo::appearanceWeightsOf(w).ok);
+    w[5] += 1;
+    const kelpo::AppearanceWeights off = kelpo::appearanceWeightsOf(w);
+    EXPECT_FALSE(off.ok);
+    EXPECT_EQ(off.sum, 10001);
+    w.fill(2000000000);  // no overflow on the way to the check
+    EXPECT_FALSE(kelpo::appearanceWeightsOf(w).ok);
 }
 
 }  // namespace

@@ -74,6 +74,29 @@ TEST(AutoplayOptions, GoodCommandLines) {
 }
 
 // A restart on a store played before never sets the clock back behind it, unless --clock says so.
+TEST(AutoplayOptions, TheLabTakesARangeOfSeeds) {
+    struct Case {
+        std::vector<std::string> args;
+        unsigned first, last;
+        int jobs;
+    };
+    const Case cases[] = {
+        {{"--seeds", "1-50", "--jobs", "8"}, 1, 50, 8},
+        {{"--seeds", "7"}, 7, 7, 0},
+        {{"--seeds", "0-9999"}, 0, 9999, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        ParsedOptions p = parseOptions(c.args);
+        ASSERT_EQ(p.error, "");
+        EXPECT_TRUE(p.options.lab);
+        EXPECT_EQ(p.options.firstSeed, c.first);
+        EXPECT_EQ(p.options.lastSeed, c.last);
+        EXPECT_EQ(p.options.seedCount(), c.last - c.first + 1);
+        EXPECT_EQ(p.options.jobs, c.jobs);
+    }
+}
+
 TEST(AutoplayOptions, TheClockGoesOnFromTheStoreUnlessGiven) {
     const struct {
         std::vector<std::string> args;
@@ -123,6 +146,15 @@ TEST(AutoplayOptions, BadCommandLinesSayWhat) {
         {{"--compare-seeds", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17"},
          "bad value for --compare-seeds: '1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17' (seeds separated by commas)"},
         {{"--compare", "--compare-seeds", "1"}, "--compare and --compare-seeds go apart: policies or seeds"},
+        {{"--seeds", "5-3"}, "bad value for --seeds: '5-3' (A-B, A <= B, at most 10000 seeds)"},
+        {{"--seeds", "0-10000"}, "bad value for --seeds: '0-10000' (A-B, A <= B, at most 10000 seeds)"},
+        {{"--seeds", "1-"}, "bad value for --seeds: '1-' (A-B, A <= B, at most 10000 seeds)"},
+        {{"--seeds", "1-3", "--compare"}, "--seeds goes apart from --compare and --compare-seeds"},
+        {{"--seeds", "1-3", "--seed", "2"}, "--seed and --seeds go apart: one game or one per seed"},
+        {{"--seeds", "1-3", "--store", "s.sqlite"},
+         "--seeds plays every game on a store of its own: --store goes with one game"},
+        {{"--seeds", "1-3", "--jobs", "0"}, "bad value for --jobs: '0' (1 to 256)"},
+        {{"--jobs", "4"}, "--jobs goes with --seeds, --compare or --compare-seeds"},
         {{"--fast"}, "unknown option --fast"},
         {{"script.drive"}, "unknown option script.drive"},
     };

@@ -1,0 +1,115 @@
+#include "tools/autoplay/balance_file.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "tools/drive/command_line.h"
+#include "tools/drive/printable.h"
+
+namespace autoplay {
+
+namespace {
+
+// "SYS_GET_CHARA_POINT_%02d" -> "SYS_GET_CHARA_POINT".
+std::string tableName(const kelpo::IndexedKey& key) {
+    std::string name = key.pattern;
+    const size_t index = name.find("_%02d");
+    return index == std::string::npos ? name : name.substr(0, index);
+}
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t tab = line.find('\t', start);
+        out.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string balanceTablesTsv(const kelpo::BalanceTables& tables) {
+    kelpo::BalanceTables copy = tables;
+    std::string out =
+        "# kelpo balance tables: one table a line, its store name, then its entries from index 00, tab-separated.\n"
+        "# The level table is per main level 1..8, the bonuses per main level 1..9, the waits (seconds) per speed\n"
+        "# level 1..5, the rest per creature 00..30; the 31 weights must add up to 10000.\n";
+    for (const kelpo::BalanceTableRow& row : kelpo::balanceTableRows(copy)) {
+        out += tableName(row.key);
+        for (int v : row.values) out += "\t" + std::to_string(v);
+        out += "\n";
+    }
+    return out;
+}
+
+bool parseBalanceTables(const std::string& text, kelpo::BalanceTables& tables, std::string& error) {
+    kelpo::BalanceTables read;
+    auto rows = kelpo::balanceTableRows(read);
+    std::array<int, rows.size()> lineOf{};  // where each table was given; 0: not yet
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<std::string> f = fields(line);
+        const std::string where = "line " + std::to_string(number) + ": ";
+        size_t t = 0;
+        while (t < rows.size() && tableName(rows[t].key) != f[0]) ++t;
+        if (t == rows.size()) {
+            error = where + "no balance table is called '" + drive::printable(f[0], 64) + "'";
+            return false;
+        }
+        if (lineOf[t]) {
+            error = where + f[0] + " is given again (first on line " + std::to_string(lineOf[t]) + ")";
+            return false;
+        }
+        lineOf[t] = number;
+        if (f.size() - 1 != rows[t].values.size()) {
+            error = where + f[0] + " has " + std::to_string(f.size() - 1) + " entries, not " +
+                    std::to_string(rows[t].values.size());
+            return false;
+        }
+        for (size_t i = 0; i < rows[t].values.size(); ++i)
+            if (!drive::parseNumber(f[i + 1], rows[t].values[i])) {
+                error = where + f[0] + " entry " + std::to_string(i) + " is not a whole number: '" +
+                        drive::printable(f[i + 1], 64) + "'";
+                return false;
+            }
+    }
+    for (size_t t = 0; t < rows.size(); ++t)
+        if (!lineOf[t]) {
+            error = "the table " + tableName(rows[t].key) + " is missing";
+            return false;
+        }
+    // The game's own check: weights that miss the total are never stored.
+    read.weights = kelpo::appearanceWeightsOf(read.weights.weight);
+    if (!read.weights.ok) {
+        error = "the 31 weights (" + tableName(kelpo::kKeyCreatureWeight) + ") add up to " +
+                std::to_string(read.weights.sum) + ", not " + std::to_string(kelpo::kWeightTotal);
+        return false;
+    }
+    tables = read;
+    return true;
+}
+
+bool loadBalanceTables(const std::string& path, kelpo::BalanceTables& tables, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read " + drive::printable(path, 256);
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!parseBalanceTables(text.str(), tables, error)) {
+        error = drive::printable(path, 256) + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace autoplay
