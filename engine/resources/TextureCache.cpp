@@ -71,7 +71,10 @@ TexturePtr TextureCache::textureForName(const std::string& name) const {
 
 void TextureCache::removeTexture(const std::string& name) { textures_.erase(name); }
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {  // a fresh start: a missing picture is reported again
+    textures_.clear();
+    reportedMissing_.clear();
+}
 
 size_t TextureCache::removeUnusedTextures() {
     return std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });

@@ -49,7 +49,7 @@ private:
     std::unique_ptr<TextureSource> builtIn_;
     TextureSource* source_;
     std::unordered_map<std::string, TexturePtr> textures_;
-    std::unordered_set<std::string> reportedMissing_;  // logged once, also across removals
+    std::unordered_set<std::string> reportedMissing_;  // logged once, also after being let go
 };
 
 }  // namespace eng
