@@ -53,6 +53,13 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
     return size == 0 || bool(in.read(reinterpret_cast<char*>(bytes.data()), size));
 }
 
+// Logs a refusal: a picture larger than the renderer takes is never decoded or uploaded.
+bool tooLarge(const std::string& path, int w, int h, int limit) {
+    if (w <= limit && h <= limit) return false;
+    logWarn(kTag, "%s is %d x %d pixels, more than %d a side: not loaded", path.c_str(), w, h, limit);
+    return true;
+}
+
 // The file's ending without the dot, as IMG_Load gives it to SDL2_image (TGA has no signature).
 std::string extensionOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -72,19 +79,14 @@ SDL_Surface* SdlTextureSource::decodePicture(const std::string& path) const {
     // The header first: a huge picture would take gigabytes to decode before any check.
     int w = 0, h = 0;
     const int limit = sideLimit();
-    if (readImageSize(bytes.data(), bytes.size(), w, h) && (w > limit || h > limit)) {
-        logWarn(kTag, "%s is %d x %d pixels, more than %d a side: not loaded", path.c_str(), w, h, limit);
-        return nullptr;
-    }
+    if (readImageSize(bytes.data(), bytes.size(), w, h) && tooLarge(path, w, h, limit)) return nullptr;
     const std::string type = extensionOf(path);
     SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, type.c_str());
     if (loaded == nullptr) {
         logWarn(kTag, "cannot decode %s: %s", path.c_str(), IMG_GetError());
         return nullptr;
     }
-    if (loaded->w > limit || loaded->h > limit) {  // a format whose header we do not read
-        logWarn(kTag, "%s is %d x %d pixels, more than %d a side: not loaded", path.c_str(), loaded->w, loaded->h,
-                limit);
+    if (tooLarge(path, loaded->w, loaded->h, limit)) {  // a format whose header we do not read
         SDL_FreeSurface(loaded);
         return nullptr;
     }
@@ -97,11 +99,7 @@ TexturePtr SdlTextureSource::loadImage(const std::string& path, const std::strin
     SurfaceRecipe decode = [this, path]() { return decodePicture(path); };
     int w = 0, h = 0;
     if (readImageSize(path, w, h)) {
-        const int limit = sideLimit();
-        if (w > limit || h > limit) {
-            logWarn(kTag, "%s is %d x %d pixels, more than %d a side: not loaded", path.c_str(), w, h, limit);
-            return nullptr;
-        }
+        if (tooLarge(path, w, h, sideLimit())) return nullptr;
         return SdlTexture::deferred(name, w, h, renderer_.context(), std::move(decode));
     }
     SDL_Surface* loaded = decode();
