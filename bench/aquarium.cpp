@@ -1,4 +1,6 @@
-// The aquarium scene itself, with sixteen creatures idling: one tick on the null renderer, one
+// The aquarium scene itself, with sixteen creatures idling: one tick on the null renderer (as the
+// driver's --render none and the autoplayer run it, keeping nothing, and counting every vertex,
+// which visits the scene as a drawing renderer does), one
 // whole frame at 640 x 1136 through the SDL backend offscreen (the build's placeholder pictures),
 // and the store writes of one catch with their flushes (median and 99th percentile). The store
 // file goes to $KELPO_BENCH_DIR (default: the working directory).
@@ -98,8 +100,9 @@ void finish() {
     removeStore(storePath());
 }
 
-void BM_AquariumTickNull(benchmark::State& state) {
+void BM_AquariumTickNull(benchmark::State& state, bool counting) {
     eng::NullRenderer renderer;
+    renderer.setCounting(counting);
     renderer.setWindowSize({640, 1136});
     eng::Director::instance().setRenderer(&renderer);
     KelpoPlay* play = startAquarium();
@@ -176,6 +179,7 @@ void BM_AquariumCatchWrites(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AquariumTickNull)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AquariumTickNull, keeps_nothing, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AquariumTickNull, counting, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AquariumFrameOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AquariumCatchWrites)->Unit(benchmark::kMicrosecond)->Iterations(500);

@@ -4,7 +4,9 @@
 // like the congratulation panel's (a big burst and a pair of small ones about twice a second), each
 // a radius-mode emitter that removes itself. A firework is started inside the tick it belongs to,
 // so its emitters' creation counts there. Besides the mean it reports the p99 and the worst tick,
-// which is what a dropped frame is made of, in wall-clock time and in this thread's CPU time.
+// which is what a dropped frame is made of, in wall-clock time and in this thread's CPU time;
+// "counting" builds every batch for the null renderer's tally, "keeps_nothing" is the driver's
+// null renderer, for which the scene is not visited.
 //
 // BM_EmitterCreate: making and destroying one emitter of a preset (the cost a firework pays up
 // front) and the heap it holds before it has emitted anything.
@@ -79,8 +81,9 @@ TickFigures figures(std::vector<double> ticks) {
     return {sum / double(ticks.size()), ticks[std::min(ticks.size() - 1, ticks.size() * 99 / 100)], ticks.back()};
 }
 
-void BM_FireworksTick(benchmark::State& state) {
+void BM_FireworksTick(benchmark::State& state, bool counting) {
     NullRenderer renderer;
+    renderer.setCounting(counting);
     Director& director = Director::instance();
     director.reset();
     director.setRenderer(&renderer);
@@ -116,7 +119,8 @@ void BM_FireworksTick(benchmark::State& state) {
     director.reset();
     director.setRenderer(nullptr);
 }
-BENCHMARK(BM_FireworksTick)->Iterations(kTenMinutesOfTicks)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FireworksTick, counting, true)->Iterations(kTenMinutesOfTicks)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FireworksTick, keeps_nothing, false)->Iterations(kTenMinutesOfTicks)->Unit(benchmark::kMicrosecond);
 
 size_t heapInUse() {
     struct mallinfo2 m = mallinfo2();

@@ -1,6 +1,6 @@
 // The aquarium with the congratulation panel open and its six fireworks running at their full
 // rate (each on its own period, about two shows a second): one tick on the null renderer (the
-// emitters' updates and batches, the scene's timers, finished bursts removed), and one whole
+// emitters' updates, the scene's timers, finished bursts removed; counting: the batches too), and one whole
 // frame at 640 x 1136 through the SDL backend offscreen with the placeholder content of the build.
 #include <benchmark/benchmark.h>
 
@@ -73,8 +73,9 @@ private:
     eng::SeededRandom random_{1};
 };
 
-void BM_AquariumFireworksTick(benchmark::State& state) {
+void BM_AquariumFireworksTick(benchmark::State& state, bool counting) {
     eng::NullRenderer renderer;
+    renderer.setCounting(counting);
     {
         OpenCongratulation open(&renderer);
         for (auto _ : state) eng::Director::instance().mainLoop(1.0 / 60);
@@ -83,7 +84,8 @@ void BM_AquariumFireworksTick(benchmark::State& state) {
     }
     eng::Director::instance().setRenderer(nullptr);
 }
-BENCHMARK(BM_AquariumFireworksTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AquariumFireworksTick, keeps_nothing, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AquariumFireworksTick, counting, true)->Unit(benchmark::kMicrosecond);
 
 // The placeholder pictures the build wrote next to this program's folder.
 fs::path contentDir() {

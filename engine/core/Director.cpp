@@ -8,6 +8,7 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/platform/Renderer.h"
+#include "engine/resources/TextureCache.h"
 
 namespace eng {
 
@@ -34,6 +35,7 @@ void Director::runWithScene(Scene* scene) {
     if (!scene) return;
     if (transition_) finishTransition();
     if (!stack_.empty()) stack_.back()->onExit();
+    sceneLeft_ = sceneLeft_ || !stack_.empty();
     for (Scene* old : stack_) Node::releaseLater(old);
     stack_.assign(1, scene);
     scene->onEnter();
@@ -47,6 +49,7 @@ void Director::pushScene(Scene* scene, double fadeSeconds) {
     if (stack_.empty()) return runWithScene(scene);
     Scene* outgoing = stack_.back();
     outgoing->onExit();
+    sceneLeft_ = true;
     stack_.push_back(scene);
     scene->onEnter();
     if (fadeSeconds <= 0) return;
@@ -73,6 +76,7 @@ void Director::popScene() {
     top->onExit();
     top->unscheduleAllSelectors();
     Node::releaseLater(top);
+    sceneLeft_ = true;
     if (!stack_.empty()) stack_.back()->onEnter();
 }
 
@@ -93,12 +97,17 @@ void Director::mainLoop(double dt, bool drawn) {
     scheduler_->update(dt);
     if (drawn) draw();
     Node::releasePendingNodes();
+    if (sceneLeft_) {  // its nodes are gone now: so are the pictures only they held
+        sceneLeft_ = false;
+        TextureCache::instance().removeUnusedTextures();
+    }
 }
 
 void Director::draw() {
     if (!renderer_) return;
     renderer_->beginFrame(Color4B{0, 0, 0, 255});
-    if (Scene* scene = getRunningScene()) scene->visit(*renderer_, Affine{});
+    Scene* scene = getRunningScene();
+    if (scene && !renderer_->keepsNothing()) scene->visit(*renderer_, Affine{});
     renderer_->endFrame();
 }
 
@@ -121,6 +130,7 @@ void Director::reset() {
     touchDispatcher_->setDispatchEvents(true);
     keypadDispatcher_->removeAllDelegates();
     animating_ = true;
+    sceneLeft_ = false;
     ticks_ = 0;
 }
 

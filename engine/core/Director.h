@@ -91,6 +91,7 @@ private:
     double animationInterval_ = 1.0 / 60;
     bool depthTest_ = false;
     bool animating_ = true;
+    bool sceneLeft_ = false;  // a scene exited: the tick's end lets go of textures nobody holds
     uint64_t ticks_ = 0;
 
     std::vector<Scene*> stack_;

@@ -78,6 +78,7 @@ struct Affine {
     static constexpr Affine scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
     // Positive degrees turn clockwise (y up), as the engine's rotation does.
     static Affine rotate(float degreesClockwise) {
+        if (degreesClockwise == 0) return {};  // most nodes: no sine, the same product
         float r = -degreesClockwise * 3.14159265358979323846f / 180.0f;
         float cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};

@@ -144,9 +144,14 @@ void Node::releasePendingNodes() {
 
 // -- Geometry ------------------------------------------------------------------------------------
 
-Affine Node::nodeToParentTransform() const {
-    return Affine::translate(position_.x, position_.y) * Affine::rotate(rotation_) * Affine::scale(scaleX_, scaleY_) *
-           Affine::translate(-anchor_.x * contentSize_.width, -anchor_.y * contentSize_.height);
+const Affine& Node::nodeToParentTransform() const {
+    if (transformDirty_) {
+        transform_ = Affine::translate(position_.x, position_.y) * Affine::rotate(rotation_) *
+                     Affine::scale(scaleX_, scaleY_) *
+                     Affine::translate(-anchor_.x * contentSize_.width, -anchor_.y * contentSize_.height);
+        transformDirty_ = false;
+    }
+    return transform_;
 }
 
 Affine Node::nodeToWorldTransform() const {
@@ -160,7 +165,7 @@ Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform()
 Vec2 Node::convertToNodeSpace(Vec2 world) const { return nodeToWorldTransform().inverse().apply(world); }
 
 Rect Node::boundingBox() const {
-    Affine t = nodeToParentTransform();
+    const Affine& t = nodeToParentTransform();
     Vec2 corners[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}), t.apply({0, contentSize_.height}),
                        t.apply({contentSize_.width, contentSize_.height})};
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;

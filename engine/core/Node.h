@@ -53,25 +53,29 @@ public:
     int getZOrder() const { return z_; }
 
     // -- Geometry -------------------------------------------------------------------------------
+    // Every setter of a value the transform is made of marks it stale; it is made again at its
+    // next use, so a node that stands still costs no sine per frame.
     Vec2 getPosition() const { return position_; }
-    void setPosition(Vec2 p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Vec2 p) { position_ = p, transformDirty_ = true; }
+    void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     Vec2 getAnchorPoint() const { return anchor_; }
-    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    void setAnchorPoint(Vec2 a) { anchor_ = a, transformDirty_ = true; }
     Size getContentSize() const { return contentSize_; }
-    virtual void setContentSize(Size s) { contentSize_ = s; }
+    virtual void setContentSize(Size s) { contentSize_ = s, transformDirty_ = true; }
     float getScale() const { return scaleX_; }  // the x scale, as a uniform scale reads
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy, transformDirty_ = true; }
+    void setScaleX(float s) { setScale(s, scaleY_); }
+    void setScaleY(float s) { setScale(scaleX_, s); }
     float getRotation() const { return rotation_; }  // degrees, positive clockwise
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { rotation_ = degrees, transformDirty_ = true; }
 
-    // translate(position) · rotate · scale(sx, sy) · translate(−anchor × contentSize)
-    Affine nodeToParentTransform() const;
+    // translate(position) · rotate · scale(sx, sy) · translate(−anchor × contentSize). Kept until
+    // one of its values changes; a world transform is the product up the chain of these, so it
+    // follows any ancestor's change.
+    const Affine& nodeToParentTransform() const;
     Affine nodeToWorldTransform() const;  // up to the root (the scene sits at the window origin)
     Vec2 convertToWorldSpace(Vec2 local) const;
     Vec2 convertToNodeSpace(Vec2 world) const;
@@ -134,10 +138,7 @@ public:
     static void releaseLater(Node* node);
 
 protected:
-    Vec2 position_;
-    Vec2 anchor_;
-    Size contentSize_;
-    float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    Size contentSize_;  // read here; written only through setContentSize (the transform's cache)
     uint8_t opacity_ = 255;
     Color3B color_ = kWhite;
     bool visible_ = true;
@@ -147,6 +148,12 @@ private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
     void cleanup();  // stop actions and schedules, recursively
+
+    Vec2 position_;
+    Vec2 anchor_;
+    float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    mutable Affine transform_;           // nodeToParentTransform while not dirty
+    mutable bool transformDirty_ = true;
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;

@@ -28,7 +28,12 @@ Color4F varied(const Color4F& base, const Color4F& var, float r, float g, float 
             clamp01(base.a + var.a * a)};
 }
 
-uint8_t toByte(float v) { return uint8_t(std::lround(clamp01(v) * 255.0f)); }
+// lround(clamp01(v) * 255) without a call per channel: the float product plus a half is exact in
+// double, so truncating it rounds halves away from zero as lround does. NaN gives 0, as before.
+uint8_t toByte(float v) {
+    float c = v > 0 ? (v < 1 ? v : 1.0f) : 0.0f;
+    return uint8_t(double(c * 255.0f) + 0.5);
+}
 
 }  // namespace
 
@@ -172,8 +177,12 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& transform) {
         Color4B c{toByte(p.color.r * tint[0]), toByte(p.color.g * tint[1]), toByte(p.color.b * tint[2]),
                   toByte(p.color.a * alpha)};
         float half = p.size * 0.5f;
-        // Spin turns clockwise like node rotation.
-        float r = -p.spin * kRadians, cs = std::cos(r) * half, sn = std::sin(r) * half;
+        // Spin turns clockwise like node rotation; the presets do not spin, and need no sine.
+        float cs = half, sn = 0;
+        if (p.spin != 0) {
+            float r = -p.spin * kRadians;
+            cs = std::cos(r) * half, sn = std::sin(r) * half;
+        }
         Vec2 ax{cs, sn}, ay{-sn, cs};
         Vec2 bl = transform.apply(p.pos - ax - ay), br = transform.apply(p.pos + ax - ay);
         Vec2 tr = transform.apply(p.pos + ax + ay), tl = transform.apply(p.pos - ax + ay);

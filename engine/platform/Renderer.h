@@ -32,6 +32,11 @@ public:
 
     virtual Size windowSizePoints() const = 0;
 
+    // True when nothing drawn reaches anyone (no pixels, no counts, no recording): the director
+    // then opens and closes the frame without visiting the scene, whose nodes would only write
+    // vertices for nobody (most of a tick on the driver's null renderer).
+    virtual bool keepsNothing() const { return false; }
+
     virtual void beginFrame(Color4B clear) = 0;
     virtual void endFrame() = 0;
 

@@ -10,13 +10,14 @@ AnimationCache& AnimationCache::instance() {
 }
 
 void AnimationCache::addAnimation(const Animation& animation, const std::string& name) {
-    for (const std::string& frame : animation.frames()) TextureCache::instance().addImage(frame);
-    animations_[name] = std::make_unique<Animation>(animation);
+    Stored stored{std::make_unique<Animation>(animation), {}};
+    for (const std::string& frame : animation.frames()) stored.frames.push_back(TextureCache::instance().addImage(frame));
+    animations_[name] = std::move(stored);
 }
 
 const Animation* AnimationCache::animationByName(const std::string& name) const {
     auto found = animations_.find(name);
-    return found == animations_.end() ? nullptr : found->second.get();
+    return found == animations_.end() ? nullptr : found->second.animation.get();
 }
 
 void AnimationCache::removeAnimationByName(const std::string& name) { animations_.erase(name); }

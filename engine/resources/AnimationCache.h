@@ -1,13 +1,16 @@
 // AnimationCache: frame animations stored by name for Animate to play. Registering an animation
-// loads every frame into the texture cache, so that playing it never reads a file in the middle
-// of an action step.
+// loads every frame into the texture cache and holds the textures while the animation is stored,
+// so that playing it never reads a file in the middle of an action step, even after the texture
+// cache let go of what no node held.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/nodes/Animation.h"
+#include "engine/resources/Texture.h"
 
 namespace eng {
 
@@ -24,7 +27,11 @@ public:
     void removeAll();
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<Animation>> animations_;
+    struct Stored {
+        std::unique_ptr<Animation> animation;
+        std::vector<TexturePtr> frames;  // held for the animation's life in the cache
+    };
+    std::unordered_map<std::string, Stored> animations_;
 };
 
 }  // namespace eng

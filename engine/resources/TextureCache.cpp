@@ -35,12 +35,15 @@ TexturePtr TextureCache::addImage(const std::string& name) {
 
     TexturePtr texture;
     std::string path = FileUtils::instance().fullPathForFilename(name);
+    const bool firstReport = !reportedMissing_.contains(name);
     if (path.empty()) {
-        logWarn(kTag, "missing picture \"%s\": drawing a stand-in", name.c_str());
+        if (firstReport) logWarn(kTag, "missing picture \"%s\": drawing a stand-in", name.c_str());
     } else {
         texture = source_->loadImage(path, name);
-        if (!texture) logWarn(kTag, "cannot read picture \"%s\" (%s): drawing a stand-in", name.c_str(), path.c_str());
+        if (!texture && firstReport)
+            logWarn(kTag, "cannot read picture \"%s\" (%s): drawing a stand-in", name.c_str(), path.c_str());
     }
+    if (!texture) reportedMissing_.insert(name);
     if (!texture) texture = source_->makeMissingTexture(name);
     if (!texture) texture = builtIn_->makeMissingTexture(name);  // a backend that could not make one
     textures_.emplace(name, texture);
@@ -68,7 +71,14 @@ TexturePtr TextureCache::textureForName(const std::string& name) const {
 
 void TextureCache::removeTexture(const std::string& name) { textures_.erase(name); }
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {  // a fresh start: a missing picture is reported again
+    textures_.clear();
+    reportedMissing_.clear();
+}
+
+size_t TextureCache::removeUnusedTextures() {
+    return std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
 
 void TextureCache::reloadAll() {
     if (Renderer* renderer = Director::instance().getRenderer()) renderer->restoreContext();

@@ -1,11 +1,15 @@
 // TextureCache: every picture the game names, loaded once and shared.
 // A picture that is missing or unreadable is logged once and replaced by the source's visible
-// stand-in, so missing content never stops the game.
+// stand-in, so missing content never stops the game. When a scene is left the director lets go
+// of every texture nothing else holds (removeUnusedTextures): a texture still held by a node (of
+// any scene on the stack), an animation or anyone else stays, and addImage gives that same
+// texture again; one let go is loaded anew when it is asked for next.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/platform/TextureSource.h"
@@ -31,6 +35,8 @@ public:
     TexturePtr textureForName(const std::string& name) const;
     void removeTexture(const std::string& name);
     void removeAll();
+    // Drops every texture held by the cache alone; returns how many went.
+    size_t removeUnusedTextures();
     // After a lost drawing context: the renderer's targets and caches, then every texture still
     // held (cached pictures, label texts), are made again in place; the same objects stay valid.
     void reloadAll();
@@ -43,6 +49,7 @@ private:
     std::unique_ptr<TextureSource> builtIn_;
     TextureSource* source_;
     std::unordered_map<std::string, TexturePtr> textures_;
+    std::unordered_set<std::string> reportedMissing_;  // logged once, also after being let go
 };
 
 }  // namespace eng

@@ -245,8 +245,9 @@ UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyMs);
     // WAL: a commit is one append, and a process killed mid-write leaves the last commit intact.
-    // FULL: a flushed value also survives a power cut, not only a killed process.
-    if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=FULL")) return failure();
+    // NORMAL: a commit waits for no disk (the WAL is synced at checkpoints), so a catch costs the
+    // main thread no fsync; a killed process keeps every commit, a power cut may roll back the last.
+    if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL")) return failure();
     if (!exec(db_, "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)"))
         return failure();
     if (!prepareStatements()) return failure();

@@ -2,6 +2,9 @@
 // nested clipping, deferred target clears and the missing-picture stand-in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/backends/sdl/SdlTexture.h"
 #include "engine/backends/sdl/SdlTextureSource.h"
 #include "engine/core/Director.h"
@@ -199,6 +202,36 @@ TEST_F(SdlRendererTest, OpacityIsReadFromThePixels) {
     auto* solid = dynamic_cast<eng::sdl::SdlTexture*>(TextureCache::instance().addImage("solid.png").get());
     ASSERT_NE(solid, nullptr);
     EXPECT_TRUE(solid->isOpaque());
+}
+
+// A picture is sized from its header when added and decoded at its first draw; one whose header
+// is good but whose body is not draws the checker stand-in at the size its header gave.
+TEST_F(SdlRendererTest, PicturesAreDecodedAtTheirFirstDraw) {
+    sdltest::writePicture("green.png", 16, 16, [](int, int) { return Color4B{0, 255, 0, 255}; });
+    sdltest::writePicture("cut-body.png", 16, 16, [](int, int) { return Color4B{0, 0, 255, 255}; });
+    const std::string cutPath = sdltest::scratchDir() + "cut-body.png";
+    std::filesystem::resize_file(cutPath, 40);  // the header and a little of the first chunk
+    struct Case {
+        const char* name;
+        Color4B drawn;  // near the picture's top-left corner (the checker's first cell is magenta)
+        bool missingAfterDraw;
+    };
+    for (const Case& c : {Case{"green.png", {0, 255, 0, 255}, false}, Case{"cut-body.png", {255, 0, 255, 255}, true}}) {
+        SCOPED_TRACE(c.name);
+        TexturePtr t = TextureCache::instance().addImage(c.name);
+        auto* sdl = dynamic_cast<eng::sdl::SdlTexture*>(t.get());
+        ASSERT_NE(sdl, nullptr);
+        EXPECT_FALSE(sdl->isDecoded());
+        EXPECT_FALSE(t->isMissing());
+        EXPECT_EQ(t->width(), 16);
+        r().beginFrame({255, 255, 255, 255});
+        picture(t, {0, 0});
+        sdltest::Image img = frame();
+        EXPECT_TRUE(sdl->isDecoded());
+        EXPECT_EQ(t->isMissing(), c.missingAfterDraw);
+        EXPECT_EQ(t->width(), 16);
+        EXPECT_TRUE(colourNear(img.atPoint(2, 14), c.drawn, 0));
+    }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ namespace drive {
 
 class NullBackend : public RenderBackend {
 public:
-    explicit NullBackend(eng::Size window) : renderer_(window) {}
+    // Nobody reads the counts of the driver's null renderer: it keeps nothing, so ticks skip the
+    // draw visit (the tree dump reads the nodes, not what was drawn).
+    explicit NullBackend(eng::Size window) : renderer_(window) { renderer_.setCounting(false); }
     eng::Renderer& renderer() override { return renderer_; }
     eng::TextureSource& textures() override { return textures_; }
     const char* name() const override { return "none"; }

@@ -32,6 +32,10 @@ public:
     void setWindowSize(Size s) { window_ = s; }
     // Recording keeps every call with its vertices; off by default so benchmarks stay cheap.
     void setRecording(bool on) { recording_ = on; }
+    // Counting (on by default) tallies draw calls and vertices. With counting and recording both
+    // off the renderer keeps nothing, and the director does not visit the scene for it.
+    void setCounting(bool on) { counting_ = on; }
+    bool keepsNothing() const override { return !counting_ && !recording_; }
     const std::vector<Op>& ops() const { return ops_; }
     void clearOps() { ops_.clear(); }
 
@@ -69,6 +73,7 @@ private:
 
     Size window_;
     bool recording_ = false;
+    bool counting_ = true;
     std::vector<Op> ops_;
     int frames_ = 0, drawCalls_ = 0, targetsBegun_ = 0, liveTargets_ = 0;
     long vertices_ = 0;

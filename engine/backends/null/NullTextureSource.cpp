@@ -19,7 +19,7 @@ constexpr float kLineHeight = 1.25f;
 uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 int be16(const uint8_t* p) { return p[0] << 8 | p[1]; }
 
-bool pngSize(std::ifstream& in, int& w, int& h) {
+bool pngSize(std::istream& in, int& w, int& h) {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     uint8_t head[24];
     in.seekg(0);
@@ -34,7 +34,7 @@ bool pngSize(std::ifstream& in, int& w, int& h) {
 }
 
 // Walks the JPEG markers up to the first start-of-frame, which holds the size.
-bool jpegSize(std::ifstream& in, int& w, int& h) {
+bool jpegSize(std::istream& in, int& w, int& h) {
     uint8_t b[2];
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(b), 2) || b[0] != 0xFF || b[1] != 0xD8) return false;
@@ -69,14 +69,44 @@ bool isWide(uint32_t cp) {
            (cp >= 0xFFE0 && cp <= 0xFFE6) || cp >= 0x1F300;
 }
 
+// Reads bytes already in memory as a stream, without copying them.
+class MemoryBuffer : public std::streambuf {
+public:
+    MemoryBuffer(const uint8_t* data, size_t size) {
+        char* begin = const_cast<char*>(reinterpret_cast<const char*>(data));
+        setg(begin, begin, begin + size);
+    }
+
+protected:
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override {
+        off_type base = dir == std::ios_base::beg ? 0 : dir == std::ios_base::cur ? gptr() - eback() : egptr() - eback();
+        off_type at = base + off;
+        if (at < 0 || at > egptr() - eback()) return pos_type(off_type(-1));
+        setg(eback(), eback() + at, egptr());
+        return pos_type(at);
+    }
+    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
+        return seekoff(off_type(pos), std::ios_base::beg, which);
+    }
+};
+
+bool streamImageSize(std::istream& in, int& widthPx, int& heightPx) {
+    if (pngSize(in, widthPx, heightPx)) return true;
+    in.clear();
+    return jpegSize(in, widthPx, heightPx);
+}
+
 }  // namespace
 
 bool readImageSize(const std::string& path, int& widthPx, int& heightPx) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    if (pngSize(in, widthPx, heightPx)) return true;
-    in.clear();
-    return jpegSize(in, widthPx, heightPx);
+    return in && streamImageSize(in, widthPx, heightPx);
+}
+
+bool readImageSize(const uint8_t* data, size_t size, int& widthPx, int& heightPx) {
+    MemoryBuffer buffer(data, size);
+    std::istream in(&buffer);
+    return streamImageSize(in, widthPx, heightPx);
 }
 
 Size estimateTextSize(const TextRequest& request) {

@@ -36,6 +36,46 @@ SdlTexture::SdlTexture(std::string name, SDL_Texture* texture, int widthPx, int 
     if (context_) context_->textures.insert(this);
 }
 
+std::shared_ptr<SdlTexture> SdlTexture::deferred(std::string name, int widthPx, int heightPx, RenderContextPtr context,
+                                                 SurfaceRecipe decode) {
+    auto texture = std::make_shared<SdlTexture>(std::move(name), nullptr, widthPx, heightPx, std::move(context),
+                                                std::move(decode));
+    texture->deferred_ = true;
+    return texture;
+}
+
+SDL_Texture* SdlTexture::sdl() const {
+    if (deferred_) decodeDeferred();
+    return handle();
+}
+
+bool SdlTexture::isOpaque() const {
+    if (deferred_) decodeDeferred();
+    return opaque_;
+}
+
+// Const because a draw asks for it; the texture is the same picture before and after. A picture
+// that cannot be decoded now (its header was fine) draws as the checker stand-in, at its size.
+void SdlTexture::decodeDeferred() const {
+    if (!context_ || context_->renderer == nullptr) return;
+    deferred_ = false;
+    auto* self = const_cast<SdlTexture*>(this);
+    SDL_Surface* surface = remake_ ? remake_() : nullptr;
+    if (surface == nullptr) {
+        logWarn(kTag, "cannot decode %s: drawing a stand-in", name_.c_str());
+        self->missing_ = true;
+        surface = makeCheckerSurface();
+        if (surface == nullptr) return;
+        self->remake_ = makeCheckerSurface;
+    }
+    if (surface->w != width_ || surface->h != height_)
+        logWarn(kTag, "%s decodes to %d x %d pixels, its header said %d x %d", name_.c_str(), surface->w, surface->h,
+                width_, height_);
+    self->handle_ = uploadSurface(context_->renderer, surface);
+    opaque_ = fullyOpaque(surface);
+    SDL_FreeSurface(surface);
+}
+
 SdlTexture::~SdlTexture() {
     if (!context_) return;
     context_->textures.erase(this);
@@ -44,9 +84,9 @@ SdlTexture::~SdlTexture() {
 
 void SdlTexture::freeGpu() {
     for (auto& [threshold, mask] : masks_)
-        if (mask != sdl()) SDL_DestroyTexture(mask);
-    if (unfiltered_ != nullptr && unfiltered_ != sdl()) SDL_DestroyTexture(unfiltered_);
-    if (sdl() != nullptr) SDL_DestroyTexture(sdl());
+        if (mask != handle()) SDL_DestroyTexture(mask);
+    if (unfiltered_ != nullptr && unfiltered_ != handle()) SDL_DestroyTexture(unfiltered_);
+    if (handle() != nullptr) SDL_DestroyTexture(handle());
     forgetGpu();
 }
 
@@ -58,7 +98,8 @@ void SdlTexture::forgetGpu() {
 
 bool SdlTexture::remake() {
     if (!context_ || context_->renderer == nullptr) return false;
-    if (sdl() != nullptr) freeGpu();
+    if (deferred_) return true;  // decoded at its first use, by the new renderer
+    if (handle() != nullptr) freeGpu();
     SDL_Surface* surface = remake_ ? remake_() : nullptr;
     if (surface == nullptr) {
         logWarn(kTag, "cannot make %s again: it is drawn blank", name_.c_str());
@@ -125,6 +166,7 @@ SDL_Texture* SdlTexture::maskFor(int alphaThreshold) const {
 }
 
 SDL_Texture* sdlTextureOf(const Texture* texture) {
+    if (const auto* t = dynamic_cast<const SdlTexture*>(texture)) return t->sdl();
     return texture ? static_cast<SDL_Texture*>(texture->backendHandle()) : nullptr;
 }
 
@@ -157,6 +199,19 @@ bool fullyOpaque(SDL_Surface* surface) {
     bool opaque = alphaAllSet(rgba);
     SDL_FreeSurface(rgba);
     return opaque;
+}
+
+SDL_Surface* makeCheckerSurface() {
+    constexpr int kCell = 8;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kCheckerSizePx, kCheckerSizePx, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) return nullptr;
+    for (int y = 0; y < s->h; y += kCell)
+        for (int x = 0; x < s->w; x += kCell) {
+            bool magenta = ((x + y) / kCell) % 2 == 0;
+            SDL_Rect cell{x, y, kCell, kCell};
+            SDL_FillRect(s, &cell, magenta ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255));
+        }
+    return s;
 }
 
 SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {

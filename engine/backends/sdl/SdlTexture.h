@@ -7,6 +7,9 @@
 // and made again, the context forgets every SDL object at once, and `remake()` uploads each
 // texture again in place, so the nodes that hold it need not know.
 //
+// A picture whose size its header gave is decoded at its first use (drawn, copied or asked whether
+// it is opaque), not when it is added: a scene loads more pictures than its first frame draws.
+//
 // For draws that need them it gives an unfiltered copy and binarised copies (white where the
 // picture's alpha is above a threshold, transparent elsewhere); both are made on the GPU from the
 // texture itself, never by decoding the file again.
@@ -46,11 +49,16 @@ public:
     // Takes ownership of `texture`. `remake` gives the pixels again after a lost context.
     SdlTexture(std::string name, SDL_Texture* texture, int widthPx, int heightPx, RenderContextPtr context,
                SurfaceRecipe remake, bool missing = false, bool opaque = false);
+    // A picture of that size not decoded yet: `decode` gives its pixels at the first use.
+    static std::shared_ptr<SdlTexture> deferred(std::string name, int widthPx, int heightPx, RenderContextPtr context,
+                                                SurfaceRecipe decode);
     ~SdlTexture() override;
 
-    SDL_Texture* sdl() const { return static_cast<SDL_Texture*>(backendHandle()); }
+    // The SDL texture, decoding and uploading a deferred picture first.
+    SDL_Texture* sdl() const;
     // Every texel is fully opaque: drawn at full opacity it needs no blending.
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const;
+    bool isDecoded() const { return !deferred_; }
 
     // The binarised copy for texel alpha > threshold (0..255); the texture itself when no copy
     // can be made. Changes SDL's render target: the caller binds its own again.
@@ -65,13 +73,16 @@ public:
     bool remake();
 
 private:
+    SDL_Texture* handle() const { return static_cast<SDL_Texture*>(handle_); }
+    void decodeDeferred() const;
     void freeGpu();
     // A target-texture copy of this texture at 1:1, made on the GPU; null on failure.
     SDL_Texture* copyOnGpu(SDL_ScaleMode scaleMode) const;
 
     RenderContextPtr context_;
     SurfaceRecipe remake_;
-    bool opaque_;
+    mutable bool opaque_;
+    mutable bool deferred_ = false;  // its pixels wait for the first use
     mutable std::map<int, SDL_Texture*> masks_;
     mutable SDL_Texture* unfiltered_ = nullptr;
 };
@@ -83,6 +94,10 @@ SDL_Texture* sdlTextureOf(const Texture* texture);
 SDL_Surface* toRgba(SDL_Surface* surface);
 // True when every pixel of `surface` has full alpha; reads the pixels where they are.
 bool fullyOpaque(SDL_Surface* surface);
+// The stand-in for a picture that is missing or cannot be decoded: a 32 × 32 magenta and black
+// checker, easy to spot on any background. Null on failure; the caller frees it.
+inline constexpr int kCheckerSizePx = 32;
+SDL_Surface* makeCheckerSurface();
 // A texture of `surface` with the sprites' settings (alpha blend, linear filtering); null on failure.
 SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface);
 

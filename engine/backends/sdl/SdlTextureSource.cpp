@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/backends/null/NullTextureSource.h"
@@ -12,20 +14,6 @@ namespace eng::sdl {
 
 namespace {
 constexpr const char* kTag = "SdlTextureSource";
-constexpr int kCheckerCell = 8;
-
-SDL_Surface* makeChecker() {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, SdlTextureSource::kMissingSize, SdlTextureSource::kMissingSize,
-                                                    32, SDL_PIXELFORMAT_RGBA32);
-    if (s == nullptr) return nullptr;
-    for (int y = 0; y < s->h; y += kCheckerCell)
-        for (int x = 0; x < s->w; x += kCheckerCell) {
-            bool magenta = ((x + y) / kCheckerCell) % 2 == 0;
-            SDL_Rect cell{x, y, kCheckerCell, kCheckerCell};
-            SDL_FillRect(s, &cell, magenta ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255));
-        }
-    return s;
-}
 }  // namespace
 
 SdlTextureSource::SdlTextureSource(SdlRenderer& renderer) : renderer_(renderer) {}
@@ -45,35 +33,78 @@ TexturePtr SdlTextureSource::fromSurface(SDL_Surface* surface, const std::string
                                         missing, fullyOpaque(surface));
 }
 
-SDL_Surface* SdlTextureSource::decodePicture(const std::string& path) const {
-    // The header first: a huge picture would take gigabytes to decode before any check.
-    int w = 0, h = 0;
+int SdlTextureSource::sideLimit() const {
     SDL_RendererInfo info;
     int limit = kMaxPictureSide;
     if (SDL_GetRendererInfo(renderer_.sdl(), &info) == 0 && info.max_texture_width > 0)
         limit = std::min({limit, info.max_texture_width, info.max_texture_height});
-    if (readImageSize(path, w, h) && (w > limit || h > limit)) {
-        logWarn(kTag, "%s is %d x %d pixels, more than %d a side: not loaded", path.c_str(), w, h, limit);
+    return limit;
+}
+
+namespace {
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    bytes.resize(size_t(size));
+    in.seekg(0);
+    return size == 0 || bool(in.read(reinterpret_cast<char*>(bytes.data()), size));
+}
+
+// Logs a refusal: a picture larger than the renderer takes is never decoded or uploaded.
+bool tooLarge(const std::string& path, int w, int h, int limit) {
+    if (w <= limit && h <= limit) return false;
+    logWarn(kTag, "%s is %d x %d pixels, more than %d a side: not loaded", path.c_str(), w, h, limit);
+    return true;
+}
+
+// The file's ending without the dot, as IMG_Load gives it to SDL2_image (TGA has no signature).
+std::string extensionOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    return path.substr(dot + 1);
+}
+
+}  // namespace
+
+SDL_Surface* SdlTextureSource::decodePicture(const std::string& path) const {
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(path, bytes)) {
+        logWarn(kTag, "cannot read %s", path.c_str());
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    // The header first: a huge picture would take gigabytes to decode before any check.
+    int w = 0, h = 0;
+    const int limit = sideLimit();
+    if (readImageSize(bytes.data(), bytes.size(), w, h) && tooLarge(path, w, h, limit)) return nullptr;
+    const std::string type = extensionOf(path);
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, type.c_str());
     if (loaded == nullptr) {
         logWarn(kTag, "cannot decode %s: %s", path.c_str(), IMG_GetError());
         return nullptr;
     }
-    if (loaded->w > limit || loaded->h > limit) {  // a format whose header we do not read
-        logWarn(kTag, "%s is %d x %d pixels, more than %d a side: not loaded", path.c_str(), loaded->w, loaded->h,
-                limit);
+    if (tooLarge(path, loaded->w, loaded->h, limit)) {  // a format whose header we do not read
         SDL_FreeSurface(loaded);
         return nullptr;
     }
     return loaded;
 }
 
+// A PNG or JPEG whose header gives a size the renderer takes is decoded at its first use; any
+// other file is decoded now, so that what cannot be read is the stand-in from the start.
 TexturePtr SdlTextureSource::loadImage(const std::string& path, const std::string& name) {
-    SDL_Surface* loaded = decodePicture(path);
+    SurfaceRecipe decode = [this, path]() { return decodePicture(path); };
+    int w = 0, h = 0;
+    if (readImageSize(path, w, h)) {
+        if (tooLarge(path, w, h, sideLimit())) return nullptr;
+        return SdlTexture::deferred(name, w, h, renderer_.context(), std::move(decode));
+    }
+    SDL_Surface* loaded = decode();
     if (loaded == nullptr) return nullptr;
-    TexturePtr texture = fromSurface(loaded, name, [this, path]() { return decodePicture(path); }, false);
+    TexturePtr texture = fromSurface(loaded, name, std::move(decode), false);
     SDL_FreeSurface(loaded);
     return texture;
 }
@@ -97,9 +128,9 @@ TexturePtr SdlTextureSource::makeTexture(const std::string& name, int widthPx, i
 }
 
 TexturePtr SdlTextureSource::makeMissingTexture(const std::string& name) {
-    SDL_Surface* s = makeChecker();
+    SDL_Surface* s = makeCheckerSurface();
     if (s == nullptr) return nullptr;
-    TexturePtr texture = fromSurface(s, name, makeChecker, true);
+    TexturePtr texture = fromSurface(s, name, makeCheckerSurface, true);
     SDL_FreeSurface(s);
     return texture;
 }

@@ -11,7 +11,7 @@ namespace eng::sdl {
 
 class SdlTextureSource : public TextureSource {
 public:
-    static constexpr int kMissingSize = 32;
+    static constexpr int kMissingSize = kCheckerSizePx;
     // Pictures larger than this on either side are refused before they are decoded: the common
     // texture limit of phones, and 64 MB of pixels at most.
     static constexpr int kMaxPictureSide = 4096;
@@ -20,7 +20,7 @@ public:
 
     TexturePtr loadImage(const std::string& path, const std::string& name) override;
     TexturePtr renderText(const TextRequest& request) override;
-    // A magenta and black checker, easy to spot on any background.
+    // The checker stand-in (makeCheckerSurface).
     TexturePtr makeMissingTexture(const std::string& name) override;
     TexturePtr makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) override;
     void reloadTextures() override;
@@ -31,7 +31,10 @@ private:
     // Takes the surface's pixels into a texture; frees nothing. Without a recipe a copy of the
     // surface is kept to make it again.
     TexturePtr fromSurface(SDL_Surface* surface, const std::string& name, SurfaceRecipe remake, bool missing);
-    // The picture's pixels, or null (logged) when it cannot be read or is too large.
+    // The largest picture side this renderer takes.
+    int sideLimit() const;
+    // The picture's pixels, or null (logged) when it cannot be read or is too large. The file is
+    // read once; its header is checked in memory before the body is decoded.
     SDL_Surface* decodePicture(const std::string& path) const;
 
     SdlRenderer& renderer_;

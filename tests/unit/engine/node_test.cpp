@@ -69,6 +69,65 @@ TEST_F(NodeTest, TransformsComposeThroughParents) {
     expectNear(inner->convertToWorldSpace({200, 100}), {300, 200});
 }
 
+void expectSameTransform(const Affine& got, const Affine& want) {
+    EXPECT_EQ(got.a, want.a);
+    EXPECT_EQ(got.b, want.b);
+    EXPECT_EQ(got.c, want.c);
+    EXPECT_EQ(got.d, want.d);
+    EXPECT_EQ(got.tx, want.tx);
+    EXPECT_EQ(got.ty, want.ty);
+}
+
+// The transform is kept between changes: after each kind of change, a node (and its child) whose
+// transforms were already read must match to the bit a node given the same values before any read.
+TEST_F(NodeTest, KeptTransformFollowsEveryChangeOfItsNodeAndOfItsParent) {
+    struct Change {
+        const char* name;
+        void (*apply)(Node&);
+    };
+    const Change changes[] = {
+        {"position", [](Node& n) { n.setPosition(310, 420); }},
+        {"position as a vector", [](Node& n) { n.setPosition(Vec2{-5, 7}); }},
+        {"rotation", [](Node& n) { n.setRotation(33); }},
+        {"rotation back to 0", [](Node& n) { n.setRotation(0); }},
+        {"uniform scale", [](Node& n) { n.setScale(1.5f); }},
+        {"x and y scale", [](Node& n) { n.setScale(0.5f, 2); }},
+        {"x scale", [](Node& n) { n.setScaleX(3); }},
+        {"y scale", [](Node& n) { n.setScaleY(0.25f); }},
+        {"anchor", [](Node& n) { n.setAnchorPoint({0, 1}); }},
+        {"content size", [](Node& n) { n.setContentSize({50, 80}); }},
+    };
+    // parent (turned) > node (turned) > child; `change` is made to the node or to the parent.
+    auto make = [](const Change& change, bool onParent, bool readFirst) {
+        Node* parent = spriteSized({300, 400});
+        parent->setRotation(15);
+        Node* node = spriteSized({20, 30});
+        node->setRotation(-40);
+        parent->addChild(node);
+        auto* child = new Node;
+        child->setPosition(7, 9);
+        node->addChild(child);
+        if (readFirst) (void)child->nodeToWorldTransform();
+        change.apply(onParent ? *parent : *node);
+        return parent;
+    };
+    for (const Change& c : changes) {
+        for (bool onParent : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (onParent ? " of the parent" : " of the node"));
+            Node* read = make(c, onParent, true);
+            Node* fresh = make(c, onParent, false);
+            Node* readNode = read->getChildren()[0];
+            Node* freshNode = fresh->getChildren()[0];
+            expectSameTransform(read->nodeToParentTransform(), fresh->nodeToParentTransform());
+            expectSameTransform(readNode->nodeToParentTransform(), freshNode->nodeToParentTransform());
+            expectSameTransform(readNode->getChildren()[0]->nodeToWorldTransform(),
+                                freshNode->getChildren()[0]->nodeToWorldTransform());
+            delete read;
+            delete fresh;
+        }
+    }
+}
+
 TEST_F(NodeTest, BoundingBoxIsTheHullInTheParent) {
     Node* n = addNode(spriteSized({300, 400}));
     EXPECT_EQ(n->boundingBox(), Rect(200, 300, 200, 200));

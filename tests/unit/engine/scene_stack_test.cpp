@@ -216,6 +216,32 @@ TEST_F(SceneStack, TickRunsItsStepsInOrder) {
     director().setRenderer(nullptr);
 }
 
+// A renderer that keeps nothing still opens and closes every frame, but the scene is not visited
+// for it; counting or recording keeps the visit.
+TEST_F(SceneStack, SceneIsVisitedOnlyForARendererThatKeepsSomething) {
+    struct Case {
+        bool counting, recording, visited;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{false, true, true}, Case{false, false, false}}) {
+        struct Drawn : Node {
+            int draws = 0;
+            void draw(Renderer&, const Affine&) override { ++draws; }
+        };
+        auto* node = new Drawn;
+        addNode(node);
+        NullRenderer renderer;
+        renderer.setCounting(c.counting);
+        renderer.setRecording(c.recording);
+        director().setRenderer(&renderer);
+        tick();
+        director().setRenderer(nullptr);
+        EXPECT_EQ(renderer.keepsNothing(), !c.visited);
+        EXPECT_EQ(node->draws, c.visited ? 1 : 0) << "counting " << c.counting << " recording " << c.recording;
+        EXPECT_EQ(renderer.frames(), 1);
+        node->removeFromParent();
+    }
+}
+
 TEST_F(SceneStack, StoppedAnimationNeitherTicksNorDraws) {
     NullRenderer renderer;
     director().setRenderer(&renderer);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/null/NullTextureSource.h"
+#include "engine/nodes/Animation.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/resources/AnimationCache.h"
 #include "engine/resources/TextureCache.h"
 #include "engine_fixture.h"
 
@@ -96,4 +98,49 @@ TEST_F(TextureCacheTest, ChangingTheSourceDropsTexturesOfTheOldOne) {
     TextureCache::instance().addImage("a.png");
     EXPECT_EQ(source.loads, 1);
     TextureCache::instance().setSource(nullptr);
+}
+
+// Leaving a scene lets go of what nobody holds: the pictures of the scene that went and those
+// loaded and dropped. A picture held by a node of a scene still on the stack (covered by a push),
+// by an animation or by anyone else stays, and is the same texture when asked for again.
+TEST_F(TextureCacheTest, LeavingASceneLetsGoOfTexturesNobodyHolds) {
+    CountingSource source;
+    TextureCache& cache = TextureCache::instance();
+    cache.setSource(&source);
+    for (const char* name : {"below.png", "top.png", "dropped.png", "kept.png", "frame.png"}) addPng(name, 8, 8);
+    Scene* below = runScene();
+    below->addChild(new Sprite("below.png"));
+    auto* top = new Scene;
+    top->addChild(new Sprite("top.png"));
+    cache.addImage("dropped.png");
+    TexturePtr kept = cache.addImage("kept.png");
+    AnimationCache::instance().addAnimation(Animation({"frame.png"}, 0.1f), "blink");
+    const int loaded = source.loads;
+
+    Director::instance().pushScene(top, 0);
+    tick();
+    EXPECT_EQ(cache.textureForName("dropped.png"), nullptr) << "loaded, then held by nobody";
+    for (const char* held : {"below.png", "top.png", "kept.png", "frame.png"})
+        EXPECT_NE(cache.textureForName(held), nullptr) << held;
+    EXPECT_EQ(cache.addImage("kept.png").get(), kept.get());
+
+    Director::instance().popScene();
+    tick();
+    EXPECT_EQ(cache.textureForName("top.png"), nullptr) << "its scene is gone";
+    EXPECT_NE(cache.textureForName("below.png"), nullptr);
+    EXPECT_EQ(source.loads, loaded) << "nothing held was read again";
+    cache.addImage("top.png");
+    EXPECT_EQ(source.loads, loaded + 1) << "one let go is read again when asked for";
+    AnimationCache::instance().removeAll();
+    cache.setSource(nullptr);
+}
+
+TEST_F(TextureCacheTest, MissingPictureIsLoggedOnceEvenAfterItsStandInWasLetGo) {
+    LogCapture log;
+    runScene();
+    TextureCache::instance().addImage("nowhere.png");
+    runScene();  // the first scene is left: the stand-in goes
+    EXPECT_EQ(TextureCache::instance().textureForName("nowhere.png"), nullptr);
+    EXPECT_TRUE(TextureCache::instance().addImage("nowhere.png")->isMissing());
+    EXPECT_EQ(log.count("nowhere.png"), 1);
 }
