@@ -236,6 +236,8 @@ public:
     void GET_SYSTEM_DATA();
     void MAKE_READ_USERDEFAULT_DATA();
     void GET_CHARA_SYS_USERDEFAULT_DATA();
+    void readTutorialFlags();
+    void readNewFlags();
 
     // -- Frame loop and spawn timers (spawn_timers.cpp) -------------------------------------------
     void update(float dt) override;
