@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -535,14 +536,16 @@ protected:
         if (rng() % 8 == 0) d.floats.emplace_back("DIN_BIG_CHARA_TJ_HST", 1e30f);
     }
 
-    // Runs one seed; the first broken invariant fails the test with the last events.
-    void runSeed(unsigned seed, int events) {
+    // Runs one seed; the first broken invariant fails the test with the last events. `fixed` replaces
+    // the drawn damage.
+    void runSeed(unsigned seed, int events, const StoreDamage* fixed = nullptr) {
         std::mt19937 rng(seed);
         static const eng::Size windows[] = {{640, 1136}, {640, 1136}, {320, 480}, {768, 1024}, {1080, 1920}};
         static const char* languages[] = {"en", "ja", "zh", "fr", ""};
         const eng::Size window = windows[rng() % std::size(windows)];
         const char* language = languages[rng() % std::size(languages)];
-        launch(seed, randomDamage(rng), window, language);
+        const StoreDamage drawn = randomDamage(rng);
+        launch(seed, fixed ? *fixed : drawn, window, language);
         if (HasFatalFailure()) return;
 
         std::deque<std::string> recent;
@@ -658,6 +661,34 @@ TEST_F(RandomEventsTest, PlayStreamsKeepTheAquariumTheBookAndTheStoreSound) {
     EXPECT_TRUE(reach_.aquarium);
     EXPECT_TRUE(reach_.book);
     EXPECT_TRUE(reach_.caught);
+}
+
+// Each int key the game reads, alone at either end of the int range on a finished tutorial (a
+// key with an index: all its indexes at once), through a short play stream. The sanitizer build
+// stops at the first signed overflow.
+TEST_F(RandomEventsTest, EveryStoredIntAtEitherEndOfTheRangePlaysOn) {
+    play_ = true;
+    std::map<std::string, std::vector<std::string>> groups;  // "SYS_GET_CHARA_GET_%02d_FLG" -> its keys
+    for (const std::string& key : kelpo::testing::knownSaveKeys()) {
+        std::string group = key;
+        if (const auto digits = group.find_first_of("0123456789"); digits != std::string::npos &&
+                                                                   digits + 1 < group.size() && std::isdigit(group[digits + 1]))
+            group.replace(digits, 2, "%02d");
+        groups[group].push_back(key);
+    }
+    const int events = envCount("KELPO_FUZZ_EXTREME_EVENTS", kSanitized ? 120 : 250);
+    unsigned seed = 5000;
+    for (const auto& [group, keys] : groups)
+        for (int end : {INT_MIN, INT_MAX}) {
+            if (HasFailure()) return;
+            SCOPED_TRACE(testing::Message() << group << " = " << end);
+            StoreDamage damage;
+            damage.ints = {{"TUTORIAL_MODE_FLG", 0}, {"TUTORIAL_COMP_FLG", 1}};
+            for (const std::string& key : keys) damage.ints.emplace_back(key, end);
+            runSeed(++seed, events, &damage);
+        }
+    EXPECT_GT(groups.size(), 50u);
+    EXPECT_TRUE(reach_.aquarium);
 }
 
 }  // namespace
