@@ -11,12 +11,14 @@ bool written(int flag) { return flag == 0 || flag == 1; }
 TutorialSetup tutorialFlagsAtSetup(const TutorialFlags& stored, bool progress) {
     TutorialSetup out;
     out.flags = stored;
-    if (progress && (!written(stored.mode) || !written(stored.comp))) {
+    // Mode 0 is only ever stored with the tutorial's end, and play beyond the tutorial needs it.
+    const bool ended = stored.mode == 0 || (!written(stored.mode) && progress);
+    if (ended && (!written(stored.mode) || !written(stored.comp))) {
         out.flags.mode = 0;
         out.flags.comp = 1;
         out.repaired = true;
     }
-    if (out.flags.mode == kTutorialFlagUnreadable) out.flags.mode = 1;
+    if (!written(out.flags.mode)) out.flags.mode = 1;  // not ended: the tutorial runs and stores both
     if (out.flags.comp == kTutorialFlagUnreadable) out.flags.comp = 0;
     const bool finished = out.flags.mode == 0 && out.flags.comp == 1;
     if (finished && !bookButtonActive(out.flags.step)) out.flags.step = kTutorialMenuBack;

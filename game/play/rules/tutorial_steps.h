@@ -27,11 +27,12 @@ struct TutorialFlags {
 // when the setup needs to tell it from a value the game wrote.
 inline constexpr int kTutorialFlagUnreadable = -2147483647 - 1;
 
-// The flags at setup. `progress` says the store shows play beyond the tutorial (a creature other
-// than the tutorial's caught, or an upgrade level above 1), which only a finished tutorial allows:
-// then a mode or completion flag the game never writes (anything but 0 and 1, or unreadable)
-// counts as finished (mode 0, comp 1) instead of zeroing the points for good; without progress an
-// unreadable flag takes its default, as a missing key does. `repaired` says the setup stores the
+// The flags at setup. A flag the game never writes (anything but 0 and 1, or unreadable) counts as
+// a finished tutorial (mode 0, comp 1) instead of zeroing the points at every start, when the
+// tutorial has ended: the mode flag holds 0 (stored only at its end), or the store shows play
+// beyond it (`progress`: a creature other than the tutorial's caught, or an upgrade level above 1).
+// Otherwise such a mode flag reads as 1 (the tutorial runs and stores both flags at its end) and an
+// unreadable completion flag as its default 0. `repaired` says the setup stores the
 // result. A finished tutorial counts as past step 2, so the picture-book button works whatever
 // the stored step says.
 struct TutorialSetup {

@@ -79,8 +79,8 @@ TEST_F(DamagedStoreSceneTest, SpawnTimersBeyondAnyTableWaitFireWithinTheLongestR
     EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), kelpo::kSlotCount);
 }
 
-// The points are zeroed at a start before the tutorial is complete; a completion flag the game
-// never writes on a store that shows play beyond the tutorial counts as complete instead.
+// The points are zeroed at a start before the tutorial is complete; a tutorial flag the game never
+// writes counts as complete instead once the tutorial has ended (mode 0, or play beyond it).
 TEST_F(DamagedStoreSceneTest, ADamagedTutorialFlagOnAStoreWithProgressKeepsThePoints) {
     enum class Flag { Seven, Text, Written };
     struct {
@@ -94,7 +94,8 @@ TEST_F(DamagedStoreSceneTest, ADamagedTutorialFlagOnAStoreWithProgressKeepsThePo
         {"7, creature 5 caught", 0, Flag::Seven, 5, 1, 404},
         {"text, speed level 2", 0, Flag::Text, -1, 2, 404},
         {"mode 7, completion text, creature 12 caught", 7, Flag::Text, 12, 1, 404},
-        {"7 without progress", 0, Flag::Seven, -1, 1, 0},
+        {"7 after the tutorial's end, without progress", 0, Flag::Seven, 0, 1, 404},
+        {"mode 7 and 7, without progress: the tutorial runs", 7, Flag::Seven, 0, 1, 0},
         {"a real tutorial left at its first catch", 1, Flag::Written, 0, 1, 0},
     };
     for (const auto& c : cases) {
@@ -110,7 +111,7 @@ TEST_F(DamagedStoreSceneTest, ADamagedTutorialFlagOnAStoreWithProgressKeepsThePo
         KelpoPlay* play = start();
         EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), c.points);
         const bool finished = c.points != 0;
-        EXPECT_EQ(play->modes().TUTORIAL_MODE_FLG, finished ? 0 : (c.mode == 1 ? 1 : c.mode));
+        EXPECT_EQ(play->modes().TUTORIAL_MODE_FLG, finished ? 0 : 1);
         if (finished) {
             EXPECT_EQ(stored("TUTORIAL_MODE_FLG"), 0);
             EXPECT_EQ(stored("TUTORIAL_COMP_FLG"), 1);
