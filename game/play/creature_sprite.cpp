@@ -237,7 +237,7 @@ void KelpoPlay::MakeCharactor_NO_EFFECT(int slot, int creature, int paper, int a
     auto* card = new EnemySprite(paperPicture(hasCard ? paper : 0));
     const eng::Size win{layout_.W, layout_.H};
     eng::Vec2 at{readKey(store(), kUdefSaveX, slot, win), readKey(store(), kUdefSaveY, slot, win)};
-    if (!insideBirthArea(layout_.creatures, at)) {
+    if (!insideSwimmingArea(layout_.creatures, at)) {
         const eng::Vec2 base = layout_.creatures.basePoint[slot];
         const eng::Vec2 fresh{GET_RANDOM_X(base.x), GET_RANDOM_Y(base.y)};
         eng::logWarn(kLog, "slot %d was born at (%g, %g), outside the aquarium: rebuilt at (%.1f, %.1f)", slot, at.x,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/balance_constants.h"
+#include "game/play/rules/level_points.h"
 
 namespace autoplay {
 
@@ -21,7 +22,7 @@ struct Progress {
     bool tweetPaid = false;        // today's tweet bonus is paid (or no longer offered)
     bool tweetHandedOver = false;  // a tweet went to the tweet app today
 
-    int mainLevel() const { return speed + rarity - 1; }
+    int mainLevel() const { return kelpo::mainLevelOf(speed, rarity); }
 };
 
 Progress readProgress();

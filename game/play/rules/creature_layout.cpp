@@ -77,9 +77,9 @@ float GET_RANDOM_Y(const CreatureLayout& l, float y0, const RandomSource& random
     return keepInsideBirthHeight(l, randomOffset(y0, wholePoints(l.size * 0.42), random));
 }
 
-bool insideBirthArea(const CreatureLayout& l, eng::Vec2 at) {
-    return std::isfinite(at.x) && std::isfinite(at.y) && keepInsideWidth(l, at.x) == at.x &&
-           keepInsideBirthHeight(l, at.y) == at.y;
+bool insideSwimmingArea(const CreatureLayout& l, eng::Vec2 at) {
+    return std::isfinite(at.x) && std::isfinite(at.y) && at.x >= 0 && at.x <= l.windowWidth && at.y >= l.swimBottom &&
+           at.y <= l.swimTop;
 }
 
 float GET_RANDOM_RATIO_X_MOVE(const CreatureLayout& l, float x, float k,

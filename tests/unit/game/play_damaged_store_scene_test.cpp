@@ -32,8 +32,8 @@ TEST_F(DamagedStoreSceneTest, ABirthPositionOutsideTheAquariumIsReplacedByAFresh
         float x, y;
         bool kept;
     } cases[] = {
-        {300, 600, true}, {1.0e6f, 600, false}, {-1.0e6f, 600, false}, {300, 1.0e9f, false},
-        {300, -1.0e9f, false}, {300, 300, false}, {-5000, -5000, false},  // 300: below the lowest birth
+        {90, 600, true}, {1.0e6f, 600, false}, {-1.0e6f, 600, false}, {300, 1.0e9f, false},
+        {300, -1.0e9f, false}, {300, 200, false}, {-5000, -5000, false},  // 200: in the launcher band
     };
     for (int slot = 0; slot < 7; ++slot) {
         setRecord(slot, slot + 1);
@@ -48,7 +48,7 @@ TEST_F(DamagedStoreSceneTest, ABirthPositionOutsideTheAquariumIsReplacedByAFresh
         ASSERT_NE(card, nullptr);  // the creature and its record are kept
         EXPECT_EQ(stored(key("BORN_NO_KEY_%02d", slot)), slot + 1);
         const eng::Vec2 birth = storedBirth(slot);
-        EXPECT_TRUE(kelpo::insideBirthArea(layout, birth)) << birth.x << ", " << birth.y;
+        EXPECT_TRUE(kelpo::insideSwimmingArea(layout, birth)) << birth.x << ", " << birth.y;
         EXPECT_LT(std::fabs(card->getPosition().x - birth.x), 2 * layout.size);  // its idle loop starts there
         if (cases[slot].kept) {
             EXPECT_EQ(birth.x, cases[slot].x);
@@ -130,7 +130,7 @@ TEST_F(DamagedStoreSceneTest, TutorialBirthsStoreTheirSlotsOwnPosition) {
     ASSERT_NE(first, nullptr);
     const kelpo::CreatureLayout layout = creatureLayout();
     const eng::Vec2 birth = storedBirth(0);
-    EXPECT_TRUE(kelpo::insideBirthArea(layout, birth));
+    EXPECT_TRUE(kelpo::insideSwimmingArea(layout, birth));
     EXPECT_LT(std::fabs(birth.x - layout.basePoint[0].x), 0.5f * layout.size);
     EXPECT_NE(birth.x, 320.0f);  // the fixed point of the first step
 }

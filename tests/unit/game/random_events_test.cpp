@@ -318,7 +318,7 @@ protected:
             if (slot < 0 || slot >= 16) continue;
             const eng::Vec2 birth{kelpo::readKey(store(), kelpo::kUdefSaveX, slot, win),
                                   kelpo::readKey(store(), kelpo::kUdefSaveY, slot, win)};
-            if (!kelpo::insideBirthArea(play.layout().creatures, birth))
+            if (!kelpo::insideSwimmingArea(play.layout().creatures, birth))
                 return ::testing::AssertionFailure() << "slot " << slot << " born at " << birth.x << ", " << birth.y;
         }
         return ::testing::AssertionSuccess();
