@@ -190,7 +190,7 @@ struct BookButtonState {
     float iconScale = 1, nameScale = 1, arrowScale = 1;  // bases of the press pulse
     float medalWidth = 190, medalHeight = 160;           // the medal picture's size
     int ZUKAN_PUSH_LOCK = 0;  // 1 from an accepted press until the aquarium shows again
-    int ZukanTimeIN = 0;      // wall-clock seconds when the picture book was pushed
+    int ZukanTimeIN = 0;      // wall-clock seconds when the picture book was pushed, modulo 2^32
 };
 
 // == Bonuses and tutorial (tweet_bonus.cpp, review_bonus.cpp, tutorial.cpp) ======================

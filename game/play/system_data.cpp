@@ -74,8 +74,8 @@ void KelpoPlay::MAKE_READ_USERDEFAULT_DATA() {
     progress_.lastOne.cheetFlg = readKey(store(), kLastOneCharaCheetFlg);
 }
 
-// A damaged tutorial flag on a store with progress must neither zero the points at every start
-// nor keep the picture-book button locked (rules/tutorial_steps.h).
+// A damaged tutorial flag after the tutorial's end must neither zero the points at every start nor
+// keep the picture-book button locked (rules/tutorial_steps.h).
 void KelpoPlay::readTutorialFlags() {
     const IntKey mode{kTutorialModeFlg.name, kTutorialFlagUnreadable};
     const IntKey comp{kTutorialCompFlg.name, kTutorialFlagUnreadable};
@@ -87,7 +87,7 @@ void KelpoPlay::readTutorialFlags() {
     mode_.TUTORIAL_STEP_NO = setup.flags.step;
     mode_.TUTORIAL_COMP_FLG = setup.flags.comp;
     if (!setup.repaired) return;
-    eng::logWarn(kLog, "damaged tutorial flags on a store with progress: the tutorial counts as finished");
+    eng::logWarn(kLog, "damaged tutorial flags after the tutorial's end: the tutorial counts as finished");
     writeKey(store(), kTutorialModeFlg, 0);
     writeKey(store(), kTutorialCompFlg, 1);
 }

@@ -112,6 +112,25 @@ TEST_F(BookButtonSceneTest, TimeInThePictureBookIsCreditedToEveryWaitingSlot) {
     EXPECT_TRUE(play->isTouchEnabled());
 }
 
+// The visit's time is credited in full also when it spans 19 January 2038, 03:14:08 UTC.
+TEST_F(BookButtonSceneTest, TimeInThePictureBookIsCreditedAcross2038) {
+    clock_.set(2147483400);
+    KelpoPlay* play = start();
+    seconds(1);
+    tap(bookButton(play));
+    seconds(1);
+    const kelpo::SpawnTimers before = play->spawn().timers;
+    clock_.advance(300);  // past 2^31 seconds
+    closeBook();
+    int credited = 0;
+    for (int slot = 0; slot < kelpo::kSlotCount; ++slot) {
+        if (before.countDownSettime[slot] == 0 || play->spawn().timers.countDownSettime[slot] == 0) continue;
+        EXPECT_NEAR(play->spawn().timers.countDownTimer[slot], before.countDownTimer[slot] - 300, 1.5f) << slot;
+        ++credited;
+    }
+    EXPECT_GT(credited, 0);
+}
+
 TEST_F(BookButtonSceneTest, NewBadgeFollowsTheNewFlags) {
     set("SYS_GET_CHARA_GET_05_FLG", 1);
     set("SYS_GET_CHARA_DSP_NEW_05_FLG", 1);
