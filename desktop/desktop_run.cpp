@@ -155,7 +155,7 @@ int DesktopRun::setUp() {
             std::fprintf(stderr, "kelpo: cannot make the folder %s for the store and screenshots\n", dir.c_str());
     }
     if (options_.newGame && !startNewGame()) return 1;
-    openStore();
+    if (!openStore()) return 1;
     if (!options_.lang.empty()) eng::platform().device->setLanguageCode(options_.lang);
     std::string error;
 
@@ -251,17 +251,24 @@ std::string DesktopRun::storePath() const {
 }
 
 // Opened here rather than at the game's first read so that a store the run cannot keep, or one
-// moved aside as damaged, is reported as the program's own message. The game goes on either way.
-void DesktopRun::openStore() {
+// moved aside as damaged, is reported as the program's own message. The game goes on either way,
+// except on a store another program holds: two games on one store would interleave their writes.
+bool DesktopRun::openStore() {
     const std::string path = storePath();
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) eng::FileUtils::createDirectories(parent.string());
     eng::UserDefault& store = eng::UserDefault::instance();
-    if (!store.open(path))
+    const bool opened = store.open(path);
+    if (!store.heldBy().empty()) {
+        std::fprintf(stderr, "kelpo: the store %s is in use by %s\n", path.c_str(), store.heldBy().c_str());
+        return false;
+    }
+    if (!opened)
         std::fprintf(stderr, "kelpo: cannot open the store %s: this run's progress will not be kept\n", path.c_str());
     else if (!store.movedAsidePath().empty())
         std::fprintf(stderr, "kelpo: the store %s was damaged: kept at %s, starting a new game\n", path.c_str(),
                      store.movedAsidePath().c_str());
+    return true;
 }
 
 bool DesktopRun::startNewGame() {

@@ -52,7 +52,7 @@ private:
     bool handleHostRequests();  // false once the game asked the app to end
     void leave();
     std::string storePath() const;
-    void openStore();
+    bool openStore();  // false: another program holds the store
     bool startNewGame();
     void captureIfWanted();
     void saveScreenshots(long long frame);

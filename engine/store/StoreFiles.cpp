@@ -48,9 +48,9 @@ std::string timestamp() {
     return text;
 }
 
-// A "<path>.corrupt-<time>[-n]" name that nothing (no journal file, no marker) uses yet.
-std::string freeTarget(const std::string& path) {
-    const std::string base = path + ".corrupt-" + timestamp();
+// A "<path>.<what>-<time>[-n]" name that nothing (no journal file, no marker) uses yet.
+std::string freeTarget(const std::string& path, const char* what = "corrupt") {
+    const std::string base = path + "." + what + "-" + timestamp();
     std::string target = base;
     auto taken = [](const std::string& t) {
         if (lexists(t) || lexists(t + kMovingSuffix)) return true;
@@ -176,5 +176,7 @@ int finishInterruptedMoves(const std::string& path) {
 }
 
 void setMoveStepHookForTests(MoveStepHook hook) { stepHook = hook; }
+
+std::string asideName(const std::string& path, const char* what) { return freeTarget(path, what); }
 
 }  // namespace eng::storefiles

@@ -25,6 +25,8 @@ bool isWritable(const std::string& path);
 bool moveStoreAside(const std::string& path, std::string& target);
 // Moves one entry (a directory where a journal file belongs) to "<path>.corrupt-...": one rename.
 bool moveEntryAside(const std::string& path, std::string& target);
+// A free "<path>.<what>-YYYYMMDD-HHMMSS[-n]" name beside `path` (nothing there, nor its journals).
+std::string asideName(const std::string& path, const char* what);
 // Completes every move of `path` that a killed process left half-done; returns how many.
 int finishInterruptedMoves(const std::string& path);
 

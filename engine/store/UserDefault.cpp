@@ -1,7 +1,9 @@
 #include "engine/store/UserDefault.h"
 
 #include <sqlite3.h>
+#include <errno.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -165,6 +167,14 @@ bool UserDefault::open(const std::string& path) {
         logError(kTag, "cannot clear the way to the store %s; settings of this run will not be saved", path.c_str());
         return false;
     }
+    heldBy_.clear();
+    // A store this run cannot write is only read (from a copy), and its directory stays untouched.
+    const bool readOnly = storefiles::pathKind(path) == PathKind::Regular && !storefiles::isWritable(path);
+    if (!readOnly && lock_.take(path) == StoreLock::Result::Held) {
+        heldBy_ = lock_.holder();
+        logError(kTag, "the store %s is in use by %s; it is left alone", path.c_str(), heldBy_.c_str());
+        return false;
+    }
     OpenResult result = openFile(path);
     if (result == OpenResult::Ok) {
         if (!movedAside_.empty()) logError(kTag, "starting on an empty store %s", path.c_str());
@@ -251,6 +261,7 @@ UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
     if (!exec(db_, "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)"))
         return failure();
     if (!prepareStatements()) return failure();
+    rememberFileIdentity();
     return OpenResult::Ok;
 }
 
@@ -364,6 +375,8 @@ void UserDefault::closeHandle() {
 void UserDefault::close() {
     if (db_ && !dirty_.empty()) flush();
     closeHandle();
+    lock_.release();
+    fileDevice_ = fileInode_ = 0;
     opened_ = false;
     readOnly_ = false;
     values_.clear();
@@ -425,6 +438,50 @@ std::vector<StoreEntry> UserDefault::keys(const std::string& prefix) {
     return out;
 }
 
+// -- The file under the running game -------------------------------------------------------------
+void UserDefault::rememberFileIdentity() {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0) {
+        fileDevice_ = static_cast<std::uint64_t>(st.st_dev);
+        fileInode_ = static_cast<std::uint64_t>(st.st_ino);
+    }
+}
+
+bool UserDefault::fileWasMoved() const {
+    if (fileDevice_ == 0 && fileInode_ == 0) return false;
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) return errno == ENOENT;
+    return static_cast<std::uint64_t>(st.st_dev) != fileDevice_ || static_cast<std::uint64_t>(st.st_ino) != fileInode_;
+}
+
+// The old file, wherever it went, gets every commit of its journal, and the journal is emptied
+// through this run's own handle, so that no later start can apply it to another file; closing
+// leaves the files at the path alone. Then the whole of this run's settings go into a new file.
+void UserDefault::continueInNewFile() {
+    const std::string old = path_;
+    exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+    int persist = 1;  // no unlinking of "<path>-wal" by name: it may belong to the new file
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    closeHandle();
+    fileDevice_ = fileInode_ = 0;
+    std::string target = old;
+    if (storefiles::pathKind(old) != PathKind::Missing) {
+        target = storefiles::asideName(old, "session");
+        logError(kTag, "the store %s was replaced while the game ran; it is left as it is, and this run's settings "
+                 "go on in %s", old.c_str(), target.c_str());
+    } else {
+        logError(kTag, "the store %s was deleted or moved away while the game ran; this run's settings go on in a "
+                 "new store there", old.c_str());
+    }
+    path_ = target;
+    if (openFile(target) != OpenResult::Ok) {
+        closeHandle();
+        logError(kTag, "cannot create %s; this run's settings stay in memory", target.c_str());
+        return;
+    }
+    for (const auto& entry : values_) dirty_.insert(entry.first);
+}
+
 // -- Flush ---------------------------------------------------------------------------------------
 bool UserDefault::flush() {
     ensureOpen();
@@ -433,6 +490,7 @@ bool UserDefault::flush() {
         logError(kTag, "flush of %zu changes to %s failed (%s); they stay pending", dirty_.size(), path_.c_str(), why);
         return false;
     };
+    if (db_ && fileWasMoved()) continueInNewFile();
     if (!db_) return failed(readOnly_ ? "the store cannot be written" : "no store file is open");
     if (!step(db_, begin_)) return failed(sqlite3_errmsg(db_));
     for (const std::string& key : dirty_) {

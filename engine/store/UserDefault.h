@@ -20,6 +20,8 @@
 //   the game gets its default; the row stays in the file until the game writes that key.
 // - A file that cannot be opened for a passing reason (locked, no permission) is left alone and
 //   the run keeps its settings in memory.
+// - A store another program holds (StoreLock) is not opened at all; heldBy() names the holder.
+// - A store deleted, renamed or replaced while it is open is noticed at the next flush (flush()).
 // Keys are data, never SQL text.
 #pragma once
 
@@ -29,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/StoreLock.h"
 #include "engine/store/StoredValue.h"
 
 struct sqlite3;
@@ -62,6 +65,9 @@ public:
     const std::string& path() const { return path_; }
     // Where open() moved a broken file; empty when it did not.
     const std::string& movedAsidePath() const { return movedAside_; }
+    // The program holding the store when open() found it in use ("kelpo (process 12)"); empty
+    // otherwise. Such a store is not read or written at all: a second program must not run on it.
+    const std::string& heldBy() const { return heldBy_; }
 
     int getIntegerForKey(const std::string& key, int defaultValue);
     float getFloatForKey(const std::string& key, float defaultValue);
@@ -73,6 +79,11 @@ public:
 
     // Writes everything changed since the last flush in one transaction. False (and logged) when
     // the transaction failed; the changes then stay pending for the next flush.
+    // Before writing it checks that the file at the path is still the one opened: a store deleted,
+    // renamed or replaced meanwhile is never written through its old journal (which the next
+    // start would apply to whatever file is there). The run's settings then go on, whole, in a new
+    // store at the path, or beside it ("<path>.session-YYYYMMDD-HHMMSS") when another file has
+    // taken its place, which is left as it is. Logged as an error naming the files.
     bool flush();
     std::size_t pendingCount() const { return dirty_.size(); }
     // Transactions committed since the process started (diagnostics and tests).
@@ -98,6 +109,9 @@ private:
     void closeHandle();
     bool clearObstacles(const std::string& path);
     bool moveAside(const std::string& path, const char* why);
+    void rememberFileIdentity();
+    bool fileWasMoved() const;
+    void continueInNewFile();
     void set(const std::string& key, StoreType type, double value);
     bool get(const std::string& key, StoreType type, double& value);
 
@@ -110,6 +124,9 @@ private:
     bool readOnly_ = false;  // values were read from a store this run cannot write
     std::string path_;
     std::string movedAside_;
+    std::string heldBy_;
+    StoreLock lock_;                              // one program on the store at a time
+    std::uint64_t fileDevice_ = 0, fileInode_ = 0;  // the file opened at path_; 0, 0 unknown
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;
     std::uint64_t commits_ = 0;

@@ -144,9 +144,11 @@ void KelpoZukan::Adfpop_close3() {
     if (!store_) return;
     settings_.LANG_MACHINE_TYPE = kelpo::deviceLanguageType();
     if (settings_.LANG_MACHINE_TYPE != 2 || settings_.reviewMode != 0) return;
-    if (outside_.exitFlag == 1) return;  // already leaving: a second pop would take the aquarium too
-    outside_.exitFlag = 1;
-    scheduleOnce("adfpop_end", [this](float) { Pop_SCENE_ZUKAN(); }, 0.4f);
+    // The host learns that no ad is open also when the book is already leaving; only the pop is
+    // not repeated (a second pop would take the aquarium too).
     kelpo::writeKey(*store_, kelpo::kNowAndroiPopAdFlg, 0);
     store_->flush();
+    if (outside_.exitFlag == 1) return;
+    outside_.exitFlag = 1;
+    scheduleOnce("adfpop_end", [this](float) { Pop_SCENE_ZUKAN(); }, 0.4f);
 }

@@ -75,7 +75,7 @@ void KelpoZukan::READ_CHARA_SYS_USERDEFAULT_DATA() {
     for (int i = 0; i < kelpo::kCreatureCount; ++i) {
         const size_t k = size_t(i);
         creatures_.collected[k] = kelpo::readKey(s, kelpo::kSysGetCharaGetFlg, i);
-        creatures_.newState[k] = kelpo::readKey(s, kelpo::kSysGetCharaDspNewFlg, i);
+        creatures_.newState[k] = kelpo::newFlagAsRead(creatures_.collected[k], kelpo::readKey(s, kelpo::kSysGetCharaDspNewFlg, i));
         creatures_.points[k] = kelpo::readKey(s, kelpo::kKeyCreaturePoint, i);
         creatures_.stars[k] = kelpo::readKey(s, kelpo::kKeyCreatureRareStar, i);
     }

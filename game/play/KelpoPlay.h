@@ -29,8 +29,6 @@
 //                          return check and payout of the tweet bonus; the alert answers
 //   review_bonus.cpp ..... store page, review choice, return check and payout of the review bonus
 //   tutorial.cpp ......... the first-play tutorial's steps 0 to 4
-//   later_steps.cpp ...... steps whose behaviour is built by later work (panels, tutorial,
-//                          bonuses, wipes, effects): named and called at their place
 // Tags: play_tags.h. Log tags: play_log.h. Pure rules: rules/. Toolkit: game/ui/.
 #pragma once
 
@@ -192,7 +190,7 @@ struct BookButtonState {
     float iconScale = 1, nameScale = 1, arrowScale = 1;  // bases of the press pulse
     float medalWidth = 190, medalHeight = 160;           // the medal picture's size
     int ZUKAN_PUSH_LOCK = 0;  // 1 from an accepted press until the aquarium shows again
-    int ZukanTimeIN = 0;      // wall-clock seconds when the picture book was pushed
+    int ZukanTimeIN = 0;      // wall-clock seconds when the picture book was pushed, modulo 2^32
 };
 
 // == Bonuses and tutorial (tweet_bonus.cpp, review_bonus.cpp, tutorial.cpp) ======================
@@ -236,6 +234,8 @@ public:
     void GET_SYSTEM_DATA();
     void MAKE_READ_USERDEFAULT_DATA();
     void GET_CHARA_SYS_USERDEFAULT_DATA();
+    void readTutorialFlags();
+    void readNewFlags();
 
     // -- Frame loop and spawn timers (spawn_timers.cpp) -------------------------------------------
     void update(float dt) override;
@@ -312,6 +312,7 @@ public:
     void EnableDisplay();
     int get_Language_type_Android();
     void onKeyBack() override;
+    void POST_TWEET();
 
     // -- Sound (play_sound.cpp) -------------------------------------------------------------------
     void PleLoad_BGM_Sound();
@@ -358,21 +359,6 @@ public:
     // -- Lifecycle and the picture book's return (lifecycle.cpp) ----------------------------------
     void zukan_end();
 
-    // -- Steps built by later work (later_steps.cpp) ----------------------------------------------
-    void SetEffect_STAR_Texture();
-    void GO_ANA_BIG_ANIMATION_HP();
-    void MakeBIGZukanBTN();
-    void Make_LEVELUP_UI();
-    void Make_CONGRATURATION_UI();
-    void ChangeZukanImageGray();
-    void ChangeZukanImageNormal();
-    void PushUpZukanBTN();
-    void GOTomAndJellyAnimation();
-    void BACK_HOME();
-    void POST_TWEET();
-    void BUBLE_UP1();
-    void BUBLE_UP2();
-
     // -- Daily tweet bonus (tweet_bonus.cpp) ---------------------------------------------------
     int TIM_CHECK_YYYY_MM_DD();
     void GO_TWEET();
@@ -403,6 +389,7 @@ public:
 
     // == Celebrations, level-up panel, completion, picture-book button and wipes ==================
     // -- Celebration effects (celebration_effects.cpp) --------------------------------------------
+    void SetEffect_STAR_Texture();
     void makeShuChuSen();
     void Effect_STAR03(float x, float y, int z);
     void Effect_STAR04(float w, float h, int z, eng::Node* sprite);
@@ -436,7 +423,9 @@ public:
     void stopFireworks();
     void callfuncN_AFTER_DSP_OME1(eng::Node* node);
     void callfuncN_AFTER_DSP_OME2(eng::Node* node);
-    // -- Soap bubbles (bubbles.cpp; BUBLE_UP1 and BUBLE_UP2 are declared above) -----------------
+    // -- Soap bubbles (bubbles.cpp) ---------------------------------------------------------------
+    void BUBLE_UP1();
+    void BUBLE_UP2();
     void AFTER_BBLE_01_01_DEL();
     void AFTER_BBLE_01_02_DEL();
     void AFTER_BBLE_01_03_DEL();
@@ -445,6 +434,7 @@ public:
     void AFTER_BBLE_02_03_DEL();
     void AFTER_BBLE_02_04_DEL();
     // -- Level-up panel (levelup_panel.cpp) -------------------------------------------------------
+    void Make_LEVELUP_UI();
     void LEVELUP_Sound1();
     void LEVELUP_Sound3();
     void makeLvlupSpeedupBtn();
@@ -457,11 +447,19 @@ public:
     void STAR_HIKARI_LATER_SPEED();
     void STAR_HIKARI_LATER_RARE();
     // -- Completion (completion.cpp) ---------------------------------------------------------------
+    void Make_CONGRATURATION_UI();
     void CONGRATURATION_Sound();
     void AFTER_CONG_CLOSE_ENABLE();
     void PushCongCloseBtn();
     void DelAfterCongPanel();
     // -- Picture-book button (book_button.cpp) and wipes (iris_wipes.cpp) ---------------------------
+    void MakeBIGZukanBTN();
+    void ChangeZukanImageGray();
+    void ChangeZukanImageNormal();
+    void PushUpZukanBTN();
+    void GO_ANA_BIG_ANIMATION_HP();
+    void GOTomAndJellyAnimation();
+    void BACK_HOME();
     void PushZukanAnimation();
     void GO_ANA_SMALL_ANIMATION_ZUKAN();
     void GO_ANA_BIG_ANIMATION_ZUKAN();

@@ -7,10 +7,12 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "game/bridge/NativeCodeAst.h"
 #include "game/book/KelpoZukan.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/rules/stored_time.h"
 #include "game/play/rules/time_away.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
@@ -133,7 +135,7 @@ void KelpoPlay::Push_SCENE_ZUKAN() {
     eng::Director::instance().pushScene(scene, 0.3);
     if (!scene->getChildren().empty())
         if (auto* book = dynamic_cast<KelpoZukan*>(scene->getChildren().back())) book->setPlaymode(1);
-    book_.ZukanTimeIN = nowSeconds();
+    book_.ZukanTimeIN = storedSeconds(eng::platform().clock->now());
 }
 
 // zukan_end's first steps: the button is free again and every waiting slot is credited with the
@@ -141,5 +143,5 @@ void KelpoPlay::Push_SCENE_ZUKAN() {
 void KelpoPlay::creditBookTime() {
     book_.ZUKAN_PUSH_LOCK = 0;
     ChangeZukanImageNormal();
-    kelpo::creditTimeAway(spawn_.timers, std::int64_t(nowSeconds()) - book_.ZukanTimeIN);
+    kelpo::creditTimeAway(spawn_.timers, secondsSinceStored(eng::platform().clock->now(), book_.ZukanTimeIN));
 }

@@ -14,19 +14,13 @@
 #include "game/play/rules/collection.h"
 #include "game/play/rules/level_points.h"
 #include "game/play/rules/sound_skip.h"
+#include "game/play/rules/tutorial_steps.h"
 #include "game/ui/nodes.h"
 
 using namespace kelpo;
 using namespace kelpo::play;
 
 // -- Touches ---------------------------------------------------------------------------------------
-
-namespace {
-
-// The picture-book button reacts only once the tutorial has passed its first steps.
-bool bookButtonActive(const ModeState& mode) { return mode.TUTORIAL_STEP_NO > 2; }
-
-}  // namespace
 
 // Every creature under the finger that is not already being caught, from the last made to the
 // first; the picture-book button's hit area gets `onBookButton` instead.
@@ -37,7 +31,7 @@ void KelpoPlay::touchCreatures(eng::Vec2 at, BookButton onBookButton) {
         EnemySprite* sprite = *it;
         const int tag = sprite->getTag();
         if (tag == kTagBookHitArea) {
-            if (bookButtonActive(mode_)) onBookButton(sprite->isTouchPoint(at));
+            if (bookButtonActive(mode_.TUTORIAL_STEP_NO)) onBookButton(sprite->isTouchPoint(at));
         } else if (isCreatureTag(tag)) {
             const int slot = tag - kTagCreatureFirst;
             if (sprite->isTouchPoint(at) && catch_.CHARA_DELETE_FLG[slot] == 0) {
@@ -68,7 +62,7 @@ void KelpoPlay::onTouchMoved(eng::Touch& touch) {
 void KelpoPlay::onTouchEnded(eng::Touch& touch) {
     const eng::Vec2 at = touch.getLocation();
     for (EnemySprite* sprite : std::vector<EnemySprite*>(catch_.creatures)) {
-        if (sprite->getTag() != kTagBookHitArea || !bookButtonActive(mode_)) continue;
+        if (sprite->getTag() != kTagBookHitArea || !bookButtonActive(mode_.TUTORIAL_STEP_NO)) continue;
         if (sprite->isTouchPoint(at) && catch_.ZUKAN_TOUCH_FLG == 1) PushUpZukanBTN();
         else ChangeZukanImageNormal();
         catch_.ZUKAN_TOUCH_FLG = 0;

@@ -38,8 +38,10 @@ void KelpoPlay::Make_CONGRATURATION_UI() {
     if (progress_.NOW_CONGRATURATION_LOCK == 1) return;
     AstExt::NativeCodeAst::hideAst();
     eng::Node* gift = getChildByTag(kTagGiftBadge);
-    if (gift && gift->getOpacity() == 255) {  // the daily tweet bonus is taken with the all clear
+    // The daily tweet bonus is taken with the all clear, also while review mode hides the badge.
+    if (gift) {
         gift->setOpacity(0);
+        tweet_.TODAY_SEND_COMP_TWITTER = 1;
         writeKey(store(), kTodaySendCompTwitter, 1);
     }
     progress_.NOW_CONGRATURATION_LOCK = 1;

@@ -109,7 +109,10 @@ void KelpoPlay::MakeCharactor(int slot) {
 
     auto* card = new EnemySprite(paperPicture(paper));
     const eng::Vec2 base = layout_.creatures.basePoint[slot];
-    eng::Vec2 at{GET_RANDOM_X(base.x), GET_RANDOM_Y(base.y)};
+    // The slot's own random position is what its record keeps, also when the tutorial shows the
+    // creature at a fixed point: a rebuild before the slot first fires puts it at its own place.
+    const eng::Vec2 birth{GET_RANDOM_X(base.x), GET_RANDOM_Y(base.y)};
+    eng::Vec2 at = birth;
     if (mode_.TUTORIAL_MODE_FLG == 1) {
         if (const auto fixed = tutorialBirthPoint(mode_.TUTORIAL_STEP_NO, slot, layout_.W, layout_.H)) at = *fixed;
     }
@@ -131,8 +134,8 @@ void KelpoPlay::MakeCharactor(int slot) {
     addPicture(card, catalogue_->GET_File_NAME_O(creature));
     catch_.creatures.push_back(card);
 
-    writeKey(store(), kUdefSaveX, slot, at.x);
-    writeKey(store(), kUdefSaveY, slot, at.y);
+    writeKey(store(), kUdefSaveX, slot, birth.x);
+    writeKey(store(), kUdefSaveY, slot, birth.y);
     store().flush();
     catch_.CHARA_DELETE_FLG[slot] = 0;
     CharactorDispAnimation(card);
@@ -233,7 +236,17 @@ void KelpoPlay::MakeCharactor_NO_EFFECT(int slot, int creature, int paper, int a
     const bool hasCard = paper >= 0 && paper < kPaperCount;
     auto* card = new EnemySprite(paperPicture(hasCard ? paper : 0));
     const eng::Size win{layout_.W, layout_.H};
-    const eng::Vec2 at{readKey(store(), kUdefSaveX, slot, win), readKey(store(), kUdefSaveY, slot, win)};
+    eng::Vec2 at{readKey(store(), kUdefSaveX, slot, win), readKey(store(), kUdefSaveY, slot, win)};
+    if (!insideSwimmingArea(layout_.creatures, at)) {
+        const eng::Vec2 base = layout_.creatures.basePoint[slot];
+        const eng::Vec2 fresh{GET_RANDOM_X(base.x), GET_RANDOM_Y(base.y)};
+        eng::logWarn(kLog, "slot %d was born at (%g, %g), outside the aquarium: rebuilt at (%.1f, %.1f)", slot, at.x,
+                     at.y, fresh.x, fresh.y);
+        at = fresh;
+        writeKey(store(), kUdefSaveX, slot, at.x);
+        writeKey(store(), kUdefSaveY, slot, at.y);
+        store().flush();
+    }
     const int tag = creatureTag(slot);
     setUpCard(card, slot, creature, at, size);
     card->SetArrowFlg(arrow == 1 ? 1 : 0);

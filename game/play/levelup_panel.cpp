@@ -151,7 +151,7 @@ eng::Action* starFlight(eng::Vec2 to, float height, std::function<void()> landed
 void KelpoPlay::PushSpeedupBtn() {
     DeleteLUP_RUP_UI();
     removeChildIfPresent(this, kTagLevelUpRareStar);
-    setTextureOf(this, kTagLevelUpSpeedStar, starPicture(progress_.SYS_CTRL_SPEED_LVL + 1));
+    setTextureOf(this, kTagLevelUpSpeedStar, starPicture(upgradedLevel(progress_.SYS_CTRL_SPEED_LVL)));
     runOnChildOrSelf(this, kTagLevelUpSpeedStar,
                      starFlight({levelDisplay_.speedStarX, levelDisplay_.starY}, 2 * creatureSize(),
                                 [this] {
@@ -163,7 +163,7 @@ void KelpoPlay::PushSpeedupBtn() {
 void KelpoPlay::PushRareupBtn() {
     DeleteLUP_RUP_UI();
     removeChildIfPresent(this, kTagLevelUpSpeedStar);
-    setTextureOf(this, kTagLevelUpRareStar, starPicture(progress_.SYS_CTRL_RARE_LVL + 1));
+    setTextureOf(this, kTagLevelUpRareStar, starPicture(upgradedLevel(progress_.SYS_CTRL_RARE_LVL)));
     runOnChildOrSelf(this, kTagLevelUpRareStar,
                      starFlight({levelDisplay_.rareStarX, levelDisplay_.starY}, 2 * creatureSize(),
                                 [this] {
@@ -191,7 +191,7 @@ void KelpoPlay::logLanding() const {
 
 void KelpoPlay::AFTER_SPEED_STAR_DEL() {
     removeChildIfPresent(this, kTagLevelUpSpeedStar);
-    if (offersUpgrade(progress_.SYS_CTRL_SPEED_LVL)) ++progress_.SYS_CTRL_SPEED_LVL;
+    progress_.SYS_CTRL_SPEED_LVL = upgradedLevel(progress_.SYS_CTRL_SPEED_LVL);
     writeKey(store(), kSysCtrlSpeedLvl, progress_.SYS_CTRL_SPEED_LVL);
     store().flush();
     progress_.SYS_CTRL_MAIN_LVL = mainLevelOf(progress_.SYS_CTRL_SPEED_LVL, progress_.SYS_CTRL_RARE_LVL);
@@ -209,7 +209,7 @@ void KelpoPlay::AFTER_SPEED_STAR_DEL() {
 
 void KelpoPlay::AFTER_RARE_STAR_DEL() {
     removeChildIfPresent(this, kTagLevelUpRareStar);
-    if (offersUpgrade(progress_.SYS_CTRL_RARE_LVL)) ++progress_.SYS_CTRL_RARE_LVL;
+    progress_.SYS_CTRL_RARE_LVL = upgradedLevel(progress_.SYS_CTRL_RARE_LVL);
     writeKey(store(), kSysCtrlRareLvl, progress_.SYS_CTRL_RARE_LVL);
     store().flush();
     progress_.SYS_CTRL_MAIN_LVL = mainLevelOf(progress_.SYS_CTRL_SPEED_LVL, progress_.SYS_CTRL_RARE_LVL);

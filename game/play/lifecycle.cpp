@@ -31,13 +31,7 @@ void KelpoPlay::zukan_end() {
     mode_.APL_JUDGE_MODE = GET_APP_JUDGE_MODE();
     creditBookTime();
     mode_.TUTORIAL_MODE_FLG = readKey(store(), kTutorialModeFlg);
-    progress_.viewedCount = 0;
-    progress_.bookNewFlag = 0;
-    for (int i = 0; i < kCreatureCount; ++i) {
-        progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] = readKey(store(), kSysGetCharaDspNewFlg, i);
-        if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] == 2) ++progress_.viewedCount;
-        if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] == 1) progress_.bookNewFlag = 1;
-    }
+    readNewFlags();
     DELETE_ALREADY_ARROW_CHARACTOR();
     if (progress_.viewedCount == kCreatureCount && mode_.SYS_GAME_ALL_CLEAR_FLG == 0) Make_CONGRATURATION_UI();
     kelpo::setOpacityOf(this, kTagBookNewBadge, progress_.bookNewFlag ? 255 : 0);

@@ -78,7 +78,8 @@ void KelpoPlay::Set_Top_Time_OUT() {
     }
     spawn_.returnTime = nowSeconds();
     spawn_.TopTimeIN = stored.topTimeIn;
-    spawn_.timers = kelpo::Set_Top_Time_OUT(stored, now);  // the whole time away credited to waiting slots
+    spawn_.timers = kelpo::Set_Top_Time_OUT(
+        stored, now, largestSpawnWait(balance_.SPEED_LEVEL_MIN_TALE, balance_.SPEED_LEVEL_MAX_TALE));  // the whole time away credited to waiting slots
 }
 
 void KelpoPlay::InitMainLogicInfo() {

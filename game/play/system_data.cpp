@@ -9,6 +9,7 @@
 #include "game/play/play_log.h"
 #include "game/play/rules/collection.h"
 #include "game/play/rules/level_points.h"
+#include "game/play/rules/tutorial_steps.h"
 
 using namespace kelpo;
 using namespace kelpo::play;
@@ -65,9 +66,7 @@ void KelpoPlay::MAKE_READ_USERDEFAULT_DATA() {
     mode_.SOUND_ON_FLG = readKey(store(), kSoundOnFlg);
     mode_.BGM_ON_FLG = readKey(store(), kBgmOnFlg);
     mode_.SETTING_LANG_TYPE = readKey(store(), kSettingLangType);
-    mode_.TUTORIAL_MODE_FLG = readKey(store(), kTutorialModeFlg);
-    mode_.TUTORIAL_STEP_NO = readKey(store(), kTutorialStepNo);
-    mode_.TUTORIAL_COMP_FLG = readKey(store(), kTutorialCompFlg);
+    readTutorialFlags();
     mode_.REVIEW_COMP_FLG = readKey(store(), kReviewCompFlg);
     mode_.NOW_ON_REVIEWING_FLG = readKey(store(), kNowOnReviewingFlg);
     mode_.PUSH_AND_REVIEW_BTN = readKey(store(), kPushAndReviewBtn);
@@ -75,15 +74,39 @@ void KelpoPlay::MAKE_READ_USERDEFAULT_DATA() {
     progress_.lastOne.cheetFlg = readKey(store(), kLastOneCharaCheetFlg);
 }
 
-void KelpoPlay::GET_CHARA_SYS_USERDEFAULT_DATA() {
+// A damaged tutorial flag after the tutorial's end must neither zero the points at every start nor
+// keep the picture-book button locked (rules/tutorial_steps.h).
+void KelpoPlay::readTutorialFlags() {
+    const IntKey mode{kTutorialModeFlg.name, kTutorialFlagUnreadable};
+    const IntKey comp{kTutorialCompFlg.name, kTutorialFlagUnreadable};
+    bool progress = readKey(store(), kSysCtrlSpeedLvl) > 1 || readKey(store(), kSysCtrlRareLvl) > 1;
+    for (int i = 1; i < kCreatureCount && !progress; ++i) progress = readKey(store(), kSysGetCharaGetFlg, i) == 1;
+    const TutorialSetup setup =
+        tutorialFlagsAtSetup({readKey(store(), mode), readKey(store(), kTutorialStepNo), readKey(store(), comp)}, progress);
+    mode_.TUTORIAL_MODE_FLG = setup.flags.mode;
+    mode_.TUTORIAL_STEP_NO = setup.flags.step;
+    mode_.TUTORIAL_COMP_FLG = setup.flags.comp;
+    if (!setup.repaired) return;
+    eng::logWarn(kLog, "damaged tutorial flags after the tutorial's end: the tutorial counts as finished");
+    writeKey(store(), kTutorialModeFlg, 0);
+    writeKey(store(), kTutorialCompFlg, 1);
+}
+
+// The new flags as read with the caught flags (rules/collection.h), and what they add up to.
+void KelpoPlay::readNewFlags() {
     progress_.viewedCount = 0;
     progress_.bookNewFlag = 0;
     for (int i = 0; i < kCreatureCount; ++i) {
-        progress_.SYS_GET_CHARA_GET_FLG[i] = readKey(store(), kSysGetCharaGetFlg, i);
-        progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] = readKey(store(), kSysGetCharaDspNewFlg, i);
-        if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] == 2) ++progress_.viewedCount;
-        if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] == 1) progress_.bookNewFlag = 1;
+        const int flag = newFlagAsRead(progress_.SYS_GET_CHARA_GET_FLG[i], readKey(store(), kSysGetCharaDspNewFlg, i));
+        progress_.SYS_GET_CHARA_DSP_NEW_FLG[i] = flag;
+        if (flag == kNewViewed) ++progress_.viewedCount;
+        if (flag == kNewUnseen) progress_.bookNewFlag = 1;
     }
+}
+
+void KelpoPlay::GET_CHARA_SYS_USERDEFAULT_DATA() {
+    for (int i = 0; i < kCreatureCount; ++i) progress_.SYS_GET_CHARA_GET_FLG[i] = readKey(store(), kSysGetCharaGetFlg, i);
+    readNewFlags();
     progress_.collectedCount = collectedAtSetup(progress_.SYS_GET_CHARA_GET_FLG, mode_.TUTORIAL_COMP_FLG);
     progress_.SYS_GET_CHARA_COMP_RARIO = completionPercent(progress_.collectedCount);
     writeKey(store(), kSysGetCharaCompRario, progress_.SYS_GET_CHARA_COMP_RARIO);

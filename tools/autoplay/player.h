@@ -16,9 +16,11 @@ namespace autoplay {
 inline constexpr double kIdleStretchSeconds = 30;
 // Game time the player spends in the tweet app before coming back.
 inline constexpr double kTweetAppSeconds = 30;
-// A run with no progress (points, collection, levels) for this much game time stops: the game
-// cannot be played further from where it stands.
-inline constexpr double kStallSeconds = 3600;
+// A run with no progress (points, collection, levels, details viewed) for this much game time
+// stops, saying what the player was doing: the game cannot be played further from where it stands.
+// (A real game never goes ten minutes without a catch: the longest wait is 25 s, and every catch
+// earns points.)
+inline constexpr double kStallSeconds = 600;
 // A run never covers more game time than this (the last-one rule's day, many times over).
 inline constexpr double kMaxGameSeconds = 30.0 * 24 * 3600;
 

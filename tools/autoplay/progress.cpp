@@ -1,9 +1,11 @@
 #include "tools/autoplay/progress.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/store/UserDefault.h"
 #include "game/data/save_keys.h"
+#include "game/play/rules/collection.h"
 
 namespace autoplay {
 
@@ -32,19 +34,23 @@ Progress ProgressReader::read() const {
     p.tweetPaid = get(tweetPaid_) == 1;
     p.tweetHandedOver = get(handedOver_) == 1;
     for (size_t i = 0; i < caught_.size(); ++i) {
-        p.caught[i] = get(caught_[i]) == 1;
+        const int caught = get(caught_[i]);
+        p.caught[i] = caught == 1;
         p.collected += p.caught[i];
-        const int seen = get(shown_[i]);
-        p.viewed += seen == 2;
-        if (seen == 1) p.unviewed.push_back(int(i));
+        // As the game reads it: a damaged flag must not send the player after a creature the
+        // picture book will never mark viewed.
+        const int seen = kelpo::newFlagAsRead(caught, get(shown_[i]));
+        p.viewed += seen == kelpo::kNewViewed;
+        if (seen == kelpo::kNewUnseen) p.unviewed.push_back(int(i));
     }
     return p;
 }
 
 long long latestStoredTime() {
     eng::UserDefault& store = eng::UserDefault::instance();
-    return std::max<long long>({kelpo::readKey(store, kelpo::kTopTimeIN), kelpo::readKey(store, kelpo::kLastBotnTimeStamp),
-                                kelpo::readKey(store, kelpo::kLastOneCharaStartTime)});
+    // The int keys hold their times modulo 2^32 (stored_time.h): read as 1970 to 2106.
+    auto time = [&store](const kelpo::IntKey& key) { return (long long)std::uint32_t(kelpo::readKey(store, key)); };
+    return std::max<long long>({time(kelpo::kTopTimeIN), time(kelpo::kLastBotnTimeStamp), time(kelpo::kLastOneCharaStartTime)});
 }
 
 }  // namespace autoplay

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/data/balance_constants.h"
+#include "game/play/rules/level_points.h"
 
 namespace autoplay {
 
@@ -22,7 +23,7 @@ struct Progress {
     bool tweetPaid = false;        // today's tweet bonus is paid (or no longer offered)
     bool tweetHandedOver = false;  // a tweet went to the tweet app today
 
-    int mainLevel() const { return speed + rarity - 1; }
+    int mainLevel() const { return kelpo::mainLevelOf(speed, rarity); }
 };
 
 // The player looks after every move, tens of thousands of times a game: the key names are

@@ -91,8 +91,12 @@ bool Session::setUp() {
     eng::FileUtils::createDirectories(fs::path(store).parent_path().string());
     // A store the run cannot keep would make every `dump store` a report of memory alone.
     if (!eng::UserDefault::instance().open(store)) {
-        std::fprintf(stderr, "kelpo-drive: cannot open the store %s (the reason is above)\n",
-                     printable(store, 256).c_str());
+        if (const std::string& holder = eng::UserDefault::instance().heldBy(); !holder.empty())
+            std::fprintf(stderr, "kelpo-drive: the store %s is in use by %s\n", printable(store, 256).c_str(),
+                         printable(holder, 256).c_str());
+        else
+            std::fprintf(stderr, "kelpo-drive: cannot open the store %s (the reason is above)\n",
+                         printable(store, 256).c_str());
         return false;
     }
     if (!eng::UserDefault::instance().movedAsidePath().empty())

@@ -2,6 +2,8 @@
 // creature being viewed. Pure; scene side: ads_reviews.cpp and paging.cpp.
 #pragma once
 
+#include "game/play/rules/collection.h"
+
 namespace kelpo {
 
 inline constexpr int kReviewEveryReturns = 40;
@@ -24,10 +26,7 @@ struct ReturnOutcome {
 
 ReturnOutcome judgeReturn(const ReturnInput& in);
 
-// NEW state: 0 never caught, 1 caught but not viewed, 2 viewed.
-inline constexpr int kNewNeverCaught = 0;
-inline constexpr int kNewUnseen = 1;
-inline constexpr int kNewViewed = 2;
+// NEW state (kNewNeverCaught, kNewUnseen, kNewViewed) and how a stored one is read: collection.h.
 
 struct NewMarkChange {
     bool storeViewed = false;  // store 2 and keep it in memory

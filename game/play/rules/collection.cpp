@@ -2,6 +2,11 @@
 
 namespace kelpo {
 
+int newFlagAsRead(int caughtFlag, int storedNewFlag) {
+    if (caughtFlag != 1) return kNewNeverCaught;
+    return storedNewFlag >= kNewNeverCaught && storedNewFlag <= kNewViewed ? storedNewFlag : kNewUnseen;
+}
+
 int caughtCount(const CaughtFlags& caught) {
     int n = 0;
     for (int flag : caught) n += flag == 1 ? 1 : 0;

@@ -1,6 +1,6 @@
 #include "game/play/rules/creature_draw.h"
 
-#include <limits>
+#include "game/play/rules/stored_time.h"
 
 namespace kelpo {
 
@@ -12,7 +12,8 @@ std::uint64_t drawWeight(int w) { return w > 0 ? static_cast<std::uint64_t>(w) :
 
 DrawResult GeT_REAL_RANDOM_CHARACTOR_NO_FISH(const DrawInputs& in, const RandomSource& random) {
     DrawResult out;
-    if (in.levels.speed + in.levels.rarity == 10 && in.lastOneCheetFlg == kLastOneArmed &&
+    // As a sum in 64 bits: stored levels may be anything.
+    if (static_cast<std::int64_t>(in.levels.speed) + in.levels.rarity == 10 && in.lastOneCheetFlg == kLastOneArmed &&
         in.allClearFlg == 0) {
         for (int i = 0; i < kCreatureCount; ++i)
             if (in.caught[i] == 0) {
@@ -47,12 +48,10 @@ LastOneChange CheckLastOneCharactor(LastOneState& state, const CaughtFlags& caug
     if (state.cheetFlg != kLastOneWaiting) return LastOneChange::None;
     if (caughtCount(caught) != kCreatureCount - 1) return LastOneChange::None;
     if (state.startTime == 0) {
-        constexpr std::int64_t hi = std::numeric_limits<int>::max();
-        constexpr std::int64_t lo = std::numeric_limits<int>::min();
-        state.startTime = static_cast<int>(nowSeconds > hi ? hi : (nowSeconds < lo ? lo : nowSeconds));
+        state.startTime = storedSeconds(nowSeconds);
         return LastOneChange::WaitStarted;
     }
-    if (nowSeconds - static_cast<std::int64_t>(state.startTime) > kLastOneWaitSeconds) {
+    if (secondsSinceStored(nowSeconds, state.startTime) > kLastOneWaitSeconds) {
         state.cheetFlg = kLastOneArmed;
         return LastOneChange::Armed;
     }

@@ -43,7 +43,7 @@ DrawResult GeT_REAL_RANDOM_CHARACTOR_NO_FISH(const DrawInputs& in, const RandomS
 
 // LAST_ONE_CHARA_START_TIME and LAST_ONE_CHARA_CHEET_FLG.
 struct LastOneState {
-    int startTime = 0;  // whole seconds since the epoch; 0 = not started
+    int startTime = 0;  // whole seconds since the epoch modulo 2^32 (stored_time.h); 0 = not started
     int cheetFlg = kLastOneWaiting;
 };
 
@@ -54,7 +54,7 @@ enum class LastOneChange {
 };
 
 // After every catch: with exactly 30 collected, starts the day's wait, or arms the rule once more
-// than 86399 s have passed since it started.
+// than 86399 s have passed since it started (counted modulo 2^32: see stored_time.h).
 LastOneChange CheckLastOneCharactor(LastOneState& state, const CaughtFlags& caught,
                                     std::int64_t nowSeconds);
 

@@ -33,6 +33,12 @@ float keepInsideWidth(const CreatureLayout& l, float x) {
     return x;
 }
 
+float keepInsideBirthHeight(const CreatureLayout& l, float y) {
+    if (y > l.swimTop - 0.5f * l.size) return l.swimTop - 0.5f * l.size;
+    if (y < l.swimBottom + 0.5f * l.size) return l.swimBottom + 0.5f * l.size;
+    return y;
+}
+
 }  // namespace
 
 CreatureLayout SerCharactor_BasePoint(float W, float H, int aspectClass) {
@@ -68,10 +74,12 @@ float GET_RANDOM_X(const CreatureLayout& l, float x0, const RandomSource& random
 }
 
 float GET_RANDOM_Y(const CreatureLayout& l, float y0, const RandomSource& random) {
-    const float y = randomOffset(y0, wholePoints(l.size * 0.42), random);
-    if (y > l.swimTop - 0.5f * l.size) return l.swimTop - 0.5f * l.size;
-    if (y < l.swimBottom + 0.5f * l.size) return l.swimBottom + 0.5f * l.size;
-    return y;
+    return keepInsideBirthHeight(l, randomOffset(y0, wholePoints(l.size * 0.42), random));
+}
+
+bool insideSwimmingArea(const CreatureLayout& l, eng::Vec2 at) {
+    return std::isfinite(at.x) && std::isfinite(at.y) && at.x >= 0 && at.x <= l.windowWidth && at.y >= l.swimBottom &&
+           at.y <= l.swimTop;
 }
 
 float GET_RANDOM_RATIO_X_MOVE(const CreatureLayout& l, float x, float k,

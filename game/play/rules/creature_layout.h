@@ -42,6 +42,12 @@ float GET_RANDOM_X(const CreatureLayout& layout, float x0, const RandomSource& r
 // The same for y, kept half a creature inside the swimming area.
 float GET_RANDOM_Y(const CreatureLayout& layout, float y0, const RandomSource& random);
 
+// Inside the window's width and the swimming area (edges included): a stored birth position
+// outside it is no place a creature can be born, and one far outside would swim back for hours,
+// so the rebuild gives the slot a fresh birth position instead. Positions inside are kept as they
+// are (a store written for another window or by hand still shows its creatures there).
+bool insideSwimmingArea(const CreatureLayout& layout, eng::Vec2 at);
+
 // The next point of an idle path: moved by 1..truncate(k x size); x kept as for births, y kept
 // between bottom + 0.4 size and top - 0.8 size. Draws two numbers.
 float GET_RANDOM_RATIO_X_MOVE(const CreatureLayout& layout, float x, float k,

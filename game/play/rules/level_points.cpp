@@ -27,7 +27,7 @@ int needForLevel(const LevelNeedTable& table, int mainLevel) {
 
 int CalcThisLevel_MY_POINT(int points, int mainLevel, const LevelNeedTable& table) {
     std::int64_t before = 0;
-    for (int i = 0; i < mainLevel - 1 && i < static_cast<int>(table.size()); ++i) before += table[i];
+    for (int i = 0; i + 1 < mainLevel && i < static_cast<int>(table.size()); ++i) before += table[i];
     return toInt(static_cast<std::int64_t>(points) - before);
 }
 

@@ -45,6 +45,8 @@ LevelUpPanelLayout levelUpPanelLayout(float W, float H, int aspectClass) {
 
 bool offersUpgrade(int level) { return level < kUpgradeLevelCount; }
 
+int upgradedLevel(int level) { return offersUpgrade(level) ? level + 1 : level; }
+
 std::string levelUpTitlePicture(int speedLevel, int rareLevel, int langType) {
     const bool top = !offersUpgrade(speedLevel) || !offersUpgrade(rareLevel);
     return languagePicture(top ? "PyLevelUpSelect%d100.png" : "PyLevelUpSelect%d000.png", langType);

@@ -49,6 +49,9 @@ inline constexpr float kLevelUpChimeDelay = 0.7f;
 // passes 5 even from a damaged store.
 bool offersUpgrade(int level);
 
+// The level an upgrade leads to: one more while it is offered, else the level as it stands.
+int upgradedLevel(int level);
+
 // "PyLevelUpSelect%d100.png" when either level is at its top, else "PyLevelUpSelect%d000.png".
 std::string levelUpTitlePicture(int speedLevel, int rareLevel, int langType);
 

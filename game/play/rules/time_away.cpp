@@ -1,7 +1,10 @@
 #include "game/play/rules/time_away.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "game/play/rules/stored_time.h"
 
 namespace kelpo {
 
@@ -10,9 +13,7 @@ StoredSpawnState Set_Top_Time_IN(const SpawnTimers& t, std::int64_t nowSeconds) 
     s.countDownSettime = t.countDownSettime;
     s.countDownTimer = t.countDownTimer;
     s.countDownSta = t.countDownSta;
-    constexpr std::int64_t lo = std::numeric_limits<int>::min();
-    constexpr std::int64_t hi = std::numeric_limits<int>::max();
-    s.topTimeIn = static_cast<int>(nowSeconds < lo ? lo : (nowSeconds > hi ? hi : nowSeconds));
+    s.topTimeIn = storedSeconds(nowSeconds);
     s.monTime = t.monTime;
     return s;
 }
@@ -40,7 +41,15 @@ bool usable(float v) { return std::isfinite(v) && std::fabs(v) <= kLargestStored
 
 }  // namespace
 
-SpawnTimers Set_Top_Time_OUT(const StoredSpawnState& s, std::int64_t returnSeconds) {
+float largestSpawnWait(const std::array<int, kUpgradeLevelCount>& minTable,
+                       const std::array<int, kUpgradeLevelCount>& maxTable) {
+    int largest = 0;
+    for (int v : minTable) largest = std::max(largest, v);
+    for (int v : maxTable) largest = std::max(largest, v);
+    return static_cast<float>(largest);
+}
+
+SpawnTimers Set_Top_Time_OUT(const StoredSpawnState& s, std::int64_t returnSeconds, float largestWait) {
     SpawnTimers t;
     t.monTime = s.monTime;
     t.countDownSettime = s.countDownSettime;
@@ -53,8 +62,13 @@ SpawnTimers Set_Top_Time_OUT(const StoredSpawnState& s, std::int64_t returnSecon
         t.countDownSta[i] = 0.0f;
         t.countDownSettime[i] = 0.0f;
     }
-    // In 64 bits: a stored leave time of any int value cannot overflow the difference.
-    creditTimeAway(t, returnSeconds - static_cast<std::int64_t>(s.topTimeIn));
+    const float longestQueue = static_cast<float>(kSlotCount) * largestWait;
+    for (int i = 0; i < kSlotCount; ++i) {
+        t.countDownSettime[i] = std::min(t.countDownSettime[i], largestWait);
+        t.countDownTimer[i] = std::min(t.countDownTimer[i], longestQueue);
+        if (std::isfinite(t.monTime)) t.countDownSta[i] = std::min(t.countDownSta[i], t.monTime);
+    }
+    creditTimeAway(t, secondsSinceStored(returnSeconds, s.topTimeIn));
     keepAquariumClockPrecise(t);
     return t;
 }

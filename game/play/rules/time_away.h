@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/data/balance_constants.h"
 #include "game/play/rules/spawn_timers.h"
 
 namespace kelpo {
@@ -16,19 +17,26 @@ struct StoredSpawnState {
     std::array<float, kSlotCount> countDownSettime{};
     std::array<float, kSlotCount> countDownTimer = filledSlots(kRearmAfterTutorial);
     std::array<float, kSlotCount> countDownSta{};
-    int topTimeIn = 0;       // wall clock at leaving, whole seconds since the epoch
+    int topTimeIn = 0;       // wall clock at leaving, whole seconds since the epoch modulo 2^32
     float monTime = 0.0f;
 };
 
-// What leaving stores: the timers as they stand and the leave time. A time beyond the int key's
-// range is stored as the nearest value it can hold.
+// What leaving stores: the timers as they stand and the leave time, modulo 2^32 (stored_time.h).
 StoredSpawnState Set_Top_Time_IN(const SpawnTimers& timers, std::int64_t nowSeconds);
 
-// Loads the stored state with the fire flags cleared and credits `returnSeconds - topTimeIn` to
-// every armed slot. A slot whose stored values are not numbers, or beyond 1e12 s, re-arms (it
+// The longest single wait the speed tables can give (COUNT_DOWN_MIN/MAX of every speed level);
+// a slot's wait is queued behind at most fifteen others, so no stored wait is longer than sixteen.
+float largestSpawnWait(const std::array<int, kUpgradeLevelCount>& minTable,
+                       const std::array<int, kUpgradeLevelCount>& maxTable);
+
+// Loads the stored state with the fire flags cleared and credits the time since `topTimeIn`
+// (modulo 2^32, so that 2038 passes unnoticed) to every armed slot. Stored values beyond what the
+// tables can give are taken as the most they can give before the credit (a random part as
+// `largestWait`, a wait as sixteen of them, an arming time as the clock now), so that a damaged
+// slot waits no longer than a real one; a clock set back while away still lengthens the waits. A slot whose stored values are not numbers, or beyond 1e12 s, re-arms (it
 // would otherwise never fire again, or overflow the queue's sum), and a clock too large to count
 // frames is moved back with its arming times.
-SpawnTimers Set_Top_Time_OUT(const StoredSpawnState& stored, std::int64_t returnSeconds);
+SpawnTimers Set_Top_Time_OUT(const StoredSpawnState& stored, std::int64_t returnSeconds, float largestWait);
 
 // Shortens the wait of every slot still waiting (random part not 0) by `awaySeconds`; a negative
 // time (the clock set back) lengthens it. A wait that lands exactly on a re-arm marker is moved

@@ -2,6 +2,31 @@
 
 namespace kelpo {
 
+namespace {
+
+bool written(int flag) { return flag == 0 || flag == 1; }
+
+}  // namespace
+
+TutorialSetup tutorialFlagsAtSetup(const TutorialFlags& stored, bool progress) {
+    TutorialSetup out;
+    out.flags = stored;
+    // Mode 0 is only ever stored with the tutorial's end, and play beyond the tutorial needs it.
+    const bool ended = stored.mode == 0 || (!written(stored.mode) && progress);
+    if (ended && (!written(stored.mode) || !written(stored.comp))) {
+        out.flags.mode = 0;
+        out.flags.comp = 1;
+        out.repaired = true;
+    }
+    if (!written(out.flags.mode)) out.flags.mode = 1;  // not ended: the tutorial runs and stores both
+    if (out.flags.comp == kTutorialFlagUnreadable) out.flags.comp = 0;
+    const bool finished = out.flags.mode == 0 && out.flags.comp == 1;
+    if (finished && !bookButtonActive(out.flags.step)) out.flags.step = kTutorialMenuBack;
+    return out;
+}
+
+bool bookButtonActive(int step) { return step >= kTutorialOpenBook; }
+
 std::optional<eng::Vec2> tutorialBirthPoint(int step, int slot, float W, float H) {
     if (step == kTutorialShowMessage1) return eng::Vec2{0.5f * W, 0.5f * H};
     if (step == kTutorialShowMessage2) {

@@ -16,6 +16,34 @@ inline constexpr int kTutorialShowMessage2 = 2;   // three more, circle marker
 inline constexpr int kTutorialOpenBook = 3;       // the picture-book button works from here on
 inline constexpr int kTutorialMenuBack = 4;       // the only step stored
 
+// The three stored tutorial keys as the aquarium reads them at setup.
+struct TutorialFlags {
+    int mode = 1;  // TUTORIAL_MODE_FLG: 1 while the tutorial is not finished
+    int step = 0;  // TUTORIAL_STEP_NO
+    int comp = 0;  // TUTORIAL_COMP_FLG
+};
+
+// A value no tutorial key can hold: what a key absent or unreadable (text, a fraction) is read as
+// when the setup needs to tell it from a value the game wrote.
+inline constexpr int kTutorialFlagUnreadable = -2147483647 - 1;
+
+// The flags at setup. A flag the game never writes (anything but 0 and 1, or unreadable) counts as
+// a finished tutorial (mode 0, comp 1) instead of zeroing the points at every start, when the
+// tutorial has ended: the mode flag holds 0 (stored only at its end), or the store shows play
+// beyond it (`progress`: a creature other than the tutorial's caught, or an upgrade level above 1).
+// Otherwise such a mode flag reads as 1 (the tutorial runs and stores both flags at its end) and an
+// unreadable completion flag as its default 0. `repaired` says the setup stores the
+// result. A finished tutorial counts as past step 2, so the picture-book button works whatever
+// the stored step says.
+struct TutorialSetup {
+    TutorialFlags flags;
+    bool repaired = false;
+};
+TutorialSetup tutorialFlagsAtSetup(const TutorialFlags& stored, bool progress);
+
+// The picture-book button reacts from step 3 on.
+bool bookButtonActive(int step);
+
 // The fixed birth point of a tutorial creature: step 1 at the centre; step 2 slot 1 at the left
 // quarter, slot 2 the centre, any other the right quarter; none at other steps (a random point).
 std::optional<eng::Vec2> tutorialBirthPoint(int step, int slot, float W, float H);

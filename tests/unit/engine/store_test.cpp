@@ -20,6 +20,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/store/StoreFiles.h"
+#include "engine/store/StoreLock.h"
 #include "engine/store/UserDefault.h"
 #include "temp_dir.h"
 
@@ -712,6 +713,118 @@ TEST_F(StoreTest, KilledDuringFlushesLeavesOneWholeFlushedState) {
         for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store().getIntegerForKey("gen_" + std::to_string(k), -1), first) << k;
         store().close();
     }
+}
+
+
+
+// -- The file under the running game ------------------------------------------------------------
+
+// An int as a fresh connection reads it from the file at `path` alone (with whatever journal sits
+// beside it); -1 when absent.
+int intOnDisk(const std::string& path, const char* key) {
+    sqlite3* db = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM store WHERE key = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+        if (stmt && sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+std::vector<std::string> sessionFiles(const test::TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        if (e.path().filename().string().find(".session-") != std::string::npos &&
+            e.path().extension() != ".sqlite-wal")
+            names.push_back(e.path().string());
+    return names;
+}
+
+// The store is replaced (a backup put back), renamed away or deleted while the game runs: the
+// next flush never writes through the old journal, keeps the file now at the path as it is, and
+// keeps every setting of the run in a store of its own.
+TEST_F(StoreTest, AStoreMovedWhileOpenKeepsBothTheRunAndTheFileInItsPlace) {
+    enum class Move { Replaced, Renamed, Deleted };
+    for (Move move : {Move::Replaced, Move::Renamed, Move::Deleted}) {
+        SCOPED_TRACE(int(move));
+        store().close();
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove(e.path());
+        ASSERT_TRUE(store().open(path_));
+        store().setIntegerForKey("points", 40);
+        store().setIntegerForKey("level", 3);
+        ASSERT_TRUE(store().flush());
+        if (move == Move::Replaced) {
+            // A backup holding 999 points, renamed into place as a file manager does.
+            const std::string backup = dir_.file("backup.sqlite");
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(backup.c_str(), &db), SQLITE_OK);
+            sqlite3_exec(db, "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                             "INSERT INTO store VALUES ('points', 'int', 999)", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            std::filesystem::rename(backup, path_);
+        } else if (move == Move::Renamed) {
+            std::filesystem::rename(path_, path_ + ".old");
+        } else {
+            std::filesystem::remove(path_);
+        }
+        errors_.clear();
+        store().setIntegerForKey("points", 13);
+        ASSERT_TRUE(store().flush());
+        ASSERT_FALSE(errors_.empty());
+        EXPECT_NE(errors_.front().find(path_), std::string::npos) << errors_.front();
+        store().setIntegerForKey("points", 14);  // later flushes go on in the same place
+        ASSERT_TRUE(store().flush());
+        store().close();
+
+        const std::vector<std::string> sessions = sessionFiles(dir_);
+        if (move == Move::Replaced) {
+            EXPECT_EQ(intOnDisk(path_, "points"), 999);  // the backup, with no journal applied
+            ASSERT_EQ(sessions.size(), 1u);
+            EXPECT_EQ(intOnDisk(sessions[0], "points"), 14);
+            EXPECT_EQ(intOnDisk(sessions[0], "level"), 3);
+        } else {
+            EXPECT_TRUE(sessions.empty());
+            EXPECT_EQ(intOnDisk(path_, "points"), 14);  // the whole run, in a new store at the path
+            EXPECT_EQ(intOnDisk(path_, "level"), 3);
+        }
+        if (move == Move::Renamed) EXPECT_EQ(intOnDisk(path_ + ".old", "points"), 40);  // complete where it went
+        ASSERT_TRUE(store().open(path_));
+        EXPECT_EQ(store().getIntegerForKey("points", -1), move == Move::Replaced ? 999 : 14);
+    }
+}
+
+// A second program on the same store is refused before it reads or writes anything, and is told
+// which program holds it; the lock goes with the holder.
+TEST_F(StoreTest, ASecondProgramOnTheSameStoreIsRefusedAndToldWhoHoldsIt) {
+    ASSERT_TRUE(store().open(path_));
+    store().setIntegerForKey("points", 40);
+    ASSERT_TRUE(store().flush());
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const bool opened = UserDefault::instance().open(path_);
+        const std::string report = (opened ? "opened " : "refused ") + UserDefault::instance().heldBy() + " " +
+                                   std::to_string(UserDefault::instance().getIntegerForKey("points", -1));
+        if (write(fds[1], report.data(), report.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string report;
+    char buf[256];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(report, "refused engine_tests (process " + std::to_string(getpid()) + ") -1");
+    eng::StoreLock other;
+    EXPECT_EQ(other.take(path_), eng::StoreLock::Result::Held);
+    store().close();
+    EXPECT_EQ(other.take(path_), eng::StoreLock::Result::Taken);
 }
 
 }  // namespace

@@ -86,12 +86,12 @@ TEST_F(AquariumSceneTest, ATouchCatchesEveryCreatureUnderItOnceWithItsPointsAndM
 
 TEST_F(AquariumSceneTest, ASlideCatchesTheCreaturesItCrossesInTheOrderItReachesThem) {
     KelpoPlay* play = start();
-    placeCreature(play, 5, 0, {100, 500});
+    placeCreature(play, 5, 0, {120, 500});
     placeCreature(play, 6, 1, {320, 500});
-    placeCreature(play, 7, 4, {540, 500});
+    placeCreature(play, 7, 4, {520, 500});
     placeCreature(play, 8, 5, {320, 800});  // off the finger's way
     touchDown({20, 500});
-    for (float x : {100.f, 210.f, 320.f, 430.f, 540.f, 620.f}) touchMove({x, 500});
+    for (float x : {120.f, 220.f, 320.f, 420.f, 520.f, 620.f}) touchMove({x, 500});
     touchUp({620, 500});
     for (int slot : {5, 6, 7}) EXPECT_EQ(play->catching().CHARA_DELETE_FLG[slot], 1) << slot;
     EXPECT_EQ(play->catching().CHARA_DELETE_FLG[8], 0);
@@ -211,9 +211,9 @@ TEST_F(AquariumSceneTest, AfterAnExitAndARestartTheSavedCreaturesAndWaitsComeBac
 
 TEST_F(AquariumSceneTest, ACreatureInFlightWhenTheAppLeavesIsCaughtForGood) {
     KelpoPlay* play = start();
-    placeCreature(play, 2, 4, {300, 300});
-    touchDown({300, 300});
-    touchUp({300, 300});
+    placeCreature(play, 2, 4, {300, 400});
+    touchDown({300, 400});
+    touchUp({300, 400});
     play->DeleteAllCharactor();
     play->STOP_TOTAL_TIMER();
     EXPECT_EQ(stored("BORN_NO_KEY_02"), -1);
@@ -224,6 +224,8 @@ TEST_F(AquariumSceneTest, ACreatureInFlightWhenTheAppLeavesIsCaughtForGood) {
 }
 
 TEST_F(AquariumSceneTest, AnArrowOfACreatureViewedInThePictureBookIsGoneAfterTheNextLeave) {
+    set("SYS_GET_CHARA_GET_04_FLG", 1);  // caught before, so the picture book can show it
+    set("SYS_GET_CHARA_DSP_NEW_04_FLG", 1);
     KelpoPlay* play = start();
     placeCreature(play, 0, 4, {300, 600});
     placeCreature(play, 1, 2, {300, 800});

@@ -147,6 +147,45 @@ TEST_F(BookSceneTest, NewMarksOnFirstOpeningAndFirstArrival) {
     EXPECT_EQ(opacityOf(book->bigPanel(0), kelpo::kBigNewMark), 0);
 }
 
+// The small panels' NEW marks when the book is first built, from the stored caught and new
+// flags: only a caught creature not yet viewed has one (a flag the game never writes reads as
+// not yet viewed; one without its caught flag as never caught), and opening it stores 2.
+TEST_F(BookSceneTest, SmallPanelsShowNewMarksOnlyForCaughtCreaturesNotYetViewed) {
+    struct {
+        int creature, caught, flag;
+        bool mark;
+    } cases[] = {
+        {2, 0, 0, false}, {3, 1, 1, true}, {5, 1, 2, false}, {7, 1, 3, true},
+        {8, 1, -1, true}, {9, 0, 2, false}, {10, 0, 1, false}, {11, 7, 1, false},
+    };
+    for (const auto& c : cases) {
+        set(key("SYS_GET_CHARA_GET_%02d_FLG", c.creature), c.caught);
+        set(key("SYS_GET_CHARA_DSP_NEW_%02d_FLG", c.creature), c.flag);
+    }
+    KelpoZukan* book = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.creature);
+        EXPECT_EQ(opacityOf(book->smallPanel(c.creature), kelpo::kSmallNewMark), c.mark ? 255 : 0);
+        EXPECT_EQ(book->getNewState(c.creature), c.mark ? 1 : c.caught == 1 ? 2 : 0);
+    }
+    book->PushCharacotrPanel(7);  // cell 7 of the first page: creature 7
+    ticks(15);
+    EXPECT_EQ(stored("SYS_GET_CHARA_DSP_NEW_07_FLG"), 2);
+}
+
+// A pop-up closed while the book is already leaving still tells the host that no ad is open.
+TEST_F(BookSceneTest, APopUpClosedWhileLeavingStillStoresThatNoAdIsOpen) {
+    set("NOW_ANDROI_POP_AD_FLG", 1);
+    KelpoZukan* book = open();
+    book->PushUpBackPlayBTN();
+    book->Adfpop_close3();
+    EXPECT_EQ(stored("NOW_ANDROI_POP_AD_FLG"), 0);
+    EXPECT_EQ(store().pendingCount(), 0u);
+    ticks(40);
+    EXPECT_EQ(zukanEnds_, 1);
+    EXPECT_EQ(director().sceneCount(), 1u);
+}
+
 TEST_F(BookSceneTest, CreatureNotCaughtShowsQuestionMarksAndCooksNothing) {
     KelpoZukan* book = open();
     book->PushCharacotrPanel(2);

@@ -46,15 +46,39 @@ TEST_F(BookButtonSceneTest, DraggingOffTheButtonRestoresItAndOpensNothing) {
     EXPECT_EQ(director().getRunningScene()->getChildren().back(), play);
 }
 
-TEST_F(BookButtonSceneTest, TheButtonDoesNothingInTheFirstTutorialSteps) {
-    set("TUTORIAL_STEP_NO", 2);
+// The button reacts from the tutorial's step 3 on; a finished tutorial counts as past it whatever
+// step the store holds (a damaged one must not lock the picture book for good).
+struct StepCase {
+    const char* what;
+    int mode, comp;
+    bool stepAsText;  // TUTORIAL_STEP_NO unreadable (stored as a float)
+    int step;
+    bool reacts;
+};
+
+class BookButtonStepTest : public BookButtonSceneTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(BookButtonStepTest, TheButtonReactsOnlyPastTheTutorialsSecondStep) {
+    const StepCase& c = GetParam();
+    set("TUTORIAL_MODE_FLG", c.mode);
+    set("TUTORIAL_COMP_FLG", c.comp);
+    if (c.stepAsText) store().setFloatForKey("TUTORIAL_STEP_NO", 2.5f);
+    else set("TUTORIAL_STEP_NO", c.step);
     KelpoPlay* play = start();
-    seconds(1);
+    seconds(1.5);  // a running tutorial is at step 1 by now
     director().getTouchDispatcher()->touchBegan(bookButton(play));
-    EXPECT_EQ(opacity(play, kTagBookIconGrey), 0);
+    EXPECT_EQ(opacity(play, kTagBookIconGrey), c.reacts ? 255 : 0);
     director().getTouchDispatcher()->touchEnded(bookButton(play));
-    EXPECT_EQ(play->bookButton().ZUKAN_PUSH_LOCK, 0);
+    EXPECT_EQ(play->bookButton().ZUKAN_PUSH_LOCK, c.reacts ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, BookButtonStepTest,
+                         ::testing::Values(StepCase{"tutorial at step 1", 1, 0, false, 0, false},
+                                           StepCase{"finished, step 4 stored", 0, 1, false, 4, true},
+                                           StepCase{"finished, step 2 stored", 0, 1, false, 2, true},
+                                           StepCase{"finished, step -5 stored", 0, 1, false, -5, true},
+                                           StepCase{"finished, step unreadable", 0, 1, true, 0, true}),
+                         [](const auto& info) { return std::string("case") + std::to_string(info.index); });
 
 TEST_F(BookButtonSceneTest, TimeInThePictureBookIsCreditedToEveryWaitingSlot) {
     KelpoPlay* play = start();
@@ -88,7 +112,27 @@ TEST_F(BookButtonSceneTest, TimeInThePictureBookIsCreditedToEveryWaitingSlot) {
     EXPECT_TRUE(play->isTouchEnabled());
 }
 
+// The visit's time is credited in full also when it spans 19 January 2038, 03:14:08 UTC.
+TEST_F(BookButtonSceneTest, TimeInThePictureBookIsCreditedAcross2038) {
+    clock_.set(2147483400);
+    KelpoPlay* play = start();
+    seconds(1);
+    tap(bookButton(play));
+    seconds(1);
+    const kelpo::SpawnTimers before = play->spawn().timers;
+    clock_.advance(300);  // past 2^31 seconds
+    closeBook();
+    int credited = 0;
+    for (int slot = 0; slot < kelpo::kSlotCount; ++slot) {
+        if (before.countDownSettime[slot] == 0 || play->spawn().timers.countDownSettime[slot] == 0) continue;
+        EXPECT_NEAR(play->spawn().timers.countDownTimer[slot], before.countDownTimer[slot] - 300, 1.5f) << slot;
+        ++credited;
+    }
+    EXPECT_GT(credited, 0);
+}
+
 TEST_F(BookButtonSceneTest, NewBadgeFollowsTheNewFlags) {
+    set("SYS_GET_CHARA_GET_05_FLG", 1);
     set("SYS_GET_CHARA_DSP_NEW_05_FLG", 1);
     KelpoPlay* play = start();
     EXPECT_EQ(opacity(play, kTagBookNewBadge), 255);

@@ -95,4 +95,51 @@ TEST_F(CompletionSceneTest, NoPanelWhileTheTutorialRuns) {
     EXPECT_FALSE(panelOpen(play));
 }
 
+// The completion needs all 31 caught and viewed. The last creature's flags before the visit and
+// the new flag the picture book leaves: a viewed flag without its caught flag does not count, and
+// a new flag the game never writes on a caught creature reads as not yet viewed, so viewing it
+// still completes the game.
+TEST_F(CompletionSceneTest, OnlyCaughtAndViewedCreaturesCompleteTheGame) {
+    struct {
+        const char* what;
+        int caught, before, after;
+        bool opens;
+    } cases[] = {
+        {"caught, viewed in the visit", 1, 1, 2, true},
+        {"never caught, flag 2", 0, 2, 2, false},
+        {"caught, flag 3 (read as new), viewed in the visit", 1, 3, 2, true},
+        {"caught, flag 3, not viewed", 1, 3, 3, false},
+        {"caught, flag -4, viewed in the visit", 1, -4, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        director().reset();
+        set("SYS_GET_CHARA_GET_30_FLG", c.caught);
+        set("SYS_GET_CHARA_DSP_NEW_30_FLG", c.before);
+        KelpoPlay* play = start();
+        seconds(1);
+        EXPECT_FALSE(panelOpen(play));
+        EXPECT_EQ(play->getChildByTag(kTagBookNewBadge)->getOpacity(), c.caught && c.before != 2 ? 255 : 0);
+        visitBook(play);
+        seconds(1);
+        set("SYS_GET_CHARA_DSP_NEW_30_FLG", c.after);
+        closeBook();
+        EXPECT_EQ(panelOpen(play), c.opens);
+    }
+}
+
+// Completing takes the day's tweet bonus with it, also in review mode where its badge is hidden.
+TEST_F(CompletionSceneTest, CompletionTakesTheDaysTweetBonusInEitherMode) {
+    for (int review : {0, 1}) {
+        SCOPED_TRACE(review);
+        director().reset();
+        set("APL_JUDGE_MODE", review);
+        set("TODAY_SEND_COMP_TWITTER", 0);
+        KelpoPlay* play = start(false);
+        ASSERT_TRUE(panelOpen(play));
+        EXPECT_EQ(stored("TODAY_SEND_COMP_TWITTER"), 1);
+        EXPECT_EQ(play->tweetBonus().TODAY_SEND_COMP_TWITTER, 1);
+    }
+}
+
 }  // namespace

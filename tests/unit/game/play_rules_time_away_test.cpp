@@ -13,6 +13,9 @@ namespace {
 using kelpo::SpawnTimers;
 using kelpo::StoredSpawnState;
 
+// The largest wait of the game's own speed tables: 25 s at speed level 1.
+const float kLargestWait = kelpo::largestSpawnWait(kelpo::kSpawnWaitMin, kelpo::kSpawnWaitMax);
+
 // Slots 0..2 waiting, 3 fired, 4 caught (re-arm), 5..15 never armed since the tutorial.
 SpawnTimers mixedTimers() {
     SpawnTimers t;
@@ -41,15 +44,46 @@ TEST(PlayTimeAway, LeavingStoresTheTimersAndTheLeaveTime) {
     EXPECT_EQ(s.countDownSettime, t.countDownSettime);
 }
 
-TEST(PlayTimeAway, LeaveTimesBeyondTheIntKeyAreHeldAtItsLimits) {
-    EXPECT_EQ(kelpo::Set_Top_Time_IN(SpawnTimers{}, 3000000000LL).topTimeIn, INT_MAX);
-    EXPECT_EQ(kelpo::Set_Top_Time_IN(SpawnTimers{}, -3000000000LL).topTimeIn, INT_MIN);
-    EXPECT_EQ(kelpo::Set_Top_Time_IN(SpawnTimers{}, 2147483647LL).topTimeIn, INT_MAX);
+TEST(PlayTimeAway, LeaveTimesAreKeptModuloTwoToThe32) {
+    struct {
+        std::int64_t now;
+        int stored;
+    } cases[] = {
+        {1700000000, 1700000000},
+        {2147483647, INT_MAX},
+        {2147483648LL, INT_MIN},          // 19 January 2038, 03:14:08 UTC
+        {2209032000LL, -2085935296},      // 2040
+        {4294967296LL + 5, 5},            // 2106
+        {-1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now);
+        EXPECT_EQ(kelpo::Set_Top_Time_IN(SpawnTimers{}, c.now).topTimeIn, c.stored);
+    }
+}
+
+// A slot waiting 40 s is left at `leave` and shown again `away` seconds later: it waits 40 - away,
+// whatever the year (the int key wraps in January 2038 and again in 2106).
+TEST(PlayTimeAway, AnAbsenceIsCreditedExactlyAcross2038) {
+    const std::int64_t leaves[] = {1767225600, 2147483600LL, 2147483647LL, 2147483648LL, 2209032000LL,
+                                   4294967290LL, 253402300000LL};
+    const std::int64_t aways[] = {10, 3600, 86400 * 40, -3600};
+    for (std::int64_t leave : leaves)
+        for (std::int64_t away : aways) {
+            SCOPED_TRACE(testing::Message() << leave << " + " << away);
+            SpawnTimers left;
+            left.monTime = 100.0f;
+            left.countDownTimer[0] = 40.0f;
+            left.countDownSta[0] = 100.0f;
+            left.countDownSettime[0] = 20.0f;
+            const SpawnTimers back = kelpo::Set_Top_Time_OUT(kelpo::Set_Top_Time_IN(left, leave), leave + away, kLargestWait);
+            EXPECT_EQ(back.countDownTimer[0], 40.0f - static_cast<float>(away));
+        }
 }
 
 TEST(PlayTimeAway, OnlyWaitingSlotsAreCreditedAndFireFlagsAreCleared) {
     StoredSpawnState s = kelpo::Set_Top_Time_IN(mixedTimers(), 1000);
-    const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 1060);
+    const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 1060, kLargestWait);
     EXPECT_EQ(t.monTime, 105.0f);
     EXPECT_EQ(t.countDownTimer[0], -50.0f);
     EXPECT_EQ(t.countDownTimer[1], -35.0f);
@@ -73,7 +107,7 @@ TEST(PlayTimeAway, SlotsDueWithinTheAbsenceFireInTheFirstPass) {
         left.countDownSettime[i] = 10.0f;
         left.fireFlag[i] = 0.0f;
     }
-    SpawnTimers back = kelpo::Set_Top_Time_OUT(kelpo::Set_Top_Time_IN(left, 5000), 5060);
+    SpawnTimers back = kelpo::Set_Top_Time_OUT(kelpo::Set_Top_Time_IN(left, 5000), 5060, kLargestWait);
     for (int i = 5; i < 16; ++i) back.fireFlag[i] = 1.0f;  // their creatures are rebuilt
     kelpo::WaitBounds b{5, 25};
     testsupport::FixedRandom none({});
@@ -83,7 +117,7 @@ TEST(PlayTimeAway, SlotsDueWithinTheAbsenceFireInTheFirstPass) {
 }
 
 TEST(PlayTimeAway, AClockSetBackLengthensTheWaits) {
-    const SpawnTimers t = kelpo::Set_Top_Time_OUT(kelpo::Set_Top_Time_IN(mixedTimers(), 10000), 6400);
+    const SpawnTimers t = kelpo::Set_Top_Time_OUT(kelpo::Set_Top_Time_IN(mixedTimers(), 10000), 6400, kLargestWait);
     EXPECT_EQ(t.countDownTimer[0], 3610.0f);
     EXPECT_EQ(t.countDownTimer[2], 3645.0f);
     EXPECT_EQ(t.countDownTimer[3], 8.0f);
@@ -91,7 +125,7 @@ TEST(PlayTimeAway, AClockSetBackLengthensTheWaits) {
 
 TEST(PlayTimeAway, FirstReturnEverHasAHugeCreditThatChangesNothing) {
     StoredSpawnState fresh;  // nothing stored: leave time 0, every timer re-arming after tutorial
-    const SpawnTimers t = kelpo::Set_Top_Time_OUT(fresh, 1766000000);
+    const SpawnTimers t = kelpo::Set_Top_Time_OUT(fresh, 1766000000, kLargestWait);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(t.countDownTimer[i], kelpo::kRearmAfterTutorial) << i;
     EXPECT_EQ(t.monTime, 0.0f);
 }
@@ -102,9 +136,9 @@ TEST(PlayTimeAway, ExtremeStoredLeaveTimesDoNotOverflow) {
         std::int64_t returnSeconds;
         float wait;  // a wait of 100 s after the credit
     } cases[] = {
-        {INT_MIN, 0, -2147483548.0f},
+        {INT_MIN, 0, 2147483748.0f},              // 2^31 s either way: counted as the clock set back
         {INT_MAX, 0, 2147483747.0f},
-        {INT_MIN, 4102444800LL, -6249928348.0f},  // the year 2100
+        {INT_MIN, 4102444800LL, -1954961052.0f},  // the year 2100
         {1000, 1000, 100.0f},
     };
     for (const auto& c : cases) {
@@ -113,7 +147,7 @@ TEST(PlayTimeAway, ExtremeStoredLeaveTimesDoNotOverflow) {
         s.topTimeIn = c.topTimeIn;
         s.countDownTimer[0] = 100.0f;
         s.countDownSettime[0] = 5.0f;
-        EXPECT_FLOAT_EQ(kelpo::Set_Top_Time_OUT(s, c.returnSeconds).countDownTimer[0], c.wait);
+        EXPECT_FLOAT_EQ(kelpo::Set_Top_Time_OUT(s, c.returnSeconds, kLargestWait).countDownTimer[0], c.wait);
     }
 }
 
@@ -146,7 +180,7 @@ TEST(PlayTimeAway, StoredValuesThatAreNotNumbersOrBeyondAnyWaitReArmTheirSlot) {
             s.countDownSettime[7] = 5.0f;
             s.countDownSta[7] = 3.0f;
             (field == 0 ? s.countDownTimer : field == 1 ? s.countDownSettime : s.countDownSta)[7] = v;
-            const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 100);
+            const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 100, kLargestWait);
             EXPECT_EQ(t.countDownTimer[7], kelpo::kRearm);
             EXPECT_EQ(t.countDownSettime[7], 0.0f);
             EXPECT_EQ(t.countDownSta[7], 0.0f);
@@ -155,20 +189,40 @@ TEST(PlayTimeAway, StoredValuesThatAreNotNumbersOrBeyondAnyWaitReArmTheirSlot) {
     }
 }
 
-TEST(PlayTimeAway, NegativeAndLargeStoredWaitsStayArmed) {
+TEST(PlayTimeAway, StoredValuesBeyondTheTablesAreTakenAsTheMostTheyCanGive) {
+    const float queue = 16 * kLargestWait;  // a wait queued behind fifteen others
+    struct {
+        const char* what;
+        float timer, settime, sta;
+        float timerAfter, settimeAfter, staAfter;
+    } cases[] = {
+        {"a real wait", 30.0f, 20.0f, 90.0f, 30.0f, 20.0f, 90.0f},
+        {"overdue", -7.0f, -5.0f, 90.0f, -7.0f, -5.0f, 90.0f},
+        {"the longest queue", queue, kLargestWait, 100.0f, queue, kLargestWait, 100.0f},
+        {"a wait of 1e6 s", 1.0e6f, 20.0f, 90.0f, queue, 20.0f, 90.0f},
+        {"a wait of 1e12 s", 1.0e12f, 1.0e12f, 90.0f, queue, kLargestWait, 90.0f},
+        {"armed in the future", 30.0f, 20.0f, 1.0e9f, 30.0f, 20.0f, 100.0f},
+        {"armed long ago", 30.0f, 20.0f, -1.0e9f, 30.0f, 20.0f, -1.0e9f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoredSpawnState s;
+        s.topTimeIn = 100;
+        s.monTime = 100.0f;
+        s.countDownTimer[0] = c.timer;
+        s.countDownSettime[0] = c.settime;
+        s.countDownSta[0] = c.sta;
+        const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 100, kLargestWait);
+        EXPECT_EQ(t.countDownTimer[0], c.timerAfter);
+        EXPECT_EQ(t.countDownSettime[0], c.settimeAfter);
+        EXPECT_EQ(t.countDownSta[0], c.staAfter);
+    }
+    // The clock set back while away still lengthens a wait beyond the tables, once.
     StoredSpawnState s;
-    s.topTimeIn = 100;
-    s.countDownTimer[0] = -7.0f;  // overdue
-    s.countDownSettime[0] = -5.0f;
-    s.countDownTimer[1] = 9.0e11f;  // a clock set back by a lifetime
-    s.countDownSettime[1] = 9.0e11f;
-    s.countDownSta[1] = -9.0e11f;
-    SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 100);
-    EXPECT_EQ(t.countDownTimer[0], -7.0f);
-    EXPECT_EQ(t.countDownTimer[1], 9.0e11f);
-    // Sixteen of the largest kept values still add up to a number.
-    for (float& part : t.countDownSettime) part = 1.0e12f;
-    EXPECT_TRUE(std::isfinite(kelpo::GET_LAST_BOTN_TIME(t)));
+    s.topTimeIn = 100000;
+    s.countDownTimer[0] = 1.0e9f;
+    s.countDownSettime[0] = 20.0f;
+    EXPECT_EQ(kelpo::Set_Top_Time_OUT(s, 100000 - 86400, kLargestWait).countDownTimer[0], queue + 86400);
 }
 
 TEST(PlayTimeAway, AHugeStoredClockComesBackCountingWithItsWaitsIntact) {
@@ -178,7 +232,7 @@ TEST(PlayTimeAway, AHugeStoredClockComesBackCountingWithItsWaitsIntact) {
     s.countDownSta[0] = 1.0e6f - 4.0f;
     s.countDownTimer[0] = 10.0f;
     s.countDownSettime[0] = 10.0f;
-    const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 502);
+    const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 502, kLargestWait);
     EXPECT_LT(t.monTime, 4096.0f);
     EXPECT_FLOAT_EQ(t.monTime - t.countDownSta[0], 4.0f);
     EXPECT_EQ(t.countDownTimer[0], 8.0f);

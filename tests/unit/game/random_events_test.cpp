@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +46,7 @@
 #include "game/app/top_layer.h"
 #include "game/book/KelpoZukan.h"
 #include "game/play/KelpoPlay.h"
+#include "game/play/rules/creature_layout.h"
 #include "game/title/Kelpo_Top.h"
 #include "store_invariants.h"
 #include "tests/sanitizer_build.h"
@@ -238,6 +240,23 @@ protected:
         }
         if (listed != cards)
             return ::testing::AssertionFailure() << cards << " cards on the layer, " << listed << " in the list";
+        return damageIsRepaired(play);
+    }
+
+    // What a damaged store must not leave behind in the running aquarium: a viewed flag without its
+    // caught flag or a flag the game never writes, a finished tutorial that keeps the picture-book
+    // button locked. (Birth positions: birthsAreInside, after each flush.)
+    static ::testing::AssertionResult damageIsRepaired(const KelpoPlay& play) {
+        const auto& p = play.progress();
+        for (int i = 0; i < kelpo::kCreatureCount; ++i) {
+            const int flag = p.SYS_GET_CHARA_DSP_NEW_FLG[i];
+            if (flag < 0 || flag > 2 || (flag == 2 && p.SYS_GET_CHARA_GET_FLG[i] != 1))
+                return ::testing::AssertionFailure() << "creature " << i << ": new flag " << flag << ", caught "
+                                                     << p.SYS_GET_CHARA_GET_FLG[i];
+        }
+        const auto& m = play.modes();
+        if (m.TUTORIAL_MODE_FLG == 0 && m.TUTORIAL_COMP_FLG == 1 && m.TUTORIAL_STEP_NO < 3)
+            return ::testing::AssertionFailure() << "finished tutorial at step " << m.TUTORIAL_STEP_NO;
         return ::testing::AssertionSuccess();
     }
 
@@ -287,6 +306,21 @@ protected:
         const int points = store().getIntegerForKey(kelpo::kSysCtrlNowMyPoint.name, 0);
         if (points < points_) return ::testing::AssertionFailure() << "points fell from " << points_ << " to " << points;
         points_ = points;
+        if (const KelpoPlay* play = kelpo::topLayerAs<KelpoPlay>()) return birthsAreInside(*play);
+        return ::testing::AssertionSuccess();
+    }
+
+    // No creature on screen was born, or rebuilt, outside the aquarium (it would swim back for hours).
+    static ::testing::AssertionResult birthsAreInside(const KelpoPlay& play) {
+        const eng::Size win{play.layout().W, play.layout().H};
+        for (const EnemySprite* card : play.catching().creatures) {
+            const int slot = card->getTag() - 20000;
+            if (slot < 0 || slot >= 16) continue;
+            const eng::Vec2 birth{kelpo::readKey(store(), kelpo::kUdefSaveX, slot, win),
+                                  kelpo::readKey(store(), kelpo::kUdefSaveY, slot, win)};
+            if (!kelpo::insideSwimmingArea(play.layout().creatures, birth))
+                return ::testing::AssertionFailure() << "slot " << slot << " born at " << birth.x << ", " << birth.y;
+        }
         return ::testing::AssertionSuccess();
     }
     std::array<int, 4> slotRecord(int slot) {
@@ -515,11 +549,20 @@ protected:
             if (rng() % 3 == 0) d.ints.emplace_back(c.key, c.values[rng() % c.values.size()]);
         static const char* const creatureFlags[] = {"SYS_GET_CHARA_GET_%02d_FLG", "SYS_GET_CHARA_DSP_NEW_%02d_FLG"};
         const int caught = int(rng() % 32);  // the first `caught` creatures caught, some damaged flags
+        static const int damagedNewFlags[] = {-3, 3, 2, 7};  // 2 also on creatures never caught
         for (int i = 0; i < kelpo::kCreatureCount; ++i) {
             const int flag = i < caught ? 1 + int(rng() % 2) : 0;
             d.ints.emplace_back(kelpo::indexedKey(creatureFlags[0], i), rng() % 40 == 0 ? 7 : std::min(flag, 1));
-            d.ints.emplace_back(kelpo::indexedKey(creatureFlags[1], i), rng() % 40 == 0 ? -3 : flag);
+            d.ints.emplace_back(kelpo::indexedKey(creatureFlags[1], i),
+                                rng() % 20 == 0 ? damagedNewFlags[rng() % std::size(damagedNewFlags)] : flag);
         }
+        // Tutorial flags the game never writes: the store has progress whenever a creature beyond
+        // the first is caught or a level is above 1 (checked at launch: the points stay).
+        if (rng() % 5 == 0) d.ints.emplace_back("TUTORIAL_COMP_FLG", 7);
+        if (rng() % 8 == 0) d.floats.emplace_back("TUTORIAL_COMP_FLG", 0.5f);
+        if (rng() % 8 == 0) d.ints.emplace_back("TUTORIAL_MODE_FLG", 7);
+        if (rng() % 5 == 0) d.ints.emplace_back("TUTORIAL_STEP_NO", int(rng() % 4) - 1);
+        if (rng() % 10 == 0) d.floats.emplace_back("TUTORIAL_STEP_NO", 4.5f);
         static const std::array<int, 4> records[] = {
             {-1, -2, -2, -1}, {3, 2, 0, 0}, {30, -1, 1, 1}, {31, 0, 0, 0}, {-9, 7, 5, 3}, {12, 99, 1, 0}};
         for (int slot = 0; slot < kelpo::kSaveSlotCount; ++slot) {
@@ -527,23 +570,35 @@ protected:
             const std::array<int, 4>& r = records[rng() % std::size(records)];
             const char* const keys[] = {"BORN_NO_KEY_%02d", "PAPER_NO_KEY_%02d", "ARROW_FLG_KEY_%02d", "URAOMOTE_FLG_KEY_%02d"};
             for (int k = 0; k < 4; ++k) d.ints.emplace_back(kelpo::indexedKey(keys[k], slot), r[k]);
-            if (rng() % 4 == 0) d.floats.emplace_back(kelpo::indexedKey("COUNT_DOWN_TIMER_%02d", slot), rng() % 2 ? -1e9f : 1e9f);
-            if (rng() % 6 == 0) d.floats.emplace_back(kelpo::indexedKey("UDEF_SAVE_X_%02d", slot), -5000.0f);
+            static const float farAway[] = {-5000.0f, 1e6f, -1e6f, 1e9f, -1e9f};
+            static const float longWaits[] = {-1e9f, 1e6f, 1e9f, 1e12f};
+            static const char* const timerKeys[] = {"COUNT_DOWN_TIMER_%02d", "COUNT_DOWN_SETTIME_%02d", "COUNT_DOWN_STA_%02d"};
+            if (rng() % 4 == 0)
+                d.floats.emplace_back(kelpo::indexedKey(timerKeys[rng() % 3], slot), longWaits[rng() % std::size(longWaits)]);
+            if (rng() % 4 == 0)
+                d.floats.emplace_back(kelpo::indexedKey(rng() % 2 ? "UDEF_SAVE_X_%02d" : "UDEF_SAVE_Y_%02d", slot),
+                                      farAway[rng() % std::size(farAway)]);
         }
         if (rng() % 6 == 0) d.floats.emplace_back("mon_time", rng() % 2 ? 1e12f : -100.0f);
         if (rng() % 8 == 0) d.floats.emplace_back("BORN_NO_KEY_00", 2.0f);  // wrong type
         if (rng() % 8 == 0) d.floats.emplace_back("DIN_BIG_CHARA_TJ_HST", 1e30f);
     }
 
-    // Runs one seed; the first broken invariant fails the test with the last events.
-    void runSeed(unsigned seed, int events) {
+    // Runs one seed; the first broken invariant fails the test with the last events. `fixed` replaces
+    // the drawn damage.
+    void runSeed(unsigned seed, int events, const StoreDamage* fixed = nullptr) {
         std::mt19937 rng(seed);
         static const eng::Size windows[] = {{640, 1136}, {640, 1136}, {320, 480}, {768, 1024}, {1080, 1920}};
         static const char* languages[] = {"en", "ja", "zh", "fr", ""};
         const eng::Size window = windows[rng() % std::size(windows)];
         const char* language = languages[rng() % std::size(languages)];
-        launch(seed, randomDamage(rng), window, language);
+        const StoreDamage drawn = randomDamage(rng);
+        const StoreDamage& damage = fixed ? *fixed : drawn;
+        launch(seed, damage, window, language);
         if (HasFatalFailure()) return;
+        if (play_ && !fixed) {
+            if (auto r = pointsKeptWithProgress(damage); !r) return (void)(ADD_FAILURE() << "seed " << seed << ": " << r.message());
+        }
 
         std::deque<std::string> recent;
         auto fail = [&](const ::testing::AssertionResult& r, int step) {
@@ -597,6 +652,22 @@ protected:
         }
         if (store().pendingCount() != 0)
             return fail(::testing::AssertionFailure() << store().pendingCount() << " writes never flushed", events);
+    }
+
+    // On a store whose tutorial has ended (mode 0 stored, or play beyond it), no damaged tutorial
+    // flag may zero the points at launch.
+    ::testing::AssertionResult pointsKeptWithProgress(const StoreDamage& damage) const {
+        std::map<std::string, int> ints;
+        for (const auto& [key, value] : damage.ints) ints[key] = value;
+        for (const auto& [key, value] : damage.floats) ints.erase(key);
+        bool progress = ints["SYS_CTRL_SPEED_LVL"] > 1 || ints["SYS_CTRL_RARE_LVL"] > 1;
+        for (int i = 1; i < kelpo::kCreatureCount; ++i)
+            progress = progress || ints[kelpo::indexedKey("SYS_GET_CHARA_GET_%02d_FLG", i)] == 1;
+        const auto points = ints.find("SYS_CTRL_NOW_MY_POINT");
+        progress = progress || ints["TUTORIAL_MODE_FLG"] == 0;
+        if (!progress || points == ints.end()) return ::testing::AssertionSuccess();
+        if (launchPoints_ == points->second) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "points " << points->second << " became " << launchPoints_ << " at launch";
     }
 
     // What the streams got to, so that a change of tags or layout cannot leave them touching nothing.
@@ -658,6 +729,34 @@ TEST_F(RandomEventsTest, PlayStreamsKeepTheAquariumTheBookAndTheStoreSound) {
     EXPECT_TRUE(reach_.aquarium);
     EXPECT_TRUE(reach_.book);
     EXPECT_TRUE(reach_.caught);
+}
+
+// Each int key the game reads, alone at either end of the int range on a finished tutorial (a
+// key with an index: all its indexes at once), through a short play stream. The sanitizer build
+// stops at the first signed overflow.
+TEST_F(RandomEventsTest, EveryStoredIntAtEitherEndOfTheRangePlaysOn) {
+    play_ = true;
+    std::map<std::string, std::vector<std::string>> groups;  // "SYS_GET_CHARA_GET_%02d_FLG" -> its keys
+    for (const std::string& key : kelpo::testing::knownSaveKeys()) {
+        std::string group = key;
+        if (const auto digits = group.find_first_of("0123456789"); digits != std::string::npos &&
+                                                                   digits + 1 < group.size() && std::isdigit(group[digits + 1]))
+            group.replace(digits, 2, "%02d");
+        groups[group].push_back(key);
+    }
+    const int events = envCount("KELPO_FUZZ_EXTREME_EVENTS", kSanitized ? 120 : 250);
+    unsigned seed = 5000;
+    for (const auto& [group, keys] : groups)
+        for (int end : {INT_MIN, INT_MAX}) {
+            if (HasFailure()) return;
+            SCOPED_TRACE(testing::Message() << group << " = " << end);
+            StoreDamage damage;
+            damage.ints = {{"TUTORIAL_MODE_FLG", 0}, {"TUTORIAL_COMP_FLG", 1}};
+            for (const std::string& key : keys) damage.ints.emplace_back(key, end);
+            runSeed(++seed, events, &damage);
+        }
+    EXPECT_GT(groups.size(), 50u);
+    EXPECT_TRUE(reach_.aquarium);
 }
 
 }  // namespace
