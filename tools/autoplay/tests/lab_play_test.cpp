@@ -152,14 +152,18 @@ TEST_F(AutoplayTables, DoubledPointsBringEveryLevelAndTheAllClearSooner) {
     const std::string b = file("doubled.tsv", doubledPoints(builtIn.out));
     ASSERT_NE(doubledPoints(builtIn.out).find("SYS_GET_CHARA_POINT\t2\t4\t6\t"), std::string::npos);
 
-    // A rare creature's luck decides one game's all clear; six games' median is the points'. The
-    // sanitizer build, several times slower, plays the six to level 5 only.
+    // A rare creature's luck decides one game's all clear, after the last level-up (seeds 1 to 6
+    // alone happen to finish later with doubled points); sixteen games' median is the points'
+    // (some 2,000 s sooner of 13,800). The sanitizer build, several times slower, plays six games
+    // to level 5 only, where every level-up is sooner.
     const int lastLevel = kSanitized ? 5 : 9;
-    const Output both = autoplay(std::string("--seeds 1-6 --jobs 2") + (kSanitized ? " --until level 5" : "") +
+    const std::string seeds = kSanitized ? "6" : "16";
+    const Output both = autoplay("--seeds 1-" + seeds + " --jobs 2" + (kSanitized ? " --until level 5" : "") +
                                  " --compare-tables '" + a + "' '" + b + "'");
     ASSERT_EQ(both.exitCode, 0) << both.out;
-    EXPECT_NE(both.out.find(R"({"a":{"tables":")" + a + R"(","seeds":6,"reached":6,)"), std::string::npos) << both.out;
-    EXPECT_NE(both.out.find(R"("b":{"tables":")" + b + R"(","seeds":6,"reached":6,)"), std::string::npos) << both.out;
+    const std::string counts = R"(","seeds":)" + seeds + R"(,"reached":)" + seeds + ",";
+    EXPECT_NE(both.out.find(R"({"a":{"tables":")" + a + counts), std::string::npos) << both.out;
+    EXPECT_NE(both.out.find(R"("b":{"tables":")" + b + counts), std::string::npos) << both.out;
     if (!kSanitized)
         EXPECT_LT(number(both.out, R"("difference":\{"all_clear_game_seconds":([-0-9.e+]+))"), 0) << both.out;
     for (int level = 2; level <= lastLevel; ++level)
