@@ -11,6 +11,8 @@ set(CMAKE_LIBRARY_ARCHITECTURE ${KELPO_CROSS_TRIPLET})
 # pkgconf's wrapper reads the target's .pc files only.
 set(PKG_CONFIG_EXECUTABLE ${KELPO_CROSS_TRIPLET}-pkg-config CACHE FILEPATH "pkg-config of the target")
 # The target's dynamic loader and libraries are installed in the host's own tree, so qemu needs
-# no -L prefix. ctest and the build run target programs through it.
+# no -L prefix. Not with the cross compiler's libc either (-L /usr/<triplet>): under qemu 7.2 a
+# child forked there spins for ever before its first system call, and every test that forks
+# (the store's read-only and kill cases) hangs. ctest and the build run target programs through it.
 find_program(KELPO_QEMU ${KELPO_CROSS_QEMU} REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${KELPO_QEMU})
