@@ -213,7 +213,7 @@ int DesktopRun::setUpReplayable() {
         eng::platform().random = random_.get();
     }
     if (options_.clock) {
-        clock_ = std::make_unique<eng::ManualClock>(std::time_t(*options_.clock));
+        clock_ = std::make_unique<eng::ManualClock>(std::int64_t(*options_.clock));
         eng::platform().clock = clock_.get();
     }
     if (record) {

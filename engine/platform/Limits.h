@@ -2,7 +2,7 @@
 // the engine computes with stays far inside its types.
 #pragma once
 
-#include <ctime>
+#include <cstdint>
 
 namespace eng {
 
@@ -12,7 +12,7 @@ constexpr int kMaxWindowPoints = 16384;
 
 // Wall-clock epochs: 1970-01-01 00:00:00 UTC to 9999-12-31 23:59:59 UTC, the years localtime
 // gives with four digits. Game arithmetic on times (differences, sums of waits) stays in range.
-constexpr std::time_t kEarliestEpoch = 0;
-constexpr std::time_t kLatestEpoch = 253402300799;
+constexpr std::int64_t kEarliestEpoch = 0;
+constexpr std::int64_t kLatestEpoch = 253402300799;
 
 }  // namespace eng

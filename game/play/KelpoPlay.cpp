@@ -117,7 +117,7 @@ kelpo::RandomSource KelpoPlay::randomSource() const {
 }
 
 int KelpoPlay::nowSeconds() const {
-    const std::time_t t = eng::platform().clock->now();
+    const std::int64_t t = eng::platform().clock->now();
     if (t > INT_MAX) return INT_MAX;
     if (t < INT_MIN) return INT_MIN;
     return int(t);

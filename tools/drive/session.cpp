@@ -113,7 +113,7 @@ bool Session::setUp() {
     }
 #endif
 
-    clock_ = std::make_unique<eng::ManualClock>(std::time_t(options_.clock));
+    clock_ = std::make_unique<eng::ManualClock>(std::int64_t(options_.clock));
     random_ = std::make_unique<eng::SeededRandom>(options_.seed);
     device_ = std::make_unique<eng::DeviceInfo>();
     device_->setLanguageCode(options_.lang);
@@ -331,7 +331,7 @@ bool Session::run(const Command& c) {
     case Op::Launch: return launch(c);
     case Op::Frames: ticks((long long)c.numbers[0]); break;
     case Op::Wait: ticks(std::llround(c.numbers[0] * 60)); break;
-    case Op::Clock: clock_->set(std::time_t(c.numbers[0])); break;
+    case Op::Clock: clock_->set(std::int64_t(c.numbers[0])); break;
     case Op::Advance: clock_->advance(c.numbers[0]); break;
     case Op::Down: touch(kDown, float(c.numbers[0]), float(c.numbers[1])); break;
     case Op::Move: touch(kMove, float(c.numbers[0]), float(c.numbers[1])); break;

@@ -2,6 +2,7 @@
 // record every call in order when a test asks for it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     // Totals since construction or resetCounters().
     int frames() const { return frames_; }
     int drawCalls() const { return drawCalls_; }
-    long vertices() const { return vertices_; }
+    std::int64_t vertices() const { return vertices_; }  // summed over frames: 64 bits on 32-bit targets too
     int targetsBegun() const { return targetsBegun_; }
     int liveTargets() const { return liveTargets_; }
     int clipDepth() const { return clipDepth_; }
@@ -76,7 +77,7 @@ private:
     bool counting_ = true;
     std::vector<Op> ops_;
     int frames_ = 0, drawCalls_ = 0, targetsBegun_ = 0, liveTargets_ = 0;
-    long vertices_ = 0;
+    std::int64_t vertices_ = 0;
     int clipDepth_ = 0, layerDepth_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // Platform services: the settable clock, the seeded random source, the device language, the log.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -17,7 +18,7 @@ TEST(ManualClock, FractionsAccumulateIntoWholeSeconds) {
     struct Case {
         double step;
         int count;
-        std::time_t expected;  // seconds after the start
+        std::int64_t expected;  // seconds after the start
     };
     const Case cases[] = {
         {1.0 / 60, 59, 0}, {1.0 / 60, 60, 1}, {1.0 / 60, 3600, 60}, {0.4, 2, 0}, {0.4, 3, 1},
@@ -41,18 +42,21 @@ TEST(ManualClock, SetDropsTheFractionAndBackwardsWorks) {
     EXPECT_DOUBLE_EQ(clock.fraction(), 0.5);
 }
 
-TEST(ManualClock, AdvancesBeyondTimeTStopAtItsEnds) {
-    using Limits = std::numeric_limits<std::time_t>;
+// Epochs are 64-bit whatever time_t is (32 bits on 32-bit ARM): 2038 is an ordinary year.
+TEST(ManualClock, AdvancesBeyond64BitsStopAtTheirEnds) {
+    using Limits = std::numeric_limits<std::int64_t>;
     struct Case {
-        std::time_t start;
+        std::int64_t start;
         double seconds;
-        std::time_t expected;
+        std::int64_t expected;
     };
     const Case cases[] = {
         {1767225600, 1e300, Limits::max()},   {1767225600, -1e300, Limits::min()},
         {Limits::max(), 1, Limits::max()},    {Limits::min(), -1, Limits::min()},
         {Limits::max() - 5, 5.5, Limits::max()}, {Limits::max(), -1, Limits::max() - 1},
         {100, 1e18, 100 + 1000000000000000000LL},
+        {2147483647, 1, 2147483648LL},  // past 2038-01-19 03:14:07 UTC
+        {2147483647, 253402300799.0 - 2147483647.0, 253402300799LL},
     };
     for (const Case& c : cases) {
         eng::ManualClock clock(c.start);
@@ -76,6 +80,48 @@ TEST(Clock, LocalTimeFollowsTZ) {
     tzset();
 }
 
+// Beyond a 32-bit time_t the calendar is still exact: date, weekday, day of the year, the zone's
+// offset (its rule of an equivalent year, the same as the zone's rule for the years after its table).
+TEST(Clock, LocalTimeBeyond2038) {
+    const char* saved = std::getenv("TZ");
+    std::string savedTz = saved ? saved : "";
+    struct Case {
+        const char* tz;
+        std::int64_t epoch;
+        int year, month, day, hour, minute, weekday, yday, dst;
+    };
+    const Case cases[] = {
+        {"UTC", 2147483647LL, 2038, 1, 19, 3, 14, 2, 18, 0},
+        {"UTC", 2147483648LL + 60, 2038, 1, 19, 3, 15, 2, 18, 0},
+        {"UTC", 2208988800LL, 2040, 1, 1, 0, 0, 0, 0, 0},
+        {"UTC", 4107542399LL, 2100, 2, 28, 23, 59, 0, 58, 0},  // 2100 is not a leap year
+        {"UTC", 4107542400LL, 2100, 3, 1, 0, 0, 1, 59, 0},
+        {"UTC", 253402300799LL, 9999, 12, 31, 23, 59, 5, 364, 0},
+        {"Asia/Tokyo", 2524575600LL, 2050, 1, 1, 0, 0, 6, 0, 0},
+        // West of UTC on New Year's night: the local date is 31 December of a leap year.
+        {"America/New_York", 4007836800LL, 2096, 12, 31, 19, 0, 1, 365, 0},
+        {"America/New_York", 4102444800LL, 2099, 12, 31, 19, 0, 4, 364, 0},
+        {"America/New_York", 2540116800LL, 2050, 6, 29, 8, 0, 3, 179, 1},  // summer time
+        {"Europe/Berlin", 4117251600LL, 2100, 6, 21, 11, 0, 1, 171, 1},
+    };
+    for (const Case& c : cases) {
+        setenv("TZ", c.tz, 1);
+        tzset();
+        eng::ManualClock clock(c.epoch);
+        const std::tm t = clock.localTime(clock.now());
+        EXPECT_EQ(t.tm_year + 1900, c.year) << c.tz << " " << c.epoch;
+        EXPECT_EQ(t.tm_mon + 1, c.month) << c.tz << " " << c.epoch;
+        EXPECT_EQ(t.tm_mday, c.day) << c.tz << " " << c.epoch;
+        EXPECT_EQ(t.tm_hour, c.hour) << c.tz << " " << c.epoch;
+        EXPECT_EQ(t.tm_min, c.minute) << c.tz << " " << c.epoch;
+        EXPECT_EQ(t.tm_wday, c.weekday) << c.tz << " " << c.epoch;
+        EXPECT_EQ(t.tm_yday, c.yday) << c.tz << " " << c.epoch;
+        EXPECT_EQ(t.tm_isdst, c.dst) << c.tz << " " << c.epoch;
+    }
+    if (saved) setenv("TZ", savedTz.c_str(), 1); else unsetenv("TZ");
+    tzset();
+}
+
 TEST(SeededRandom, SameSeedSameSequence) {
     eng::SeededRandom a(1), b(1), c(2);
     std::vector<uint32_t> sa, sb, sc;
@@ -93,16 +139,17 @@ TEST(SeededRandom, SameSeedSameSequence) {
 
 TEST(Random, Lrand48StaysInItsRangeAndUsesIt) {
     eng::SeededRandom r(7);
-    long low = 0x7fffffff, high = 0;
+    // In 64 bits: long is 32 bits on 32-bit ARM, where 1L << 31 overflows.
+    std::int64_t low = 0x7fffffff, high = 0;
     for (int i = 0; i < 20000; ++i) {
-        long v = r.nextLrand48();
+        std::int64_t v = r.nextLrand48();
         ASSERT_GE(v, 0);
-        ASSERT_LT(v, 1L << 31);
+        ASSERT_LT(v, std::int64_t(1) << 31);
         low = std::min(low, v);
         high = std::max(high, v);
     }
-    EXPECT_LT(low, 1L << 20);
-    EXPECT_GT(high, (1L << 31) - (1L << 20));
+    EXPECT_LT(low, std::int64_t(1) << 20);
+    EXPECT_GT(high, (std::int64_t(1) << 31) - (std::int64_t(1) << 20));
 }
 
 TEST(SystemRandom, CoversBothHalvesOf32Bits) {

@@ -458,6 +458,11 @@ TEST_F(StoreTest, ValuesOutsideTheirTypeReadAsAbsentAndStayInTheFile) {
         bool readable;
         double expected;
     };
+    // A big double that SQL text gives exactly on every processor: 2^992 as a product of 2^62s.
+    // (SQLite scales a decimal exponent such as 1e300 with long double, which is only a double on
+    // 32-bit ARM: there 1e300 does not come out as the double nearest to it.)
+    std::string twoTo992 = "(1 << 62)";
+    for (int i = 1; i < 16; ++i) twoTo992 += " * (1 << 62)";
     const Row rows[] = {
         {"beyond_int", "int", "99999999999", false, 0},
         {"below_int", "int", "-99999999999", false, 0},
@@ -469,7 +474,7 @@ TEST_F(StoreTest, ValuesOutsideTheirTypeReadAsAbsentAndStayInTheFile) {
         {"beyond_float", "float", "1e300", false, 0},
         {"float", "float", "1.5", true, 1.5},
         {"int_as_float", "float", "3", true, 3},
-        {"big_double", "double", "1e300", true, 1e300},
+        {"big_double", "double", twoTo992.c_str(), true, 0x1p992},
     };
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
@@ -653,7 +658,9 @@ TEST_F(StoreTest, KilledWhileMovingAsideTheNextStartFinishesTheMove) {
             if (name.find(".corrupt-") != std::string::npos) asides.push_back(name);
         }
         std::sort(asides.begin(), asides.end());
-        ASSERT_EQ(asides.size(), 3u) << "one set, no marker left";
+        std::string names;
+        for (const std::string& name : asides) names += " " + name;
+        ASSERT_EQ(asides.size(), 3u) << "one set, no marker left:" << names;
         const std::string aside = dir_.file(asides[0]);
         for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(identity(aside + kJournalSuffixes[i]), before[i]) << kJournalSuffixes[i];
         EXPECT_TRUE(store().keys().empty());
