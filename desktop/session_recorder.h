@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 #include "engine/store/UserDefault.h"
 
 namespace desktop {

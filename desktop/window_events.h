@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 #include "tools/drive/script.h"
 
 namespace desktop {

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "engine/actions/Action.h"
-#include "engine/core/Geometry.h"
+#include "engine/core/Action.h"
+#include "engine/math/Geometry.h"
 
 namespace eng {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/actions/Action.h"
-#include "engine/core/Geometry.h"
+#include "engine/core/Action.h"
+#include "engine/math/Geometry.h"
 
 namespace eng {
 

@@ -2,6 +2,7 @@
 // Every file is given twice: `name` as the game asked for it (what recordings show) and `path`,
 // the full path FileUtils found (what a player opens). After shutdown() the next call must open
 // the device again.
+// A new backend starts from the skeleton in engine/backends/template/TemplateBackend.cpp.
 #pragma once
 
 #include <string>

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
 #include "engine/core/Node.h"
+#include "engine/math/TickTime.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 // One finger on the screen, in window points (origin bottom-left, y up).
 #pragma once
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 
 namespace eng {
 

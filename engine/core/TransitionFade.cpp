@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/Action.h"
 #include "engine/core/Director.h"
+#include "engine/math/TickTime.h"
 #include "engine/platform/Renderer.h"
 
 namespace eng {

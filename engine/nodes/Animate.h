@@ -3,8 +3,8 @@
 // replace it meanwhile. On a node that is not a sprite it only takes its time.
 #pragma once
 
-#include "engine/actions/Action.h"
-#include "engine/nodes/Animation.h"
+#include "engine/core/Action.h"
+#include "engine/resources/Animation.h"
 
 namespace eng {
 

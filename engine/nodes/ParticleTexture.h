@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/resources/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace eng {
 

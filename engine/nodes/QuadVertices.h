@@ -2,7 +2,7 @@
 // one textured rectangle (for nodes that batch many rectangles into one draw).
 #pragma once
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 #include "engine/platform/Renderer.h"
 
 namespace eng {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/platform/Renderer.h"
-#include "engine/resources/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/resources/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace eng {
 

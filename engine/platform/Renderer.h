@@ -1,12 +1,13 @@
 // What a backend must offer so that nodes can draw themselves. Every coordinate given to the
 // renderer is in window points (origin bottom-left, y up); the backend maps points to pixels.
+// A new backend starts from the skeleton in engine/backends/template/TemplateBackend.cpp.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/core/Geometry.h"
-#include "engine/resources/Texture.h"
+#include "engine/math/Geometry.h"
+#include "engine/platform/Texture.h"
 
 namespace eng {
 
@@ -70,11 +71,6 @@ public:
     virtual void beginTarget(RenderTarget* target, Color4B clear) = 0;
     virtual void endTarget() = 0;
     virtual bool saveTargetJpeg(RenderTarget* target, const std::string& path) = 0;
-
-    // The drawing context was lost and made again (the app's surface was re-created): make the
-    // render targets and everything the renderer caches on the GPU again. Pictures and texts are
-    // the texture source's (TextureSource::reloadTextures).
-    virtual void restoreContext() {}
 
     // The last finished frame as RGBA rows, top row first; false when the backend has no pixels.
     virtual bool readFrame(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx) = 0;

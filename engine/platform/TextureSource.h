@@ -1,12 +1,13 @@
 // Where pictures and rendered texts come from: SDL2_image/SDL2_ttf in the SDL backend, sizes
 // only in the null backend.
+// A new backend starts from the skeleton in engine/backends/template/TemplateBackend.cpp.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Geometry.h"
-#include "engine/resources/Texture.h"
+#include "engine/math/Geometry.h"
+#include "engine/platform/Texture.h"
 
 namespace eng {
 
@@ -41,9 +42,10 @@ public:
     // A picture made in code: widthPx × heightPx straight-alpha RGBA texels, top row first. Null
     // when the backend cannot make it.
     virtual TexturePtr makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) = 0;
-    // After a lost drawing context: make every texture made here that is still held again, in
-    // place (pictures from their files, texts from their requests). Sources without GPU objects
-    // have nothing to do.
+    // After a lost drawing context (the app's surface was re-created): make again, in place, what
+    // the backend held on the GPU: first its renderer's targets and caches, then every texture
+    // made here that is still held (pictures from their files, texts from their requests).
+    // Backends without GPU objects have nothing to do.
     virtual void reloadTextures() {}
 };
 

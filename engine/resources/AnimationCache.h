@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/nodes/Animation.h"
-#include "engine/resources/Texture.h"
+#include "engine/platform/Texture.h"
+#include "engine/resources/Animation.h"
 
 namespace eng {
 

@@ -1,9 +1,6 @@
 #include "engine/resources/TextureCache.h"
 
-#include "engine/backends/null/NullTextureSource.h"
-#include "engine/core/Director.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Renderer.h"
 #include "engine/resources/FileUtils.h"
 
 namespace eng {
@@ -17,9 +14,18 @@ TextureCache& TextureCache::instance() {
     return cache;
 }
 
-TextureCache::TextureCache() : builtIn_(std::make_unique<NullTextureSource>()), source_(builtIn_.get()) {}
+TextureCache::TextureCache() = default;
 
 TextureCache::~TextureCache() = default;
+
+void TextureCache::setBuiltInSource(std::unique_ptr<TextureSource> source) {
+    if (!source) return;
+    if (source_ == nullptr || source_ == builtIn_.get()) {  // in use: its textures go first
+        textures_.clear();
+        source_ = source.get();
+    }
+    builtIn_ = std::move(source);
+}
 
 void TextureCache::setSource(TextureSource* source) {
     TextureSource* next = source ? source : builtIn_.get();
@@ -80,9 +86,6 @@ size_t TextureCache::removeUnusedTextures() {
     return std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
-void TextureCache::reloadAll() {
-    if (Renderer* renderer = Director::instance().getRenderer()) renderer->restoreContext();
-    source_->reloadTextures();
-}
+void TextureCache::reloadAll() { source_->reloadTextures(); }
 
 }  // namespace eng

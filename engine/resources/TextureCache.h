@@ -12,8 +12,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/platform/Texture.h"
 #include "engine/platform/TextureSource.h"
-#include "engine/resources/Texture.h"
 
 namespace eng {
 
@@ -21,7 +21,11 @@ class TextureCache {
 public:
     static TextureCache& instance();
 
-    // The backend's picture source; null restores the built-in one that reads only sizes.
+    // The source used until a backend sets its own, and again when it sets null. The engine
+    // library installs the null backend's (sizes only, no pixels) as it loads, before any program
+    // runs; the cache itself knows only the TextureSource interface.
+    void setBuiltInSource(std::unique_ptr<TextureSource> source);
+    // The backend's picture source; null restores the built-in one.
     // Changing the source drops every cached texture (they belong to the old backend).
     void setSource(TextureSource* source);
     TextureSource& source();
@@ -37,8 +41,9 @@ public:
     void removeAll();
     // Drops every texture held by the cache alone; returns how many went.
     size_t removeUnusedTextures();
-    // After a lost drawing context: the renderer's targets and caches, then every texture still
-    // held (cached pictures, label texts), are made again in place; the same objects stay valid.
+    // After a lost drawing context: the source's backend makes its renderer's targets and caches,
+    // then every texture still held (cached pictures, label texts), again in place; the same
+    // objects stay valid (TextureSource::reloadTextures).
     void reloadAll();
     size_t size() const { return textures_.size(); }
 
@@ -47,7 +52,7 @@ private:
     ~TextureCache();
 
     std::unique_ptr<TextureSource> builtIn_;
-    TextureSource* source_;
+    TextureSource* source_ = nullptr;
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_set<std::string> reportedMissing_;  // logged once, also after being let go
 };

@@ -12,7 +12,7 @@
 #include <concepts>
 #include <string>
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 #include "game/data/balance_constants.h"
 #include "game/data/balance_keys.h"
 

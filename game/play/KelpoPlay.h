@@ -42,7 +42,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
-#include "engine/resources/Texture.h"
+#include "engine/platform/Texture.h"
 #include "game/data/Kelpo_Data.h"
 #include "game/data/balance_constants.h"
 #include "game/ui/EnemySprite.h"

@@ -5,7 +5,7 @@
 // 1. Rules: rules/tutorial_steps.h. Catches call steps 2 and 3 (catching.cpp).
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Animate.h"
-#include "engine/nodes/Animation.h"
+#include "engine/resources/Animation.h"
 #include "engine/nodes/ControlButton.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Log.h"

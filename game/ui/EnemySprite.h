@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 #include "engine/nodes/Sprite.h"
 
 namespace kelpo {

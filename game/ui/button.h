@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 
 namespace eng {
 class ControlButton;

@@ -1,6 +1,6 @@
 #include "game/ui/nodes.h"
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 #include "engine/nodes/Sprite.h"
 
 namespace kelpo {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/SdlWindow.h"
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 
 namespace eng {
 class Scene;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 #include "tools/drive/options.h"
 
 namespace eng {

@@ -6,11 +6,6 @@
 
 namespace eng {
 
-// Width and height in pixels from a PNG or JPEG header; false for anything else.
-bool readImageSize(const std::string& path, int& widthPx, int& heightPx);
-// The same from a file's bytes already in memory.
-bool readImageSize(const uint8_t* data, size_t size, int& widthPx, int& heightPx);
-
 // The estimated pixel size of a rendered text: every code point advances by a fraction of the
 // font size (wide scripts by a whole em), every line is 1.25 em high.
 Size estimateTextSize(const TextRequest& request);

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 
 namespace eng::sdl {
 

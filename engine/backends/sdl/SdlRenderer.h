@@ -50,10 +50,11 @@ public:
     // A lost drawing context, in three steps. `contextLost` (before the SDL renderer goes) frees
     // what this renderer made and makes every texture of its context forget its SDL objects;
     // `attach` takes the SDL renderer made in its place; `restoreContext` then makes the render
-    // targets again (their pixels are lost: they start transparent) and the state SDL keeps.
+    // targets again (their pixels are lost: they start transparent) and the state SDL keeps
+    // (SdlTextureSource::reloadTextures calls it before it makes its textures again).
     void contextLost();
     void attach(SDL_Renderer* renderer);
-    void restoreContext() override;
+    void restoreContext();
 
     Size windowSizePoints() const override { return window_; }
     void beginFrame(Color4B clear) override;

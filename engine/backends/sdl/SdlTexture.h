@@ -23,7 +23,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "engine/resources/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace eng::sdl {
 

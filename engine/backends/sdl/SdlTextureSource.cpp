@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/null/NullTextureSource.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/ImageSize.h"
 
 namespace eng::sdl {
 
@@ -137,6 +137,7 @@ TexturePtr SdlTextureSource::makeMissingTexture(const std::string& name) {
 
 // After the renderer lost its context: every texture still held is uploaded again in place.
 void SdlTextureSource::reloadTextures() {
+    renderer_.restoreContext();  // the textures are made on its new SDL renderer
     const RenderContextPtr& context = renderer_.context();
     std::vector<SdlTexture*> live(context->textures.begin(), context->textures.end());
     int failed = 0;

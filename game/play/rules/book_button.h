@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 
 namespace kelpo {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 #include "game/play/rules/creature_motion.h"
 
 namespace kelpo {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 #include "game/play/rules/creature_motion.h"  // ScaleStep
 #include "game/play/rules/random_source.h"
 

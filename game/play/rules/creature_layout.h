@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 #include "game/play/rules/random_source.h"
 #include "game/play/rules/spawn_timers.h"
 

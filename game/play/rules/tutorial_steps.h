@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/core/Geometry.h"
+#include "engine/math/Geometry.h"
 #include "game/play/play_tags.h"
 
 namespace kelpo {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/null/NullTextureSource.h"
-#include "engine/nodes/Animation.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/resources/Animation.h"
 #include "engine/resources/AnimationCache.h"
 #include "engine/resources/TextureCache.h"
 #include "engine_fixture.h"

@@ -1,4 +1,4 @@
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 
 #include <algorithm>
 

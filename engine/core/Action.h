@@ -1,22 +1,17 @@
-// Actions: changes of a node over time, advanced by the ActionManager once per tick.
+// Action: the base every action implements, and its two kinds (spread over time, at once). It is
+// part of the core with the ActionManager that runs it for the nodes; the actions themselves
+// (moves, fades, sequences, ...) are built on it in engine/actions.
 //
 // Time is kept in double precision. An action advances only in the action step of a tick (step 2
 // of Director::mainLoop) by that tick's full dt; `step` returns the part of dt the action did not
 // need once it is done, so that composites hand the overshoot to what follows in the same tick.
 #pragma once
 
+#include "engine/math/TickTime.h"
+
 namespace eng {
 
 class Node;
-
-// Accumulated time within 1e-9 s of a duration counts as having reached it, so that 60 steps of
-// 1/60 s end a 1 s action in the 60th tick despite rounding. Durations arrive as float, so the
-// float's own rounding of the duration (half a unit in the last place, 6e-8 of it) is forgiven
-// too: 0.3f is 0.3000000119 and must end with 18 ticks of 1/60 s, as 0.3 s does.
-inline constexpr double kActionTimeEpsilon = 1e-9;
-inline constexpr bool timeReached(double elapsed, double duration) {
-    return elapsed >= duration - (kActionTimeEpsilon + duration * 6e-8);
-}
 
 class Action {
 public:
