@@ -18,7 +18,7 @@
 #include "game/bridge/NativeCodeAst.h"
 #include "game/bridge/NetLauncher.h"
 #include "game/data/save_keys.h"
-#include "game/title/device_language.h"
+#include "game/ui/device_language.h"
 #include "game/title/title_links.h"
 #include "game/ui/button.h"
 #include "game/ui/language.h"

@@ -17,7 +17,7 @@
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
 #include "game/play/tweet_text.h"
-#include "game/title/device_language.h"
+#include "game/ui/device_language.h"
 #include "game/ui/button.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"

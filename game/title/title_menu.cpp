@@ -6,7 +6,7 @@
 #include "game/app/screenshots.h"
 #include "game/bridge/NativeCodeAst.h"
 #include "game/title/Kelpo_Top.h"
-#include "game/title/device_language.h"
+#include "game/ui/device_language.h"
 #include "game/ui/EnemySprite.h"
 #include "game/ui/nodes.h"
 
