@@ -8,11 +8,23 @@ namespace kelpo {
 namespace {
 
 const std::array<Language, 4> kLanguages = {{
-    {1, "ja", "MmStBtnB1100.png", true, 0.04f, true, &kWordsJapanese, &kTextsJapanese},
-    {2, "en", "MmStBtnB1101.png", true, 0.034f, false, &kWordsEnglish, &kTextsEnglish},
-    {3, "zh", "MmStBtnB1102.png", true, 0.04f, false, &kWordsTraditionalChinese, &kTextsTraditionalChinese},
+    {.type = 1, .deviceCode = "ja",
+     .buttonLabel = "MmStBtnB1100.png", .videoButton = true, .bookTextShare = 0.04f,
+     .japaneseNames = true, .words = &kWordsJapanese, .catalogue = &kTextsJapanese,
+     .deviceExitAd = true, .deviceInterstitialEvery = 4, .deviceAdClosePopsBook = false},
+    {.type = 2, .deviceCode = "en",
+     .buttonLabel = "MmStBtnB1101.png", .videoButton = true, .bookTextShare = 0.034f,
+     .japaneseNames = false, .words = &kWordsEnglish, .catalogue = &kTextsEnglish,
+     .deviceExitAd = false, .deviceInterstitialEvery = 3, .deviceAdClosePopsBook = true},
+    {.type = 3, .deviceCode = "zh",
+     .buttonLabel = "MmStBtnB1102.png", .videoButton = true, .bookTextShare = 0.04f,
+     .japaneseNames = false, .words = &kWordsTraditionalChinese, .catalogue = &kTextsTraditionalChinese,
+     .deviceExitAd = false, .deviceInterstitialEvery = 3, .deviceAdClosePopsBook = false},
     // No device code: a Chinese device of any script starts in traditional script.
-    {4, "", "MmStBtnB1103.png", false, 0.04f, false, &kWordsSimplifiedChinese, &kTextsSimplifiedChinese},
+    {.type = 4, .deviceCode = "",
+     .buttonLabel = "MmStBtnB1103.png", .videoButton = false, .bookTextShare = 0.04f,
+     .japaneseNames = false, .words = &kWordsSimplifiedChinese, .catalogue = &kTextsSimplifiedChinese,
+     .deviceExitAd = false, .deviceInterstitialEvery = 3, .deviceAdClosePopsBook = false},
 }};
 
 }  // namespace
@@ -27,7 +39,9 @@ std::size_t languageRow(std::span<const Language> table, int type) {
 
 std::size_t languageRow(int type) { return languageRow(languages(), type); }
 
-const Language& languageFor(std::span<const Language> table, int type) { return table[languageRow(table, type)]; }
+const Language& languageFor(std::span<const Language> table, int type) {
+    return table[languageRow(table, type)];
+}
 
 const Language& languageFor(int type) { return languageFor(languages(), type); }
 

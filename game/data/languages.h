@@ -1,7 +1,8 @@
 // The game's languages as one table, a row each: the type stored under setting_lang_type (and
 // put into the names of pictures with words), the device language code that stands for it, its
-// radio button in the settings, what differs in the picture book, and its words. A new language
-// is a new row with its LanguageTexts and CatalogueTexts; its pictures follow from its type.
+// radio button in the settings, what differs in the picture book, the advertising of a device in
+// that language, and its words. A new language is a new row with its LanguageTexts and
+// CatalogueTexts; its pictures follow from its type.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,11 @@ struct Language {
     bool japaneseNames;               // the catalogue's Japanese dish titles and search words
     const LanguageTexts* words;
     const CatalogueTexts* catalogue;
+    // A device in this language (its deviceLanguageType):
+    bool deviceExitAd;                // the back key offers the exit ad (else the direct finish), and
+                                      //   a review hides the home network's bottom banner
+    int deviceInterstitialEvery;      // the book shows an interstitial every n-th video return
+    bool deviceAdClosePopsBook;       // the book's interstitial, closed, takes the book down
 };
 
 // The shipped languages, in the order of the settings' radio buttons.

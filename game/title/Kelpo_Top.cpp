@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kTag = "Kelpo_Top";
 }
 
-eng::Scene* Kelpo_Top::scene(const kelpo::BalanceTables& balance, std::span<const kelpo::Language> languages) {
+eng::Scene* Kelpo_Top::scene(const kelpo::BalanceTables& balance,
+                             std::span<const kelpo::Language> languages) {
     auto* scene = new eng::Scene();
     auto* layer = new Kelpo_Top();
     layer->balance_ = balance;
@@ -34,7 +35,9 @@ Kelpo_Top::~Kelpo_Top() { eng::NotificationCenter::instance().removeAllObservers
 // The only alert of the title (tag 11) is the notification advice, which needs no answer.
 void Kelpo_Top::RCV_Alert_BTN_TOP(int tag, int btnId) { eng::logDebug(kTag, "RCV_Alert_BTN_TOP tag=%d btn=%d", tag, btnId); }
 
-const kelpo::Language& Kelpo_Top::language() const { return kelpo::languageFor(languages_, settings_.SETTING_LANG_TYPE); }
+const kelpo::Language& Kelpo_Top::language() const {
+    return kelpo::languageFor(languages_, settings_.SETTING_LANG_TYPE);
+}
 
 int Kelpo_Top::get_Language_type_Android() {
     eng::logDebug(kTag, "get_Language_type_Android");

@@ -85,9 +85,10 @@ void Kelpo_Top::Make_CONTENTS_SETT() {
     kelpo::addSprite(this, kelpo::checkOffPicture(lang), kelpo::kTagCheckOff, check, u)
         ->setVisible(st.CHECK_BOX_ON_FLG != 1);
 
-    for (int j = 0; j < int(languages_.size()); ++j)
-        addSwitch(kelpo::kTagLanguageFirst + j, kelpo::languageButtonPosition(f, j), true, st.languageMarks[size_t(j)] == 1,
-                  languages_[size_t(j)].buttonLabel, [this](eng::ControlButton* sender) { ChangeLanguageSetting(sender); });
+    for (size_t j = 0; j < languages_.size(); ++j)
+        addSwitch(kelpo::kTagLanguageFirst + int(j), kelpo::languageButtonPosition(f, int(j)), true,
+                  st.languageMarks[j] == 1, languages_[j].buttonLabel,
+                  [this](eng::ControlButton* sender) { ChangeLanguageSetting(sender); });
 }
 
 void Kelpo_Top::removeSettingsContents() {
@@ -235,7 +236,8 @@ void Kelpo_Top::ChangeLanguageSetting_LATER(int button) {
     kelpo::writeKey(*store_, kelpo::kSettingLangType, st.SETTING_LANG_TYPE);
     store_->flush();
     kelpo::sendSettingEvent("LANG_TYPE", kelpo::languageLabel(st.SETTING_LANG_TYPE));
-    showMarks(kelpo::kTagLanguageFirst + kelpo::kMarkOffset, st.languageMarks.data(), int(st.languageMarks.size()));
+    showMarks(kelpo::kTagLanguageFirst + kelpo::kMarkOffset, st.languageMarks.data(),
+              int(st.languageMarks.size()));
     swapLanguagePictures();
     eng::logDebug(kLog, "language type %d", st.SETTING_LANG_TYPE);
 }

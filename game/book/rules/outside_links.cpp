@@ -34,7 +34,9 @@ const char* houseAdUrl(int index) {
     return kMakerPageUrl;
 }
 
-const AlertTexts& reviewRequestTexts(int languageType) { return languageFor(languageType).words->reviewRequest; }
+const AlertTexts& reviewRequestTexts(int languageType) {
+    return languageFor(languageType).words->reviewRequest;
+}
 
 const AlertTexts& completionReviewTexts(int languageType) {
     return languageFor(languageType).words->completionReview;

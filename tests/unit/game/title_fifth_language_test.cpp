@@ -19,7 +19,11 @@ namespace {
 
 std::vector<kelpo::Language> fiveLanguages() {
     std::vector<kelpo::Language> rows(kelpo::languages().begin(), kelpo::languages().end());
-    rows.push_back({5, "xx", "MmStBtnB1104.png", true, 0.04f, false, &kelpo::kWordsEnglish, &kelpo::kTextsEnglish});
+    kelpo::Language fifth = rows[1];  // English words, pictures by its own type
+    fifth.type = 5;
+    fifth.deviceCode = "xx";
+    fifth.buttonLabel = "MmStBtnB1104.png";
+    rows.push_back(fifth);
     return rows;
 }
 
