@@ -7,14 +7,11 @@
 #include "engine/store/UserDefault.h"
 #include "game/bridge/LocalNotification.h"
 #include "game/data/save_keys.h"
-#include "game/ui/language.h"
+#include "game/data/languages.h"
 
 namespace kelpo {
 
-const char* reminderText(int languageType) {
-    return byLanguage(languageType, "美味しいお魚が沢山集まったよ！", "Many Sea Creatures have gathered!",
-                      "許多海洋生物都聚集！", "许多海洋生物都聚集！");
-}
+const char* reminderText(int languageType) { return languageFor(languageType).words->reminder; }
 
 ReminderInputs readReminderInputs(eng::UserDefault& store) {
     ReminderInputs in;

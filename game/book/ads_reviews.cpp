@@ -18,7 +18,7 @@
 #include "game/bridge/NativeCodeAst.h"
 #include "game/bridge/NetLauncher.h"
 #include "game/data/save_keys.h"
-#include "game/title/device_language.h"
+#include "game/ui/device_language.h"
 #include "game/title/title_links.h"
 #include "game/ui/button.h"
 #include "game/ui/language.h"
@@ -143,7 +143,8 @@ void KelpoZukan::Adfpop_close3() {
     eng::logDebug(kTag, "Adfpop_close3");
     if (!store_) return;
     settings_.LANG_MACHINE_TYPE = kelpo::deviceLanguageType();
-    if (settings_.LANG_MACHINE_TYPE != 2 || settings_.reviewMode != 0) return;
+    const bool pops = kelpo::languageFor(settings_.LANG_MACHINE_TYPE).deviceAdClosePopsBook;
+    if (!pops || settings_.reviewMode != 0) return;
     // The host learns that no ad is open also when the book is already leaving; only the pop is
     // not repeated (a second pop would take the aquarium too).
     kelpo::writeKey(*store_, kelpo::kNowAndroiPopAdFlg, 0);

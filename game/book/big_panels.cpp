@@ -10,6 +10,7 @@
 #include "game/book/book_actions.h"
 #include "game/book/zukan_tags.h"
 #include "game/data/save_keys.h"
+#include "game/data/languages.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
 
@@ -88,7 +89,8 @@ void KelpoZukan::MakeContents_on_board_BIG(eng::Sprite* panel, int i) {
     mark->setOpacity(creatures_.newState[k] == kelpo::kNewUnseen ? 255 : 0);
     mark->runAction(kelpo::bounceForever(markScale, markScale, 1.3f, 0.9f, 2.0f));
 
-    const float textSize = lang == 2 ? 0.034f * w : 0.04f * w;
+    const kelpo::Language& language = kelpo::languageFor(lang);
+    const float textSize = language.bookTextShare * w;
     const std::string description = caught ? catalogue_->GET_EXPLAIN(i) : std::string("\u3000???\n");
     auto* text = new eng::Label(description, kFont, textSize, {0, 0}, eng::TextAlign::Left);
     text->setMaxWidth(kDescriptionMaxWidth * w);
@@ -102,7 +104,7 @@ void KelpoZukan::MakeContents_on_board_BIG(eng::Sprite* panel, int i) {
                      {0.5f * w, -0.2f * 0.21f * w * 84 / 124}, 0.21f * w / 124);
 
     if (caught && kelpo::readKey(*store_, kelpo::kAllreadyTapCoin) == 0) {
-        const char* hint = kelpo::byLanguage(lang, "タップで調理！", "Cooking by tapping", "烹飪通過點擊", "烹饪通过点击");
+        const char* hint = language.words->cookingHint;
         auto* label = new eng::Label(hint, kFont, textSize, {0, 0}, eng::TextAlign::Center);
         label->setMaxWidth(kCookingHintMaxWidth * w, eng::TextFit::Shrink);
         label->setColor({255, 0, 0});

@@ -8,6 +8,7 @@
 #include "game/data/save_keys.h"
 #include "game/book/KelpoZukan.h"
 #include "game/book/book_actions.h"
+#include "game/book/rules/outside_links.h"
 #include "game/book/zukan_tags.h"
 #include "game/ui/EnemySprite.h"
 #include "game/ui/button.h"
@@ -55,7 +56,7 @@ void KelpoZukan::MakeBIGBackPlayBTN() {
     const std::string back = kelpo::languagePicture("ZkBack%d000.png", lang);
     kelpo::addSprite(this, back, kelpo::kZkTagBack, l.backPicture, l.backScale);
     addGreyTwin(this, back, kelpo::kZkTagBackGrey, l.backPicture, l.backScale);
-    if (lang == 4) return;  // no video button in simplified Chinese
+    if (!kelpo::showsVideoButton(lang)) return;
     const std::string video = kelpo::languagePicture("ZkYoutube_miru_%d000.png", lang);
     kelpo::addSprite(this, video, kelpo::kZkTagVideo, l.videoPicture, l.backScale)->setOpacity(0);
     addGreyTwin(this, video, kelpo::kZkTagVideoGrey, l.videoPicture, l.backScale);
@@ -137,7 +138,7 @@ void KelpoZukan::MakeHitAreas() {
     const kelpo::BookLayout& l = layout_;
     touch_.areas.clear();
     addHitArea(kelpo::kZkHitBack, l.backHitCentre, l.backHit);
-    if (settings_.SETTING_LANG_TYPE != 4) addHitArea(kelpo::TAG_YOUTUBE_BIG_BTN, l.videoPicture, l.videoHit);
+    if (kelpo::showsVideoButton(settings_.SETTING_LANG_TYPE)) addHitArea(kelpo::TAG_YOUTUBE_BIG_BTN, l.videoPicture, l.videoHit);
     for (int k = 0; k < kelpo::kBookCellsPerPage; ++k)
         addHitArea(kelpo::kZkHitCellFirst + k, {l.cellX[size_t(k)], l.cellCentreY[size_t(k)]}, {l.f, l.h});
     addHitArea(kelpo::kZkHitLeftArrow, l.leftArrow, l.arrowHit);

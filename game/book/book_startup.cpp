@@ -8,7 +8,7 @@
 #include "game/book/KelpoZukan.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/data/save_keys.h"
-#include "game/title/device_language.h"
+#include "game/ui/device_language.h"
 
 namespace {
 constexpr const char* kLog = "book";

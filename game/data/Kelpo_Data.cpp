@@ -4,21 +4,11 @@
 
 #include "engine/platform/Log.h"
 #include "game/data/catalogue_content.h"
-#include "game/data/text_language.h"
+#include "game/data/languages.h"
 
 namespace {
 
 constexpr const char* kLogTag = "Kelpo_Data";
-
-const kelpo::CatalogueTexts& textsFor(int langType) {
-    switch (kelpo::textLanguageFor(langType)) {
-        case kelpo::TextLanguage::Japanese: return kelpo::kTextsJapanese;
-        case kelpo::TextLanguage::English: return kelpo::kTextsEnglish;
-        case kelpo::TextLanguage::TraditionalChinese: return kelpo::kTextsTraditionalChinese;
-        case kelpo::TextLanguage::SimplifiedChinese: break;
-    }
-    return kelpo::kTextsSimplifiedChinese;
-}
 
 std::string pictureName(const char* key, const char* suffix) {
     return std::string("ALL_FISH_BASE_") + key + suffix + ".png";
@@ -45,18 +35,18 @@ void Kelpo_Data::Init_Name_Array() {
 
 void Kelpo_Data::Init_Name_Array_EXP(int langType) {
     explains_.clear();
-    for (const kelpo::CreatureTexts& texts : textsFor(langType))
+    for (const kelpo::CreatureTexts& texts : *kelpo::languageFor(langType).catalogue)
         explains_.push_back(texts.description);
     eng::logDebug(kLogTag, "descriptions filled for language type %d", langType);
 }
 
 void Kelpo_Data::Init_Name_Array_EXP_BIG(int langType) {
-    const kelpo::CatalogueTexts& texts = textsFor(langType);
-    const bool japanese = kelpo::textLanguageFor(langType) == kelpo::TextLanguage::Japanese;
+    const kelpo::Language& language = kelpo::languageFor(langType);
+    const kelpo::CatalogueTexts& texts = *language.catalogue;
     dishCaptions_.clear();
     for (int i = 0; i < kelpo::kCreatureCount; ++i) {
         const kelpo::CreatureEntry& creature = kelpo::kCreatureEntries[i];
-        const char* title = japanese ? creature.dishJapanese : creature.dishRomanised;
+        const char* title = language.japaneseNames ? creature.dishJapanese : creature.dishRomanised;
         dishCaptions_.push_back(std::string("【") + title + "】\n" + texts[i].dishRemark);
     }
     eng::logDebug(kLogTag, "dish captions filled for language type %d", langType);
@@ -64,8 +54,9 @@ void Kelpo_Data::Init_Name_Array_EXP_BIG(int langType) {
 
 void Kelpo_Data::Init_Youtube_Array(int langType) {
     searchWords_.clear();
+    const bool japanese = kelpo::languageFor(langType).japaneseNames;
     for (const kelpo::CreatureEntry& creature : kelpo::kCreatureEntries)
-        searchWords_.push_back(langType == 1 ? creature.searchJapanese : creature.searchEnglish);
+        searchWords_.push_back(japanese ? creature.searchJapanese : creature.searchEnglish);
     eng::logDebug(kLogTag, "video search words filled for language type %d", langType);
 }
 

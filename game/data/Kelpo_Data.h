@@ -12,11 +12,11 @@ public:
 
     // Front, dish and reverse-face picture names.
     void Init_Name_Array();
-    // Descriptions and dish captions: 1 Japanese, 2 English, 3 traditional Chinese, any other
-    // value simplified Chinese.
+    // Descriptions and dish captions of a language type's row (game/data/languages.h; any other
+    // value simplified Chinese).
     void Init_Name_Array_EXP(int langType);
     void Init_Name_Array_EXP_BIG(int langType);
-    // Video search words: Japanese for 1, English for every other language type.
+    // Video search words: Japanese for a language with Japanese names, else English.
     void Init_Youtube_Array(int langType);
 
     // Each getter returns the entry of its list, valid while this object lives. An index the list

@@ -17,7 +17,7 @@
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
 #include "game/play/tweet_text.h"
-#include "game/title/device_language.h"
+#include "game/ui/device_language.h"
 #include "game/ui/button.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
@@ -246,6 +246,6 @@ int KelpoPlay::get_Language_type_Android() { return deviceLanguageType(); }
 
 void KelpoPlay::onKeyBack() {
     if (mode_.TUTORIAL_MODE_FLG == 1) return;
-    if (get_Language_type_Android() == 1) AstExt::NativeCodeAst::showExitAID();
+    if (languageFor(get_Language_type_Android()).deviceExitAd) AstExt::NativeCodeAst::showExitAID();
     else AstExt::NativeCodeAst::showDirectTapFinish();
 }

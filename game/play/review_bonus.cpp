@@ -7,6 +7,7 @@
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/bridge/NativeCodeAst.h"
 #include "game/bridge/NetLauncher.h"
+#include "game/data/languages.h"
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
@@ -14,10 +15,6 @@
 
 using namespace kelpo;
 using namespace kelpo::play;
-
-namespace {
-constexpr int kDeviceJapanese = 1;
-}  // namespace
 
 void KelpoPlay::GO_APP_URL_JUMP() {
     NativeExt::GoogleAnalytics_IF::sendEvent_IF("SNS_REVIEW", "REVIEW", "URL_JUMP", 1);
@@ -50,7 +47,7 @@ void KelpoPlay::Android_Check_Already_Review() {
     writeKey(store(), kNowOnReviewingFlg, 1);
     store().flush();
     AstExt::NativeCodeAst::hideAst();
-    if (get_Language_type_Android() == kDeviceJapanese) AstExt::NativeCodeAst::hideAdfuri_btm();
+    if (languageFor(get_Language_type_Android()).deviceExitAd) AstExt::NativeCodeAst::hideAdfuri_btm();
     else AstExt::NativeCodeAst::hideAdmob_btm();
     writeKey(store(), kAdfuriPopSkipFlg, 1);
     store().flush();

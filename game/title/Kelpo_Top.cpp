@@ -5,17 +5,20 @@
 #include "engine/store/UserDefault.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/data/balance_tables.h"
-#include "game/title/device_language.h"
+#include "game/ui/device_language.h"
 #include "game/app/reminder.h"
 
 namespace {
 constexpr const char* kTag = "Kelpo_Top";
 }
 
-eng::Scene* Kelpo_Top::scene(const kelpo::BalanceTables& balance) {
+eng::Scene* Kelpo_Top::scene(const kelpo::BalanceTables& balance,
+                             std::span<const kelpo::Language> languages) {
     auto* scene = new eng::Scene();
     auto* layer = new Kelpo_Top();
     layer->balance_ = balance;
+    layer->languages_ = languages;
+    layer->settings_.languageMarks.assign(languages.size(), 0);
     layer->init();  // a layer that could not start still shows what it built
     scene->addChild(layer);
     NativeExt::GoogleAnalytics_IF::sendAppView_IF("TitleScene");
@@ -23,6 +26,7 @@ eng::Scene* Kelpo_Top::scene(const kelpo::BalanceTables& balance) {
 }
 
 Kelpo_Top::Kelpo_Top() {
+    settings_.languageMarks.assign(languages_.size(), 0);
     eng::NotificationCenter::instance().addObserver(this, "Game_End", [this] { game_end(); });
 }
 
@@ -30,6 +34,10 @@ Kelpo_Top::~Kelpo_Top() { eng::NotificationCenter::instance().removeAllObservers
 
 // The only alert of the title (tag 11) is the notification advice, which needs no answer.
 void Kelpo_Top::RCV_Alert_BTN_TOP(int tag, int btnId) { eng::logDebug(kTag, "RCV_Alert_BTN_TOP tag=%d btn=%d", tag, btnId); }
+
+const kelpo::Language& Kelpo_Top::language() const {
+    return kelpo::languageFor(languages_, settings_.SETTING_LANG_TYPE);
+}
 
 int Kelpo_Top::get_Language_type_Android() {
     eng::logDebug(kTag, "get_Language_type_Android");

@@ -11,16 +11,19 @@
 //   title_iris.cpp ....... the iris wipes, the push of the aquarium and the return from it
 //   title_sound.cpp ...... music and effects behind their switches
 // State: title_state.h; tags: title_tags.h; pure rules (no nodes): menu_hit_areas, settings_layout,
-// credits_layout, splash_choice, startup_writes, title_creatures, device_language, analytics_labels.
+// credits_layout, splash_choice, startup_writes, title_creatures, analytics_labels; the device's
+// language: game/ui/device_language.
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "game/data/Kelpo_Data.h"
 #include "game/data/balance_tables.h"
+#include "game/data/languages.h"
 #include "game/title/title_state.h"
 
 namespace eng {
@@ -35,8 +38,10 @@ struct IntKey;
 class Kelpo_Top : public eng::Layer {
 public:
     // A new scene holding exactly one Kelpo_Top; reports the "TitleScene" screen view. The title
-    // writes `balance` into the store at its start (the built-in tables unless a caller tunes them).
-    static eng::Scene* scene(const kelpo::BalanceTables& balance = kelpo::BalanceTables{});
+    // writes `balance` into the store at its start (the built-in tables unless a caller tunes them)
+    // and offers `languages` in its settings (the game's own unless a caller adds one).
+    static eng::Scene* scene(const kelpo::BalanceTables& balance = kelpo::BalanceTables{},
+                             std::span<const kelpo::Language> languages = kelpo::languages());
 
     const char* typeName() const override { return "Kelpo_Top"; }
 
@@ -154,6 +159,7 @@ private:
     bool setOnOffSwitch(int& flag, int value, const kelpo::IntKey& key, int pressedTag, int otherTag);
     void EFFECT_BG_BORDER();
     void swapLanguagePictures();
+    const kelpo::Language& language() const;  // the row of the setting, by the damaged-type rule
     // -- Iris and return (title_iris.cpp) --------------------------------------------------------
     void GO_ANA_SMALL_ANIMATION();
     void GO_ANA_BIG_ANIMATION();
@@ -164,6 +170,7 @@ private:
 
     eng::UserDefault* store_ = nullptr;
     kelpo::BalanceTables balance_;  // the tables CALC_ and SET_SYSTEM_PARAMETER write
+    std::span<const kelpo::Language> languages_ = kelpo::languages();  // the settings' radio buttons
     kelpo::TitleScreen screen_;
     kelpo::TitleMenu menu_;
     kelpo::TitleSettings settings_;

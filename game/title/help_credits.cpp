@@ -20,7 +20,7 @@ constexpr eng::Color3B kCreditTextColour{145, 124, 124};
 void Kelpo_Top::Make_CONTENTS_HELP() {
     kelpo::sendSettingEvent("POP_OPEN", "HELP");
     const kelpo::PanelFrame f = kelpo::panelFrame(screen_.width, screen_.height);
-    kelpo::addSprite(this, kelpo::helpPicture(settings_.SETTING_LANG_TYPE), kelpo::kTagHelpPicture,
+    kelpo::addSprite(this, kelpo::helpPicture(language()), kelpo::kTagHelpPicture,
                      kelpo::panelContentPosition(f), f.u);
 }
 
@@ -31,7 +31,7 @@ void Kelpo_Top::Make_CONTENTS_VTRL() {
     const kelpo::PanelFrame f = kelpo::panelFrame(screen_.width, screen_.height);
     const float u = f.u;
 
-    kelpo::addSprite(this, kelpo::creditsPicture(settings_.SETTING_LANG_TYPE), kelpo::kTagCreditsPicture,
+    kelpo::addSprite(this, kelpo::creditsPicture(language()), kelpo::kTagCreditsPicture,
                      kelpo::panelContentPosition(f), u);
 
     kelpo::ButtonDef maker;

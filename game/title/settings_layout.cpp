@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/title/device_language.h"
 #include "game/title/menu_hit_areas.h"
+#include "game/ui/language.h"
 
 namespace kelpo {
 
@@ -59,18 +59,10 @@ eng::Vec2 panelContentPosition(const PanelFrame& f) {
     return {0.5f * f.width, f.top + 0.5f * f.H};
 }
 
-const char* settingsBackgroundPicture(int lang) {
-    return byLanguage(lang, "MmStBg1000.png", "MmStBg2000.png", "MmStBg3000.png", "MmStBg4000.png");
-}
-const char* closeButtonPicture(int lang) {
-    return byLanguage(lang, "MmClose1000.png", "MmClose2000.png", "MmClose3000.png", "MmClose4000.png");
-}
-const char* helpPicture(int lang) {
-    return byLanguage(lang, "MmHpBg1000.png", "MmHpBg2000.png", "MmHpBg3000.png", "MmHpBg4000.png");
-}
-const char* creditsPicture(int lang) {
-    return byLanguage(lang, "MmCrBg1000.png", "MmCrBg2000.png", "MmCrBg3000.png", "MmCrBg4000.png");
-}
+std::string settingsBackgroundPicture(const Language& l) { return languagePicture("MmStBg%d000.png", l.type); }
+std::string closeButtonPicture(const Language& l) { return languagePicture("MmClose%d000.png", l.type); }
+std::string helpPicture(const Language& l) { return languagePicture("MmHpBg%d000.png", l.type); }
+std::string creditsPicture(const Language& l) { return languagePicture("MmCrBg%d000.png", l.type); }
 
 std::string onLabelPicture(int lang) { return languagePicture("MmStBtnA%d100.png", lang); }
 std::string offLabelPicture(int lang) { return languagePicture("MmStBtnA%d101.png", lang); }
@@ -87,6 +79,5 @@ std::string timeUnitPicture(int index, int lang) {
 
 std::string checkOnPicture(int lang) { return languagePicture("MmStBtnC%d000.png", lang); }
 std::string checkOffPicture(int lang) { return languagePicture("MmStBtnC%d001.png", lang); }
-std::string languageLabelPicture(int button) { return numberedName("MmStBtnB110%d.png", button); }
 
 }  // namespace kelpo

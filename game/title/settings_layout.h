@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/math/Geometry.h"
+#include "game/data/languages.h"
 
 namespace kelpo {
 
@@ -35,17 +36,18 @@ eng::Vec2 checkBoxPosition(const PanelFrame& f);  // right of OFF, not truncated
 eng::Vec2 languageButtonPosition(const PanelFrame& f, int button);
 eng::Vec2 panelContentPosition(const PanelFrame& f);  // centre of the panel pictures
 
+// -- Pictures of a language (its row: a damaged type has taken the fourth) ------------------------
+std::string settingsBackgroundPicture(const Language& language);
+std::string closeButtonPicture(const Language& language);
+std::string helpPicture(const Language& language);
+std::string creditsPicture(const Language& language);
+
 // -- Pictures (language type `lang`; damaged types give names without a picture) -----------------
-const char* settingsBackgroundPicture(int lang);
-const char* closeButtonPicture(int lang);
-const char* helpPicture(int lang);
-const char* creditsPicture(int lang);
 std::string onLabelPicture(int lang);
 std::string offLabelPicture(int lang);
 std::string timeNumberPicture(int index, int lang);
 std::string timeUnitPicture(int index, int lang);  // empty for OFF
 std::string checkOnPicture(int lang);              // shown while the reminder is silent
 std::string checkOffPicture(int lang);
-std::string languageLabelPicture(int button);
 
 }  // namespace kelpo

@@ -19,19 +19,8 @@ namespace {
 constexpr const char* kLog = "title";
 constexpr int kOnOffCount = 4;  // music on, off, sound on, off
 
-// Advice for a player whose device does not allow the app's notifications; an alert of the
-// title's own (tag 11) that needs no answer.
-struct NotificationAdvice {
-    const char *title, *message;
-};
-NotificationAdvice notificationAdvice(int lang) {
-    return kelpo::byLanguage<NotificationAdvice>(
-        lang, {"通知設定", "端末の設定でこのアプリの通知を許可してください。"},
-        {"Notifications", "Please allow notifications for this app in the device settings."},
-        {"通知設定", "請在裝置設定中允許此應用程式的通知。"},
-        {"通知设置", "请在设备设置中允许此应用的通知。"});
-}
-
+// The advice for a player whose device does not allow the app's notifications is an alert of the
+// title's own that needs no answer.
 constexpr int kTitleAlertTag = 11;
 
 }  // namespace
@@ -61,7 +50,7 @@ void Kelpo_Top::Make_CONTENTS_SETT() {
     const int lang = st.SETTING_LANG_TYPE;
     const float u = f.u;
 
-    kelpo::addSprite(this, kelpo::settingsBackgroundPicture(lang), kelpo::kTagSettingsPicture,
+    kelpo::addSprite(this, kelpo::settingsBackgroundPicture(language()), kelpo::kTagSettingsPicture,
                      kelpo::panelContentPosition(f), u);
 
     using S = kelpo::OnOffSwitch;
@@ -96,9 +85,10 @@ void Kelpo_Top::Make_CONTENTS_SETT() {
     kelpo::addSprite(this, kelpo::checkOffPicture(lang), kelpo::kTagCheckOff, check, u)
         ->setVisible(st.CHECK_BOX_ON_FLG != 1);
 
-    for (int j = 0; j < st.languageButtonCount; ++j)
-        addSwitch(kelpo::kTagLanguageFirst + j, kelpo::languageButtonPosition(f, j), true, st.languageMarks[j] == 1,
-                  kelpo::languageLabelPicture(j), [this](eng::ControlButton* sender) { ChangeLanguageSetting(sender); });
+    for (size_t j = 0; j < languages_.size(); ++j)
+        addSwitch(kelpo::kTagLanguageFirst + int(j), kelpo::languageButtonPosition(f, int(j)), true,
+                  st.languageMarks[j] == 1, languages_[j].buttonLabel,
+                  [this](eng::ControlButton* sender) { ChangeLanguageSetting(sender); });
 }
 
 void Kelpo_Top::removeSettingsContents() {
@@ -110,7 +100,7 @@ void Kelpo_Top::removeSettingsContents() {
     for (int i = 0; i < settings_.timeButtonCount; ++i) removeSwitch(kelpo::kTagTimeFirst + i);
     for (int i = 0; i < kelpo::kReminderOffIndex; ++i) kelpo::removeChildIfPresent(this, kelpo::kTagTimeUnitFirst + i);
     for (int tag : {kelpo::kTagCheckButton, kelpo::kTagCheckOn, kelpo::kTagCheckOff}) kelpo::removeChildIfPresent(this, tag);
-    for (int j = 0; j < settings_.languageButtonCount; ++j) removeSwitch(kelpo::kTagLanguageFirst + j);
+    for (int j = 0; j < int(languages_.size()); ++j) removeSwitch(kelpo::kTagLanguageFirst + j);
 }
 
 void Kelpo_Top::showMarks(int firstTag, const int* marks, int count) {
@@ -187,9 +177,9 @@ void Kelpo_Top::ChangeLocalPushInfo(eng::ControlButton* sender) {
     if (i < 0 || i >= st.timeButtonCount) return;
     if (st.timeMarks[i] == 1 || menu_.effectLock == 1) return;
     if (kelpo::readKey(*store_, kelpo::kLocalNotiOnOffFlg) == 0) {
-        const NotificationAdvice advice = notificationAdvice(st.SETTING_LANG_TYPE);
-        AstExt::NativeCodeAst::Android_ALERT_SEND_IF(kTitleAlertTag, advice.title, advice.message, "OK", "NONE",
-                                                    "NONE");
+        const kelpo::LanguageTexts& words = *language().words;
+        AstExt::NativeCodeAst::Android_ALERT_SEND_IF(kTitleAlertTag, words.adviceTitle, words.adviceMessage, "OK",
+                                                    "NONE", "NONE");
         return;
     }
     st.timeMarks.fill(0);
@@ -207,8 +197,8 @@ void Kelpo_Top::ChangeLocalPushInfo(eng::ControlButton* sender) {
 
 void Kelpo_Top::ChangeLanguageSetting(eng::ControlButton* sender) {
     const int j = sender ? sender->getTag() - kelpo::kTagLanguageFirst : -1;
-    if (j < 0 || j >= settings_.languageButtonCount) return;
-    if (menu_.effectLock == 1 || settings_.languageMarks[j] == 1) return;
+    if (j < 0 || j >= int(settings_.languageMarks.size())) return;
+    if (menu_.effectLock == 1 || settings_.languageMarks[size_t(j)] == 1) return;
     menu_.effectLock = 1;
     EFFECT_BG_BORDER();
     playEffect("button16.mp3");
@@ -239,14 +229,15 @@ void Kelpo_Top::EFFECT_BG_BORDER() {
 
 void Kelpo_Top::ChangeLanguageSetting_LATER(int button) {
     kelpo::TitleSettings& st = settings_;
-    if (button < 0 || button >= st.languageButtonCount || st.languageMarks[button] == 1) return;
-    st.languageMarks.fill(0);
-    st.languageMarks[button] = 1;
-    st.SETTING_LANG_TYPE = button + 1;
+    if (button < 0 || button >= int(st.languageMarks.size()) || st.languageMarks[size_t(button)] == 1) return;
+    st.languageMarks.assign(st.languageMarks.size(), 0);
+    st.languageMarks[size_t(button)] = 1;
+    st.SETTING_LANG_TYPE = languages_[size_t(button)].type;
     kelpo::writeKey(*store_, kelpo::kSettingLangType, st.SETTING_LANG_TYPE);
     store_->flush();
     kelpo::sendSettingEvent("LANG_TYPE", kelpo::languageLabel(st.SETTING_LANG_TYPE));
-    showMarks(kelpo::kTagLanguageFirst + kelpo::kMarkOffset, st.languageMarks.data(), st.languageButtonCount);
+    showMarks(kelpo::kTagLanguageFirst + kelpo::kMarkOffset, st.languageMarks.data(),
+              int(st.languageMarks.size()));
     swapLanguagePictures();
     eng::logDebug(kLog, "language type %d", st.SETTING_LANG_TYPE);
 }
@@ -257,7 +248,7 @@ void Kelpo_Top::swapLanguagePictures() {
         int tag;
         std::string picture;
     } swaps[] = {
-        {kelpo::kTagSettingsPicture, kelpo::settingsBackgroundPicture(lang)},
+        {kelpo::kTagSettingsPicture, kelpo::settingsBackgroundPicture(language())},
         {kelpo::kTagCheckOn, kelpo::checkOnPicture(lang)},
         {kelpo::kTagCheckOff, kelpo::checkOffPicture(lang)},
         {kelpo::kTagMusicOn + kelpo::kLabelOffset, kelpo::onLabelPicture(lang)},

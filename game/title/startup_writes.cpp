@@ -4,7 +4,7 @@
 #include "engine/store/UserDefault.h"
 #include "game/data/save_keys.h"
 #include "game/title/analytics_labels.h"
-#include "game/title/device_language.h"
+#include "game/ui/device_language.h"
 
 namespace kelpo {
 

@@ -1,6 +1,6 @@
 #include "game/title/title_links.h"
 
-#include "game/ui/language.h"
+#include "game/data/languages.h"
 
 namespace kelpo {
 
@@ -41,10 +41,7 @@ const std::array<const char*, kMakerAppCount>& makerAppPageUrls() {
 const char* const kTweetAndroidStoreUrl = "https://example.org/kelpo-android";
 const char* const kTweetIphoneStoreUrl = "https://example.org/kelpo-iphone";
 
-const char* tweetTitleLine(int languageType) {
-    return byLanguage(languageType, "Vantorelシリーズ「Kelpoアクアリウム」", "Kelpo Aquarium",
-                      "Vantorel系列「Kelpo水族館」", "Vantorel系列「Kelpo水族馆」");
-}
+const char* tweetTitleLine(int languageType) { return languageFor(languageType).words->tweetTitle; }
 
 const char* const kTweetAppStorePageUrl = "https://play.google.com/store/apps/details?id=com.twitter.android";
 

@@ -6,7 +6,7 @@
 #include "game/app/screenshots.h"
 #include "game/bridge/NativeCodeAst.h"
 #include "game/title/Kelpo_Top.h"
-#include "game/title/device_language.h"
+#include "game/ui/device_language.h"
 #include "game/ui/EnemySprite.h"
 #include "game/ui/nodes.h"
 
@@ -72,7 +72,7 @@ void Kelpo_Top::onTouchCancelled(eng::Touch& touch) { (void)touch; }
 void Kelpo_Top::onKeyBack() {
     if (start_.PLAY_START_FLG == 1) return;
     // The device's language decides, not the game's setting.
-    if (get_Language_type_Android() == 1) AstExt::NativeCodeAst::showExitAID();
+    if (kelpo::languageFor(get_Language_type_Android()).deviceExitAd) AstExt::NativeCodeAst::showExitAID();
     else AstExt::NativeCodeAst::showDirectTapFinish();
 }
 

@@ -54,7 +54,7 @@ void Kelpo_Top::MakeCloseButton(int panel) {
     if (!row) return;
     const kelpo::PanelFrame f = kelpo::panelFrame(screen_.width, screen_.height);
     kelpo::ButtonDef def;
-    def.picture = kelpo::closeButtonPicture(settings_.SETTING_LANG_TYPE);
+    def.picture = kelpo::closeButtonPicture(language());
     def.size = {120, 56};
     def.position = {0.5f * screen_.width, f.top + 56 * f.u};
     def.scale = {f.u, f.u};

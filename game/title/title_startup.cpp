@@ -6,7 +6,7 @@
 #include "engine/store/UserDefault.h"
 #include "game/title/Kelpo_Top.h"
 #include "game/title/analytics_labels.h"
-#include "game/title/device_language.h"
+#include "game/ui/device_language.h"
 #include "game/title/settings_layout.h"
 #include "game/title/splash_choice.h"
 #include "game/title/startup_writes.h"
@@ -80,8 +80,8 @@ void Kelpo_Top::MAKE_READ_USERDEFAULT_DATA() {
 }
 
 void Kelpo_Top::Set_SETTING_LANG_TYPE_TBL() {
-    settings_.languageMarks.fill(0);
-    settings_.languageMarks[kelpo::languageButtonFor(settings_.SETTING_LANG_TYPE)] = 1;
+    settings_.languageMarks.assign(languages_.size(), 0);
+    settings_.languageMarks[size_t(kelpo::languageButtonFor(languages_, settings_.SETTING_LANG_TYPE))] = 1;
 }
 
 void Kelpo_Top::StartTouchBlink() {

@@ -37,13 +37,12 @@ struct TitleSettings {
     int soundFlag = 1;                   // sound_on_flg
     int musicFlag = 1;                   // bgm_on_flg
     int CHECK_BOX_ON_FLG = 0;            // check_box_on_flg: 1 = the reminder is silent
-    int SETTING_LANG_TYPE = 2;           // setting_lang_type, 1..4
-    std::array<int, 4> languageMarks{};  // exactly one is 1
+    int SETTING_LANG_TYPE = 2;           // setting_lang_type: a language's type
+    std::vector<int> languageMarks;      // one per language row; exactly one is 1
     int reminderMinutes = 30;            // push_local_time; -1 = off
     std::array<int, kTimeButtonCount> timeMarks{};  // exactly one is 1
     int notificationFlag = 1;            // LOCAL_NOTI_ON_OFF_FLG
     int timeButtonCount = kTimeButtonCount;
-    int languageButtonCount = 4;
 };
 
 // The start of play and the return from the aquarium.

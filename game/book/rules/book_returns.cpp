@@ -1,5 +1,7 @@
 #include "game/book/rules/book_returns.h"
 
+#include "game/data/languages.h"
+
 namespace kelpo {
 
 ReturnOutcome judgeReturn(const ReturnInput& in) {
@@ -7,7 +9,7 @@ ReturnOutcome judgeReturn(const ReturnInput& in) {
     out.nextCount = in.count;
     if (in.storedView == 0 || in.allClear == 1) return out;
     const int n = in.count;
-    const int every = in.deviceLanguageType == 1 ? 4 : 3;
+    const int every = languageFor(in.deviceLanguageType).deviceInterstitialEvery;
     out.counted = true;
     out.reviewRequest = n != 0 && n % kReviewEveryReturns == 0 && in.reviewAccepted == 0;
     out.interstitial = !out.reviewRequest && n != 0 && n % every == 0;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/data/language_texts.h"
+
 namespace kelpo {
 
 inline constexpr int kReviewAlertTag = 1;
@@ -16,6 +18,10 @@ int nextQueryIndex(int index);
 // The search query for a creature's video search word, by language type and query index.
 std::string videoQuery(int languageType, int queryIndex, const std::string& word);
 
+// The video button and its hit area: every language's but one without video search. A type no
+// language holds keeps them (its pictures are the missing-picture stand-ins).
+bool showsVideoButton(int languageType);
+
 // House ads: 2 banners in review mode, else 7; the index moves on before each use.
 int houseAdCount(int reviewMode);
 int nextHouseAdIndex(int index, int count);
@@ -25,13 +31,6 @@ const char* houseAdUrl(int index);
 inline constexpr const char* kVideoAppStoreUrl =
     "https://play.google.com/store/apps/details?id=com.google.android.youtube";
 
-struct AlertTexts {
-    const char* title;
-    const char* message;
-    const char* button1;
-    const char* button2;
-    const char* button3;
-};
 const AlertTexts& reviewRequestTexts(int languageType);
 const AlertTexts& completionReviewTexts(int languageType);
 const AlertTexts& videoNoticeTexts(int languageType);

@@ -1,9 +1,7 @@
 #include "game/play/rules/daily_tweet.h"
 
-#include <array>
-
 #include "game/app/screenshots.h"
-#include "game/data/text_language.h"
+#include "game/data/languages.h"
 
 namespace kelpo {
 
@@ -24,23 +22,8 @@ bool offersTweetBonus(int todaySent, int speedLevel, int rarityLevel, int allCle
     return todaySent == 0 && !atTopMainLevel(speedLevel, rarityLevel) && allClear != 1;
 }
 
-namespace {
-
-const std::array<AlertTexts, 4> kOfferTexts = {{
-    {"☆Twitterシェアボーナス☆", "Twitterでシェアすると\n1日1回必ずボーナス！\n%dptプレゼント！", "シェアする",
-     "今はしない", "NONE"},
-    {"☆★Tweet Bonus★☆", "When you tweet, you can get bonus points,always once a day.\n Gift point %dpt！",
-     "Yes,I try", "No thanks", "NONE"},
-    {"☆★Twitter分享獎金★☆", "用Twitter分享的話\n一定可獲得一天一次獎金！\n%dpt禮品！", "Twitter分享",
-     "以後再說", "NONE"},
-    {"☆★Twitter分享奖金★☆", "用Twitter分享的话\n一定可获得一天一次奖金！\n%dpt礼品！", "Twitter分享",
-     "以后再说", "NONE"},
-}};
-
-}  // namespace
-
 const AlertTexts& tweetOfferTexts(int languageType) {
-    return kOfferTexts[static_cast<std::size_t>(textLanguageFor(languageType))];
+    return languageFor(languageType).words->tweetOffer;
 }
 
 std::string tweetOfferMessage(int languageType, int points) {
@@ -53,9 +36,9 @@ std::string tweetOfferMessage(int languageType, int points) {
 std::string tweetText(int languageType, const TweetSettings& settings) {
     const std::string android = settings.androidUrl ? settings.androidUrl : "";
     const std::string iphone = settings.iphoneUrl ? settings.iphoneUrl : "";
-    const std::string links = textLanguageFor(languageType) == TextLanguage::English
-                                  ? "Android " + android + "\niPhone " + iphone
-                                  : "【Android版 " + android + "】\n【iPhone版 " + iphone + "】";
+    const LanguageTexts& words = *languageFor(languageType).words;
+    const std::string links = words.tweetAndroid + android + words.tweetLinkEnd + "\n" + words.tweetIphone + iphone +
+                              words.tweetLinkEnd;
     return std::string() + "\n" + (settings.titleLine ? settings.titleLine : "") + " " + kTweetHashTag + "\n" + links;
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/data/language_texts.h"
 #include "game/play/rules/bonus_points.h"
 
 namespace kelpo {
@@ -39,14 +40,6 @@ int giftBadgeOpacityOnReturn(const TweetBonusInputs& in, int reviewMode, int cur
 // The offer dialog comes before the tweet when today's bonus is unpaid, the player is below the
 // top main level and not all clear (an all-clear player is never paid, so no points are named).
 bool offersTweetBonus(int todaySent, int speedLevel, int rarityLevel, int allClear);
-
-struct AlertTexts {
-    const char* title;
-    const char* message;  // with "%d" where the points go
-    const char* button1;
-    const char* button2;
-    const char* button3;  // "NONE": no third button
-};
 
 // The offer's texts in a language type (1, 2, 3 their own; anything else simplified Chinese).
 const AlertTexts& tweetOfferTexts(int languageType);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/data/balance_constants.h"
+#include "game/data/languages.h"
 #include "game/ui/language.h"
 
 namespace kelpo {
@@ -53,7 +54,7 @@ std::string levelUpTitlePicture(int speedLevel, int rareLevel, int langType) {
 }
 
 std::string levelUpLevelText(int langType, int level) {
-    return numberedName(byLanguage(langType, "レベル%d", "Level%d", "等級%d", "等级%d"), level);
+    return numberedName(languageFor(langType).words->levelLabel, level);
 }
 
 std::string speedEventLabel(int level) { return numberedName("S_%02d", level); }

@@ -7,10 +7,11 @@
 
 #include "engine/platform/Platform.h"
 #include "game/title/analytics_labels.h"
-#include "game/title/device_language.h"
 #include "game/title/menu_hit_areas.h"
 #include "game/title/splash_choice.h"
 #include "game/title/title_creatures.h"
+#include "game/ui/device_language.h"
+#include "game/ui/language.h"
 
 namespace {
 

@@ -90,10 +90,11 @@ TEST(TitleSettings, PicturesPerLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
-        EXPECT_STREQ(kelpo::settingsBackgroundPicture(c.lang), c.background);
-        EXPECT_STREQ(kelpo::closeButtonPicture(c.lang), c.close);
-        EXPECT_STREQ(kelpo::helpPicture(c.lang), c.help);
-        EXPECT_STREQ(kelpo::creditsPicture(c.lang), c.credits);
+        const kelpo::Language& language = kelpo::languageFor(c.lang);
+        EXPECT_EQ(kelpo::settingsBackgroundPicture(language), c.background);
+        EXPECT_EQ(kelpo::closeButtonPicture(language), c.close);
+        EXPECT_EQ(kelpo::helpPicture(language), c.help);
+        EXPECT_EQ(kelpo::creditsPicture(language), c.credits);
         EXPECT_EQ(kelpo::onLabelPicture(c.lang), c.on);
         EXPECT_EQ(kelpo::offLabelPicture(c.lang), c.off);
         EXPECT_EQ(kelpo::timeUnitPicture(3, c.lang), c.unitMinutes);
@@ -106,7 +107,7 @@ TEST(TitleSettings, PicturesPerLanguage) {
     }
     EXPECT_EQ(kelpo::timeNumberPicture(0, 2), "MmStBtnA1200.png");
     EXPECT_EQ(kelpo::timeNumberPicture(8, 2), "MmStBtnA1208.png");
-    EXPECT_EQ(kelpo::languageLabelPicture(2), "MmStBtnB1102.png");
+    EXPECT_STREQ(kelpo::languages()[2].buttonLabel, "MmStBtnB1102.png");
 }
 
 TEST(TitleCredits, SevenLinesSpreadEvenlyOverTheirBlock) {

@@ -15,6 +15,7 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "game/ui/button.h"
+#include "game/data/languages.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
 
@@ -105,10 +106,9 @@ TEST_F(UiToolkitTest, PressedGreyAndInvisibleHitAreas) {
 TEST(UiLanguage, FourWayChoiceAndNumberedNames) {
     const struct {
         int type;
-        const char* chosen;
-    } cases[] = {{1, "ja"}, {2, "en"}, {3, "zh-Hant"}, {4, "zh-Hans"}, {0, "zh-Hans"}, {-1, "zh-Hans"}, {99, "zh-Hans"}};
-    for (const auto& c : cases)
-        EXPECT_STREQ(kelpo::byLanguage(c.type, "ja", "en", "zh-Hant", "zh-Hans"), c.chosen) << c.type;
+        int chosen;  // the type of the row whose words are taken
+    } cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {0, 4}, {-1, 4}, {99, 4}};
+    for (const auto& c : cases) EXPECT_EQ(kelpo::languageFor(c.type).type, c.chosen) << c.type;
 
     EXPECT_EQ(kelpo::numberedName("PyPaper10%02d.png", 3), "PyPaper1003.png");
     EXPECT_EQ(kelpo::numberedName("BG_CITY_%02d.png", 12), "BG_CITY_12.png");

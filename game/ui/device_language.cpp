@@ -1,4 +1,4 @@
-#include "game/title/device_language.h"
+#include "game/ui/device_language.h"
 
 #include <cctype>
 
@@ -12,9 +12,9 @@ int languageTypeForCode(const std::string& code) {
         if (c == '-' || c == '_' || c == '.' || c == '@') break;
         lang += char(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (lang == "ja") return 1;
-    if (lang == "zh") return 3;
-    return 2;
+    for (const Language& l : languages())
+        if (!lang.empty() && lang == l.deviceCode) return l.type;
+    return kDefaultLanguageType;
 }
 
 int deviceLanguageType() {
@@ -22,11 +22,13 @@ int deviceLanguageType() {
 }
 
 int firstStartLanguageType(int deviceType) {
-    return deviceType >= 1 && deviceType <= 4 ? deviceType : 2;
+    return findLanguage(deviceType) ? deviceType : kDefaultLanguageType;
 }
 
-int languageButtonFor(int languageType) {
-    return byLanguage(languageType, 0, 1, 2, 3);
+int languageButtonFor(std::span<const Language> table, int languageType) {
+    return int(languageRow(table, languageType));
 }
+
+int languageButtonFor(int languageType) { return languageButtonFor(languages(), languageType); }
 
 }  // namespace kelpo

@@ -1,10 +1,13 @@
-// The language type (1 Japanese, 2 English, 3 traditional Chinese, 4 simplified Chinese) that a
-// device language stands for. Choosing texts and pictures by language type: game/ui/language.h.
+// The language type that a device language stands for (1 Japanese, 3 Chinese of any script, 2 any
+// other: the rows of game/data/languages.h that carry a device code), and the first-start choice.
+// Read by every scene: the aquarium's and the title's back key, the picture book's review rules.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 
-#include "game/ui/language.h"
+#include "game/data/languages.h"
 
 namespace kelpo {
 
@@ -18,7 +21,8 @@ int deviceLanguageType();
 // The first-start language: the device's type, or 2 when it is not a language type at all.
 int firstStartLanguageType(int deviceType);
 
-// Button index of the language radio group: 1, 2, 3 mark buttons 0, 1, 2; any other value 3.
+// Button index of the language radio group: each language's row; any other value the fourth.
 int languageButtonFor(int languageType);
+int languageButtonFor(std::span<const Language> table, int languageType);
 
 }  // namespace kelpo

@@ -1,0 +1,24 @@
+// Chinese in traditional script: the game's own words.
+#include "game/data/language_texts.h"
+
+namespace kelpo {
+
+const LanguageTexts kWordsTraditionalChinese = {
+    .reminder = "許多海洋生物都聚集！",
+    .tweetTitle = "Vantorel系列「Kelpo水族館」",
+    .tweetAndroid = "【Android版 ",
+    .tweetIphone = "【iPhone版 ",
+    .tweetLinkEnd = "】",
+    .levelLabel = "等級%d",
+    .cookingHint = "烹飪通過點擊",
+    .adviceTitle = "通知設定",
+    .adviceMessage = "請在裝置設定中允許此應用程式的通知。",
+    .videoQueries = {"[%s][cooking]", "[%s][Sea]", "[%s][cooking]", "[%s][Sea]"},
+    .reviewRequest = {"☆★請評論★☆", "做這個應用軟件的評論的話", "不評價", "評價", "以後再說"},
+    .completionReview = {"☆★請評論★☆", "做這個應用軟件的評論的話", "不評價", "評價", "以後再說"},
+    .videoNotice = {"[通知]", "你才能使用此功能需要一個官方的YouTube應用程序", "Download", "Cancel", "NONE"},
+    .tweetOffer = {"☆★Twitter分享獎金★☆", "用Twitter分享的話\n一定可獲得一天一次獎金！\n%dpt禮品！", "Twitter分享",
+                   "以後再說", "NONE"},
+};
+
+}  // namespace kelpo
