@@ -14,9 +14,9 @@
 
 #include "desktop/frame_clock.h"
 #include "desktop/input_events.h"
+#include "desktop/session_recorder.h"
 #include "desktop/new_game.h"
 #include "desktop/options.h"
-#include "desktop/session_recorder.h"
 #include "desktop/url_opener.h"
 #include "desktop/window_scale.h"
 
