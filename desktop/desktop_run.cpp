@@ -316,8 +316,8 @@ void DesktopRun::step() {
 // The --events lines due after this step, as the window system would deliver them.
 void DesktopRun::pushDueEvents() {
     for (; nextEvent_ < events_.commands.size() && events_.commands[nextEvent_].frame <= steps_; ++nextEvent_) {
-        const drive::Command& c = events_.commands[nextEvent_].command;
-        if (c.op == drive::Op::Host) {
+        const session_io::Command& c = events_.commands[nextEvent_].command;
+        if (c.op == session_io::Op::Host) {
             host_->queueCallback(c.words[0], std::vector<int>(c.numbers.begin(), c.numbers.end()));
             continue;
         }

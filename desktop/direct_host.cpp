@@ -1,11 +1,10 @@
 // No Java host (--no-jvm, or a JVM that would not start): host calls are skipped, and the
 // callbacks the program queues itself (--events, an advertisement that could not be shown) reach
 // the library's exports at the next tick, as the Java host would deliver them.
-#include <deque>
 #include <utility>
 
 #include "desktop/game_host.h"
-#include "tools/drive/host_link.h"
+#include "tools/session_io/native_callbacks.h"
 
 namespace desktop {
 
@@ -15,29 +14,17 @@ class DirectGameHost : public GameHost {
 public:
     explicit DirectGameHost(CallbackObserver observer) : observer_(std::move(observer)) {}
 
-    void deliverQueued() override {
-        // Callbacks queued while delivering wait for the next tick, as with the Java host.
-        std::deque<Pending> now;
-        now.swap(queue_);
-        for (const Pending& p : now) {
-            if (observer_) observer_(p.method, p.args);
-            drive::callExport(p.method, p.args);
-        }
-    }
+    void deliverQueued() override { queue_.deliver(observer_); }
 
     HostRequests takeRequests() override { return {}; }
 
     void queueCallback(const std::string& method, const std::vector<int>& args) override {
-        queue_.push_back({method, args});
+        queue_.push(method, args);
     }
 
 private:
-    struct Pending {
-        std::string method;
-        std::vector<int> args;
-    };
     CallbackObserver observer_;
-    std::deque<Pending> queue_;
+    session_io::CallbackQueue queue_;
 };
 
 }  // namespace

@@ -6,8 +6,10 @@ namespace desktop {
 
 namespace {
 
-bool isInput(drive::Op op) {
-    using drive::Op;
+using session_io::LineRead;
+
+bool isInput(session_io::Op op) {
+    using session_io::Op;
     switch (op) {
     case Op::Down: case Op::Move: case Op::Up: case Op::Tap: case Op::Back:
     case Op::Background: case Op::Foreground: case Op::Host:
@@ -22,21 +24,21 @@ InputEvents readInputEvents(std::istream& in) {
     InputEvents out;
     std::string text;
     int number = 0;
-    for (drive::LineRead read; (read = drive::readScriptLine(in, text)) != drive::LineRead::End;) {
+    for (LineRead read; (read = session_io::readScriptLine(in, text)) != LineRead::End;) {
         ++number;
-        if (read == drive::LineRead::TooLong) {
+        if (read == LineRead::TooLong) {
             out.error = "line " + std::to_string(number) + ": too long";
             return out;
         }
-        drive::ParsedLine line = drive::parseLine(text, number);
+        session_io::ParsedLine line = session_io::parseLine(text, number);
         if (!line.ok()) {
             out.error = line.error;
             return out;
         }
         if (!line.command) continue;
-        const drive::Command& c = *line.command;
-        if (c.op == drive::Op::Frames) out.lastFrame += (long long)c.numbers[0];
-        else if (c.op == drive::Op::Wait) out.lastFrame += std::llround(c.numbers[0] * 60);
+        const session_io::Command& c = *line.command;
+        if (c.op == session_io::Op::Frames) out.lastFrame += (long long)c.numbers[0];
+        else if (c.op == session_io::Op::Wait) out.lastFrame += std::llround(c.numbers[0] * 60);
         else if (isInput(c.op)) out.commands.push_back({out.lastFrame, c});
         else {
             out.error = "line " + std::to_string(number) + ": not an input line (frames, wait, down, move, up, tap, "

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tools/drive/script.h"
+#include "tools/session_io/script.h"
 
 namespace desktop {
 
 struct TimedCommand {
     long long frame = 1;  // the step after which it happens; `launch`'s tick is step 1
-    drive::Command command;
+    session_io::Command command;
 };
 
 struct InputEvents {

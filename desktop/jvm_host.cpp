@@ -5,7 +5,7 @@
 #include "engine/platform/JniHelper.h"
 #include "game/app/jni_exports.h"
 #include "host/jvm/JavaHost.h"
-#include "tools/drive/library_path.h"
+#include "tools/session_io/library_path.h"
 
 namespace desktop {
 
@@ -108,7 +108,7 @@ std::unique_ptr<GameHost> startJvmHost(bool headless, CallbackObserver observer,
     options.jvmOptions = {"-Xrs"};
     if (headless) options.jvmOptions.push_back("-Djava.awt.headless=true");
     std::unique_ptr<kelpo::JavaHost> host = kelpo::JavaHost::start(options, error);
-    if (!host || !host->loadLibrary(drive::kelpoLibraryPath(), error)) return nullptr;
+    if (!host || !host->loadLibrary(session_io::kelpoLibraryPath(), error)) return nullptr;
     if (observer && !watchCallbacks(std::move(observer), error)) return nullptr;
     return std::make_unique<JvmGameHost>(std::move(host));
 }

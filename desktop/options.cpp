@@ -3,19 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/drive/printable.h"
+#include "tools/session_io/printable.h"
 
 namespace desktop {
 
 namespace {
 
-using drive::parseNumber;
+using session_io::badValue;
+using session_io::isHelpOption;
+using session_io::isOneOf;
+using session_io::isValueAt;
+using session_io::needsValue;
+using session_io::parseEpoch;
+using session_io::parseNumber;
+using session_io::parseSeed;
+using session_io::parseWindowPoints;
+using session_io::printable;
+using session_io::unknownOption;
 
 constexpr float kMaxScale = 8;
 
 bool takesValue(const std::string& option) {
-    return drive::isOneOf(option, {"--width", "--height", "--scale", "--frames", "--lang", "--store", "--content",
-                                   "--screenshot", "--screenshot-at", "--seed", "--clock", "--record", "--events"});
+    return isOneOf(option, {"--width", "--height", "--scale", "--frames", "--lang", "--store", "--content",
+                            "--screenshot", "--screenshot-at", "--seed", "--clock", "--record", "--events"});
 }
 
 }  // namespace
@@ -34,23 +44,23 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     Options& o = out.options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (drive::isHelpOption(a)) return out.askHelp();
+        if (isHelpOption(a)) return out.askHelp();
         if (a == "--offscreen") { o.offscreen = true; continue; }
         if (a == "--open-urls") { o.openUrls = true; continue; }
         if (a == "--no-jvm") { o.noJvm = true; continue; }
         if (a == "--log-sounds") { o.logSounds = true; continue; }
         if (a == "--new-game") { o.newGame = true; continue; }
-        if (a.rfind("--", 0) != 0) return out.fail("unexpected argument '" + drive::printable(a) + "'");
-        if (!takesValue(a)) return out.fail(drive::unknownOption(a));
-        if (a == "--screenshot-at" && !(drive::isValueAt(args, i + 1) && drive::isValueAt(args, i + 2)))
+        if (a.rfind("--", 0) != 0) return out.fail("unexpected argument '" + printable(a) + "'");
+        if (!takesValue(a)) return out.fail(unknownOption(a));
+        if (a == "--screenshot-at" && !(isValueAt(args, i + 1) && isValueAt(args, i + 2)))
             return out.fail(a + " needs a frame number and a file");
-        if (!drive::isValueAt(args, i + 1)) return out.fail(drive::needsValue(a));
+        if (!isValueAt(args, i + 1)) return out.fail(needsValue(a));
         const std::string& v = args[++i];
         bool good = !v.empty();
         if (a == "--width") {
-            good = drive::parseWindowPoints(v, o.width);
+            good = parseWindowPoints(v, o.width);
         } else if (a == "--height") {
-            good = drive::parseWindowPoints(v, o.height);
+            good = parseWindowPoints(v, o.height);
         } else if (a == "--scale") {
             good = parseNumber(v, o.scale) && std::isfinite(o.scale) && o.scale > 0 && o.scale <= kMaxScale;
         } else if (a == "--frames") {
@@ -63,11 +73,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.content = v;
         } else if (a == "--seed") {
             std::uint32_t seed = 0;
-            good = drive::parseSeed(v, seed);
+            good = parseSeed(v, seed);
             o.seed = seed;
         } else if (a == "--clock") {
             long long epoch = 0;
-            good = drive::parseEpoch(v, epoch);
+            good = parseEpoch(v, epoch);
             o.clock = epoch;
         } else if (a == "--record") {
             o.record = v;
@@ -81,7 +91,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             shot.file = args[++i];
             if (good) o.screenshots.push_back(shot);
         }
-        if (!good) return out.fail(drive::badValue(a, v));
+        if (!good) return out.fail(badValue(a, v));
     }
     // The game lays itself out for a phone held upright; wider than tall it would be stretched
     // (the logo cut off, the aquarium a strip), so such a window is refused rather than letterboxed.

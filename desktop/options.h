@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/drive/command_line.h"
+#include "tools/session_io/command_line.h"
 
 namespace desktop {
 
@@ -38,7 +38,7 @@ struct Options {
     std::string events;  // play this script's input lines as window events
 };
 
-using ParsedOptions = drive::ParsedCommandLine<Options>;
+using ParsedOptions = session_io::ParsedCommandLine<Options>;
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 

@@ -43,8 +43,8 @@ SDL_Event windowChange(SDL_Window* window, Uint8 change) {
 
 }  // namespace
 
-std::vector<SDL_Event> windowEventsFor(const drive::Command& c, SDL_Window* window, eng::Size points) {
-    using drive::Op;
+std::vector<SDL_Event> windowEventsFor(const session_io::Command& c, SDL_Window* window, eng::Size points) {
+    using session_io::Op;
     const auto at = [&](Uint32 type) { return mouse(type, window, points, c.numbers[0], c.numbers[1]); };
     switch (c.op) {
     case Op::Down: return {at(SDL_MOUSEBUTTONDOWN)};

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
-#include "tools/drive/script.h"
+#include "tools/session_io/script.h"
 
 namespace desktop {
 
-std::vector<SDL_Event> windowEventsFor(const drive::Command& command, SDL_Window* window, eng::Size points);
+std::vector<SDL_Event> windowEventsFor(const session_io::Command& command, SDL_Window* window,
+                                       eng::Size points);
 
 }  // namespace desktop

@@ -282,9 +282,9 @@ TEST(InputEvents, EachInputLineLandsOnTheStepItFollows) {
                               "foreground\nhost AndAlertClosed 2 1\nframes 10\n");
     InputEvents events = readInputEvents(script);
     ASSERT_EQ(events.error, "");
-    const std::vector<std::pair<long long, drive::Op>> want = {
-        {60, drive::Op::Tap}, {90, drive::Op::Back}, {90, drive::Op::Background},
-        {93, drive::Op::Foreground}, {93, drive::Op::Host}};
+    const std::vector<std::pair<long long, session_io::Op>> want = {
+        {60, session_io::Op::Tap}, {90, session_io::Op::Back}, {90, session_io::Op::Background},
+        {93, session_io::Op::Foreground}, {93, session_io::Op::Host}};
     ASSERT_EQ(events.commands.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(events.commands[i].frame, want[i].first) << i;
@@ -347,7 +347,7 @@ TEST(SessionRecorder, FramesAreWrittenBeforeTheLineThatFollowsThem) {
     // What it writes is a script the driver reads.
     std::istringstream lines(text);
     int number = 0;
-    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(drive::parseLine(line, ++number).ok()) << line;
+    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(session_io::parseLine(line, ++number).ok()) << line;
 }
 
 }  // namespace

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/drive/command_line.h"
-#include "tools/drive/printable.h"
+#include "tools/session_io/command_line.h"
+#include "tools/session_io/printable.h"
 
 namespace autoplay {
 
 namespace {
 
-using drive::parseNumber;
+using session_io::parseNumber;
+using session_io::printable;
 
 // Minutes of game time: at most a year, so that no run asks for more than the game's clocks hold.
 constexpr double kMaxMinutes = 366.0 * 24 * 60;
@@ -104,7 +105,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         return out;
     };
     auto value = [&](size_t& i) -> const std::string* {
-        if (!drive::isValueAt(args, i + 1)) return nullptr;
+        if (!session_io::isValueAt(args, i + 1)) return nullptr;
         return &args[++i];
     };
     for (size_t i = 0; i < args.size(); ++i) {
@@ -132,11 +133,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (*v == "alternate") o.policy = Policy::Alternate;
             else if (*v == "speed") o.policy = Policy::Speed;
             else if (*v == "rarity") o.policy = Policy::Rarity;
-            else return fail("bad value for --policy: '" + drive::printable(*v) + "' (alternate, speed or rarity)");
+            else return fail("bad value for --policy: '" + printable(*v) + "' (alternate, speed or rarity)");
         } else if (a == "--session" || a == "--away") {
             if (!v) return fail(a + " needs a value");
             double& m = a == "--session" ? o.sessionMinutes : o.awayMinutes;
-            if (!minutes(*v, m)) return fail("bad value for " + a + ": '" + drive::printable(*v) + "' (minutes)");
+            if (!minutes(*v, m)) return fail("bad value for " + a + ": '" + printable(*v) + "' (minutes)");
             (a == "--session" ? sessionGiven : awayGiven) = true;
         } else if (a == "--until") {
             if (!v) return fail("--until needs a value");
@@ -158,26 +159,26 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 int count = 0;
                 if (!n) return fail(std::string("--until ") + k.word + " needs a number");
                 if (!parseNumber(*n, count) || count < k.min || count > k.max)
-                    return fail(std::string("bad value for --until ") + k.word + ": '" + drive::printable(*n) + "' (" +
+                    return fail(std::string("bad value for --until ") + k.word + ": '" + printable(*n) + "' (" +
                                 std::to_string(k.min) + " to " + std::to_string(k.max) + ")");
                 o.until = {k.kind, count};
             }
             if (!known)
-                return fail("bad value for --until: '" + drive::printable(*v) + "' (level N, creatures N, complete or minutes N)");
+                return fail("bad value for --until: '" + printable(*v) + "' (level N, creatures N, complete or minutes N)");
         } else if (a == "--compare-seeds") {
             if (!v) return fail("--compare-seeds needs a value");
             if (!seedList(*v, o.compareSeeds))
-                return fail("bad value for --compare-seeds: '" + drive::printable(*v) + "' (seeds separated by commas)");
+                return fail("bad value for --compare-seeds: '" + printable(*v) + "' (seeds separated by commas)");
         } else if (a == "--seeds") {
             if (!v) return fail("--seeds needs a value");
             if (!seedRange(*v, o.firstSeed, o.lastSeed))
-                return fail("bad value for --seeds: '" + drive::printable(*v) + "' (A-B, A <= B, at most " +
+                return fail("bad value for --seeds: '" + printable(*v) + "' (A-B, A <= B, at most " +
                             std::to_string(kMaxLabSeeds) + " seeds)");
             o.lab = true;
         } else if (a == "--jobs") {
             if (!v) return fail("--jobs needs a value");
             if (!parseNumber(*v, o.jobs) || o.jobs < 1 || o.jobs > kMaxJobs)
-                return fail("bad value for --jobs: '" + drive::printable(*v) + "' (1 to " + std::to_string(kMaxJobs) + ")");
+                return fail("bad value for --jobs: '" + printable(*v) + "' (1 to " + std::to_string(kMaxJobs) + ")");
         } else if (a == "--tables") {
             if (!v) return fail("--tables needs a value");
             o.tablesFile = *v;
@@ -193,7 +194,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!v) return fail("--screenshots needs a value");
             o.screenshots = *v;
         } else {
-            return fail("unknown option " + drive::printable(a));
+            return fail("unknown option " + printable(a));
         }
     }
     if (o.compare && !o.compareSeeds.empty()) return fail("--compare and --compare-seeds go apart: policies or seeds");

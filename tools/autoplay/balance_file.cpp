@@ -5,8 +5,8 @@
 #include <sstream>
 #include <vector>
 
-#include "tools/drive/command_line.h"
-#include "tools/drive/printable.h"
+#include "tools/session_io/command_line.h"
+#include "tools/session_io/printable.h"
 
 namespace autoplay {
 
@@ -61,7 +61,7 @@ bool parseBalanceTables(const std::string& text, kelpo::BalanceTables& tables, s
         size_t t = 0;
         while (t < rows.size() && tableName(rows[t].key) != f[0]) ++t;
         if (t == rows.size()) {
-            error = where + "no balance table is called '" + drive::printable(f[0], 64) + "'";
+            error = where + "no balance table is called '" + session_io::printable(f[0], 64) + "'";
             return false;
         }
         if (lineOf[t]) {
@@ -75,9 +75,9 @@ bool parseBalanceTables(const std::string& text, kelpo::BalanceTables& tables, s
             return false;
         }
         for (size_t i = 0; i < rows[t].values.size(); ++i)
-            if (!drive::parseNumber(f[i + 1], rows[t].values[i])) {
+            if (!session_io::parseNumber(f[i + 1], rows[t].values[i])) {
                 error = where + f[0] + " entry " + std::to_string(i) + " is not a whole number: '" +
-                        drive::printable(f[i + 1], 64) + "'";
+                        session_io::printable(f[i + 1], 64) + "'";
                 return false;
             }
     }
@@ -100,13 +100,13 @@ bool parseBalanceTables(const std::string& text, kelpo::BalanceTables& tables, s
 bool loadBalanceTables(const std::string& path, kelpo::BalanceTables& tables, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = "cannot read " + drive::printable(path, 256);
+        error = "cannot read " + session_io::printable(path, 256);
         return false;
     }
     std::ostringstream text;
     text << file.rdbuf();
     if (!parseBalanceTables(text.str(), tables, error)) {
-        error = drive::printable(path, 256) + ": " + error;
+        error = session_io::printable(path, 256) + ": " + error;
         return false;
     }
     return true;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tools/drive/json.h"
+#include "tools/session_io/json.h"
 
 namespace autoplay {
 
 namespace {
 
-void writeSpread(drive::JsonWriter& w, const std::optional<Spread>& s) {
+void writeSpread(session_io::JsonWriter& w, const std::optional<Spread>& s) {
     if (!s) {
         w.null();
         return;
@@ -19,7 +19,7 @@ void writeSpread(drive::JsonWriter& w, const std::optional<Spread>& s) {
     w.key("p90").value(s->p90).key("min").value(s->min).key("max").value(s->max).endObject();
 }
 
-void writeSummary(drive::JsonWriter& w, const LabSummary& s) {
+void writeSummary(session_io::JsonWriter& w, const LabSummary& s) {
     w.key("seeds").value(s.seeds);
     w.key("reached").value(s.seeds - int(s.stoppedSeeds.size()));
     w.key("stopped_seeds").beginArray();
@@ -59,7 +59,7 @@ std::vector<int> levelsOfEither(const LabSummary& a, const LabSummary& b) {
     return levels;
 }
 
-void writeDifference(drive::JsonWriter& w, std::optional<double> a, std::optional<double> b) {
+void writeDifference(session_io::JsonWriter& w, std::optional<double> a, std::optional<double> b) {
     if (a && b) w.value(*b - *a);
     else w.null();
 }
@@ -116,7 +116,7 @@ LabSummary summarize(const std::vector<RunRecord>& games) {
 }
 
 std::string labJson(const LabSummary& summary, const std::string& extra) {
-    drive::JsonWriter w;
+    session_io::JsonWriter w;
     w.beginObject();
     if (!extra.empty()) w.raw(extra);
     writeSummary(w, summary);
@@ -150,7 +150,7 @@ std::string labDifferenceTable(const LabSummary& a, const LabSummary& b, const s
 
 std::string labDifferenceJson(const LabSummary& a, const LabSummary& b, const std::string& nameA,
                               const std::string& nameB) {
-    drive::JsonWriter w;
+    session_io::JsonWriter w;
     w.beginObject();
     w.key("a").beginObject().key("tables").value(nameA);
     writeSummary(w, a);

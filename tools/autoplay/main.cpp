@@ -27,10 +27,10 @@
 #include "tools/autoplay/player.h"
 #include "tools/autoplay/record_transfer.h"
 #include "tools/autoplay/run_record.h"
-#include "tools/drive/claim_stdout.h"
-#include "tools/drive/json.h"
 #include "tools/drive/session.h"
-#include "tools/drive/stop_signal.h"
+#include "tools/session_io/claim_stdout.h"
+#include "tools/session_io/json.h"
+#include "tools/session_io/stop_signal.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ int usableProcessors() {
 
 // One game in this process: false when it could not even be set up (said on standard error).
 bool playGame(autoplay::Options options, autoplay::RunRecord& record) {
-    drive::installStopHandlers();
+    session_io::installStopHandlers();
     ScratchStore scratch(options.drive.store);
     drive::Session session(options.drive, stderr);
     if (!session.setUp()) return false;
@@ -94,7 +94,7 @@ int runOnce(const autoplay::Options& options, std::FILE* json, bool tableRow) {
         }
         std::fprintf(stderr, "kelpo-autoplay: chart in %s\n", options.chart.c_str());
     }
-    if (drive::stopSignal()) drive::reraiseStopSignal();
+    if (session_io::stopSignal()) session_io::reraiseStopSignal();
     return exitCode(record);
 }
 
@@ -165,7 +165,7 @@ std::vector<autoplay::RunRecord> playLab(const autoplay::Options& options, const
     children.count = count;
     children.jobs = options.jobs ? options.jobs : usableProcessors();
     children.captureStderr = true;
-    children.stopping = [] { return drive::stopSignal() != 0; };
+    children.stopping = [] { return session_io::stopSignal() != 0; };
     children.run = [&options](size_t i, std::FILE* out) {
         autoplay::Options o = options;
         o.drive.seed = options.firstSeed + unsigned(i);
@@ -196,7 +196,7 @@ std::vector<autoplay::RunRecord> playLab(const autoplay::Options& options, const
             std::fprintf(stderr, "kelpo-autoplay: %s%u/%u games, %.1f s: seed %u stopped: %s\n", what.c_str(), finished,
                          count, wall, seed, game.reason.c_str());
     };
-    drive::installStopHandlers();
+    session_io::installStopHandlers();
     if (!autoplay::runChildren(children)) std::fprintf(stderr, "kelpo-autoplay: could not start every game\n");
     for (unsigned i = 0; i < count; ++i)
         if (games[i].status.empty()) {
@@ -231,7 +231,7 @@ bool labChart(const autoplay::Options& options, const std::vector<autoplay::RunR
 
 // What the lab was asked, as the first members of its report.
 std::string labHead(const autoplay::Options& options) {
-    drive::JsonWriter head;
+    session_io::JsonWriter head;
     head.beginObject().key("policy").value(autoplay::policyName(options.policy)).key("until").value(autoplay::goalText(options.until));
     head.key("first_seed").value((long long)options.firstSeed).key("last_seed").value((long long)options.lastSeed);
     if (!options.tablesFile.empty()) head.key("tables").value(options.tablesFile);
@@ -247,7 +247,7 @@ int lab(const autoplay::Options& options, std::FILE* json) {
     std::fflush(json);
     int code = allReached(games);
     if (!options.chart.empty() && !labChart(options, games, summary, options.chart, options.tablesFile)) code = 1;
-    if (drive::stopSignal()) drive::reraiseStopSignal();
+    if (session_io::stopSignal()) session_io::reraiseStopSignal();
     return code;
 }
 
@@ -268,7 +268,7 @@ int compareTables(const autoplay::Options& options, const kelpo::BalanceTables& 
         side.games = playLab(o, side.file + ": ");
         side.summary = autoplay::summarize(side.games);
         code |= allReached(side.games);
-        if (drive::stopSignal()) break;
+        if (session_io::stopSignal()) break;
     }
     std::fputs(autoplay::labDifferenceTable(sides[0].summary, sides[1].summary, sides[0].file, sides[1].file).c_str(),
                stderr);
@@ -278,7 +278,7 @@ int compareTables(const autoplay::Options& options, const kelpo::BalanceTables& 
     if (!options.chart.empty())
         for (const Side& side : sides)
             if (!labChart(options, side.games, side.summary, chartFor(options.chart, side.name), side.file)) code = 1;
-    if (drive::stopSignal()) drive::reraiseStopSignal();
+    if (session_io::stopSignal()) session_io::reraiseStopSignal();
     return code;
 }
 
@@ -309,7 +309,7 @@ int main(int argc, char** argv) {
     if (!options.tablesFile.empty() && !load(options.tablesFile, options.balance.emplace())) return 2;
     kelpo::BalanceTables a, b;
     if (options.comparingTables() && !(load(options.compareTablesA, a) && load(options.compareTablesB, b))) return 2;
-    std::FILE* json = drive::claimStdout();
+    std::FILE* json = session_io::claimStdout();
     if (options.comparingTables()) return compareTables(options, a, b, json);
     const bool comparing = parsed.options.compare || !parsed.options.compareSeeds.empty();
     if (parsed.options.lab) return lab(parsed.options, json);

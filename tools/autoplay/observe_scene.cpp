@@ -5,6 +5,7 @@
 #include "engine/nodes/ControlButton.h"
 #include "tools/autoplay/observation.h"
 #include "tools/drive/tree_dump.h"
+#include "tools/session_io/node_search.h"
 
 namespace autoplay {
 
@@ -39,7 +40,7 @@ void observe(Observation& o) {
     o.window = director.getWinSize();
     const eng::Scene* running = director.getRunningScene();
     o.scene = drive::runningSceneName();
-    const eng::Node* top = director.isInTransition() ? nullptr : drive::topLayerOf(running);
+    const eng::Node* top = director.isInTransition() ? nullptr : session_io::topLayerOf(running);
     size_t count = 0;
     if (top) collect(top, top->nodeToWorldTransform(), top->isVisible(), o.nodes, count);
     o.nodes.resize(count);

@@ -9,7 +9,7 @@
 #include "tools/autoplay/progress.h"
 #include "tools/autoplay/screenshots.h"
 #include "tools/drive/session.h"
-#include "tools/drive/stop_signal.h"
+#include "tools/session_io/stop_signal.h"
 
 namespace autoplay {
 
@@ -32,14 +32,14 @@ public:
     RunRecord play() {
         // Started again on a store played before, the clock goes on from it (autoplay_options.h).
         if (const long long clock = startClock(options_, latestStoredTime()); clock != options_.drive.clock)
-            command(drive::Op::Clock, {double(clock)});
-        if (!command(drive::Op::Launch)) return stopped("the game could not be launched");
+            command(session_io::Op::Clock, {double(clock)});
+        if (!command(session_io::Op::Launch)) return stopped("the game could not be launched");
         game_ = kFrame;
         record_.frames = 1;
         note(progress_.read());
         PlayerMemory memory;
         while (true) {
-            if (drive::stopSignal()) return stopped("stopped by a signal");
+            if (session_io::stopSignal()) return stopped("stopped by a signal");
             const Progress now = progress_.read();
             note(now);
             if (reached(now)) {
@@ -103,26 +103,26 @@ public:
     }
 
 private:
-    bool command(drive::Op op, std::vector<double> numbers = {}) {
-        drive::Command c;
+    bool command(session_io::Op op, std::vector<double> numbers = {}) {
+        session_io::Command c;
         c.op = op;
         c.numbers = std::move(numbers);
         return session_.run(c);
     }
 
     void frames(int n, PlayerMemory& memory) {
-        command(drive::Op::Frames, {double(n)});
+        command(session_io::Op::Frames, {double(n)});
         game_ += n * kFrame;
         record_.frames += n;
         passTime(memory, n * kFrame);
     }
 
-    void tap(eng::Vec2 at) { command(drive::Op::Tap, {at.x, at.y}); }
+    void tap(eng::Vec2 at) { command(session_io::Op::Tap, {at.x, at.y}); }
 
     // A native callback from the host, delivered at the next tick.
     void host(const char* method, std::vector<double> numbers) {
-        drive::Command c;
-        c.op = drive::Op::Host;
+        session_io::Command c;
+        c.op = session_io::Op::Host;
         c.words = {method};
         c.numbers = std::move(numbers);
         session_.run(c);
@@ -130,9 +130,9 @@ private:
 
     // Away from the game: the aquarium saves itself, the clock moves on, the return credits it.
     void leave(double seconds) {
-        command(drive::Op::Background);
-        command(drive::Op::Advance, {seconds});
-        command(drive::Op::Foreground);
+        command(session_io::Op::Background);
+        command(session_io::Op::Advance, {seconds});
+        command(session_io::Op::Foreground);
         game_ += seconds;
         record_.awaySeconds += seconds;
     }

@@ -2,18 +2,18 @@
 
 #include <cstdio>
 
-#include "tools/drive/json.h"
+#include "tools/session_io/json.h"
 
 namespace autoplay {
 
 namespace {
 
-void moment(drive::JsonWriter& w, const Moment& m, bool wall) {
+void moment(session_io::JsonWriter& w, const Moment& m, bool wall) {
     w.key("game_seconds").value(m.game);
     if (wall) w.key("wall_seconds").value(m.wall);
 }
 
-void writeRecord(drive::JsonWriter& w, const RunRecord& r, bool wall) {
+void writeRecord(session_io::JsonWriter& w, const RunRecord& r, bool wall) {
     w.beginObject();
     w.key("status").value(r.status);
     if (!r.reason.empty()) w.key("reason").value(r.reason);
@@ -78,13 +78,13 @@ void writeRecord(drive::JsonWriter& w, const RunRecord& r, bool wall) {
 }  // namespace
 
 std::string reportJson(const RunRecord& record, bool wall) {
-    drive::JsonWriter w;
+    session_io::JsonWriter w;
     writeRecord(w, record, wall);
     return w.str();
 }
 
 std::string compareJson(const std::vector<RunRecord>& records) {
-    drive::JsonWriter w;
+    session_io::JsonWriter w;
     w.beginObject().key("compare").beginArray();
     for (const RunRecord& r : records) writeRecord(w, r, true);
     w.endArray().endObject();

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "tools/autoplay/scene_tags.h"
-#include "tools/drive/printable.h"
 #include "tools/drive/session.h"
+#include "tools/session_io/printable.h"
 
 namespace autoplay {
 
@@ -34,13 +34,13 @@ bool Screenshots::look(const Observation& seen, int mainLevel, drive::Session& s
     std::filesystem::create_directories(dir_, ec);
     const std::string path = (std::filesystem::path(dir_) / name).string();
     std::filesystem::remove(path, ec);  // a picture of an earlier run is not this one's
-    drive::Command c;
-    c.op = drive::Op::Screenshot;
+    session_io::Command c;
+    c.op = session_io::Op::Screenshot;
     c.words = {path};
     // The session says why on standard error; with no pixels to be had it saves nothing and
     // still succeeds, which a run asked for pictures must not report as done.
     if (!session.run(c) || !std::filesystem::is_regular_file(path, ec)) {
-        problem = "the screenshot " + drive::printable(path, 256) + " could not be saved";
+        problem = "the screenshot " + session_io::printable(path, 256) + " could not be saved";
         return false;
     }
     taken_.insert(name);

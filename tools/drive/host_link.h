@@ -26,8 +26,5 @@ public:
 std::unique_ptr<HostLink> makeJvmHost(const std::string& libraryPath);
 // No JVM: callbacks go straight to the library's exports at the next tick; nothing is recorded.
 std::unique_ptr<HostLink> makeDirectHost();
-// One native callback straight into the library's export of that name, as the Java host calls
-// it; arguments as NativeQueue's arity gives them. An unknown name does nothing.
-void callExport(const std::string& method, const std::vector<int>& args);
 
 }  // namespace drive

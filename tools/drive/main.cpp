@@ -11,43 +11,47 @@
 #include <string>
 #include <vector>
 
-#include "tools/drive/claim_stdout.h"
 #include "tools/drive/options.h"
-#include "tools/drive/printable.h"
-#include "tools/drive/script.h"
 #include "tools/drive/session.h"
-#include "tools/drive/stop_signal.h"
+#include "tools/session_io/claim_stdout.h"
+#include "tools/session_io/printable.h"
+#include "tools/session_io/script.h"
+#include "tools/session_io/stop_signal.h"
 
 namespace {
+
+using session_io::LineRead;
+using session_io::printable;
+using session_io::stopSignal;
 
 int runScript(std::istream& in, drive::Session& session) {
     std::string text;
     int lineNumber = 0;
     for (;;) {
-        const drive::LineRead read = drive::stopSignal() ? drive::LineRead::End : drive::readScriptLine(in, text);
-        if (read == drive::LineRead::End) break;
+        const LineRead read = stopSignal() ? LineRead::End : session_io::readScriptLine(in, text);
+        if (read == LineRead::End) break;
         ++lineNumber;
-        if (read == drive::LineRead::TooLong) {
-            std::fprintf(stderr, "kelpo-drive: line %d: longer than %zu bytes\n", lineNumber, drive::kMaxLineBytes);
+        if (read == LineRead::TooLong) {
+            std::fprintf(stderr, "kelpo-drive: line %d: longer than %zu bytes\n", lineNumber, session_io::kMaxLineBytes);
             return 2;
         }
-        drive::ParsedLine line = drive::parseLine(text, lineNumber);
+        session_io::ParsedLine line = session_io::parseLine(text, lineNumber);
         if (!line.ok()) {
             std::fprintf(stderr, "kelpo-drive: %s\n", line.error.c_str());
             return 2;
         }
         if (!line.command) continue;
-        if (drive::needsGame(line.command->op) && !session.launched()) {
+        if (session_io::needsGame(line.command->op) && !session.launched()) {
             std::string command = text.substr(0, text.find('#'));
             command.erase(command.find_last_not_of(" \t\r") + 1);
             command.erase(0, command.find_first_not_of(" \t"));
             std::fprintf(stderr, "kelpo-drive: line %d: `%s` needs the game: put `launch` before it\n", lineNumber,
-                         drive::printable(command).c_str());
+                         printable(command).c_str());
             return 2;
         }
-        if (drive::beforeLaunchOnly(line.command->op) && session.launched()) {
+        if (session_io::beforeLaunchOnly(line.command->op) && session.launched()) {
             std::fprintf(stderr, "kelpo-drive: line %d: `%s` sets how the run starts: put it before `launch`\n",
-                         lineNumber, drive::printable(text.substr(0, text.find_first_of(" \t#"))).c_str());
+                         lineNumber, printable(text.substr(0, text.find_first_of(" \t#"))).c_str());
             return 2;
         }
         if (!session.run(*line.command)) return 1;
@@ -71,18 +75,18 @@ int main(int argc, char** argv) {
     if (!parsed.options.script.empty()) {
         file.open(parsed.options.script);
         if (!file) {
-            std::fprintf(stderr, "kelpo-drive: cannot read script %s\n", drive::printable(parsed.options.script, 256).c_str());
+            std::fprintf(stderr, "kelpo-drive: cannot read script %s\n", printable(parsed.options.script, 256).c_str());
             return 2;
         }
     }
-    std::FILE* json = drive::claimStdout();
-    drive::installStopHandlers();
+    std::FILE* json = session_io::claimStdout();
+    session_io::installStopHandlers();
     int code = 1;
     {
         drive::Session session(parsed.options, json);
         if (session.setUp()) code = runScript(file.is_open() ? static_cast<std::istream&>(file) : std::cin, session);
         std::fflush(json);
     }
-    if (drive::stopSignal()) drive::reraiseStopSignal();
+    if (stopSignal()) session_io::reraiseStopSignal();
     return code;
 }

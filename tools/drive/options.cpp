@@ -1,8 +1,19 @@
 #include "tools/drive/options.h"
 
-#include "tools/drive/printable.h"
+#include "tools/session_io/printable.h"
 
 namespace drive {
+
+using session_io::badValue;
+using session_io::isHelpOption;
+using session_io::isOneOf;
+using session_io::isValueAt;
+using session_io::needsValue;
+using session_io::parseEpoch;
+using session_io::parseSeed;
+using session_io::parseWindowPoints;
+using session_io::printable;
+using session_io::unknownOption;
 
 namespace {
 

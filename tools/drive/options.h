@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/drive/command_line.h"
+#include "tools/session_io/command_line.h"
 
 namespace drive {
 
@@ -24,7 +24,7 @@ struct Options {
     std::string script;  // empty: standard input
 };
 
-using ParsedOptions = ParsedCommandLine<Options>;
+using ParsedOptions = session_io::ParsedCommandLine<Options>;
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 

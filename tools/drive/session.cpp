@@ -16,9 +16,8 @@
 #include "engine/backends/null/RecordingAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
-#include "game/book/KelpoZukan.h"
-#include "engine/core/Scene.h"
 #include "engine/core/KeypadDispatcher.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Renderer.h"
@@ -26,17 +25,28 @@
 #include "engine/resources/TextureCache.h"
 #include "engine/store/UserDefault.h"
 #include "game/app/jni_exports.h"
-#include "game/data/balance_tables.h"
 #include "game/app/routing.h"
 #include "game/book/KelpoZukan.h"
-#include "tools/drive/json.h"
-#include "tools/drive/library_path.h"
-#include "tools/drive/printable.h"
+#include "game/data/balance_tables.h"
 #include "tools/drive/render_backend.h"
-#include "tools/drive/stop_signal.h"
 #include "tools/drive/tree_dump.h"
+#include "tools/session_io/json.h"
+#include "tools/session_io/library_path.h"
+#include "tools/session_io/node_search.h"
+#include "tools/session_io/printable.h"
+#include "tools/session_io/stop_signal.h"
 
 namespace drive {
+
+using session_io::Command;
+using session_io::JsonWriter;
+using session_io::Op;
+using session_io::ValueType;
+using session_io::findByTag;
+using session_io::kelpoLibraryPath;
+using session_io::printable;
+using session_io::stopSignal;
+using session_io::topLayerOf;
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 
 #include "tools/drive/host_link.h"
 #include "tools/drive/options.h"
-#include "tools/drive/script.h"
+#include "tools/session_io/script.h"
 
 namespace eng {
 class ManualClock;
@@ -33,7 +33,7 @@ public:
     // False, with the reason on standard error, when the run cannot even be set up.
     bool setUp();
     // Runs one command. False when it failed; the message (naming the line) is on standard error.
-    bool run(const Command& command);
+    bool run(const session_io::Command& command);
     bool launched() const { return launched_; }
     // Before launch: the title writes these tables instead of the built-in ones (the autoplayer's
     // --tables); the driver's own commands never set them.
@@ -45,20 +45,20 @@ private:
     void tick(bool drawn = true);
     void ticks(long long count);
     void touch(int phase, float x, float y);
-    bool launch(const Command& c);
-    void set(const Command& c);
-    void swipe(const Command& c);
-    bool tapTag(const Command& c);
-    void dumpStore(const Command& c);
+    bool launch(const session_io::Command& c);
+    void set(const session_io::Command& c);
+    void swipe(const session_io::Command& c);
+    bool tapTag(const session_io::Command& c);
+    void dumpStore(const session_io::Command& c);
     void dumpTree();
-    void dumpNode(const Command& c);
+    void dumpNode(const session_io::Command& c);
     void dumpCalls();
     void dumpSounds();
     void scene();
-    bool screenshot(const Command& c);
+    bool screenshot(const session_io::Command& c);
     void files();
     void setWindow(int width, int height);
-    bool fail(const Command& c, const std::string& message);
+    bool fail(const session_io::Command& c, const std::string& message);
 
     Options options_;
     std::FILE* out_;

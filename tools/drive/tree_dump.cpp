@@ -6,9 +6,11 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "game/app/routing.h"
-#include "tools/drive/node_fields.h"
+#include "tools/session_io/node_fields.h"
 
 namespace drive {
+
+using session_io::JsonWriter;
 
 void writeNode(JsonWriter& out, const eng::Node* node, const std::vector<std::string>& fields) {
     if (!node) {
@@ -61,15 +63,6 @@ void writeNode(JsonWriter& out, const eng::Node* node, const std::vector<std::st
     out.endObject();
 }
 
-const eng::Node* findByTag(const eng::Node* root, int tag) {
-    if (!root) return nullptr;
-    for (const eng::Node* child : root->getChildren()) {
-        if (child->getTag() == tag) return child;
-        if (const eng::Node* found = findByTag(child, tag)) return found;
-    }
-    return nullptr;
-}
-
 const char* runningSceneName() {
     const eng::Director& director = eng::Director::instance();
     if (director.isInTransition()) return "transition";
@@ -80,10 +73,6 @@ const char* runningSceneName() {
     case kelpo::TopLayer::None: break;
     }
     return "none";
-}
-
-const eng::Node* topLayerOf(const eng::Scene* running) {
-    return running && !running->getChildren().empty() ? running->getChildren().back() : nullptr;
 }
 
 }  // namespace drive

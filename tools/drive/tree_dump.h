@@ -6,11 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/drive/json.h"
+#include "tools/session_io/json.h"
 
 namespace eng {
 class Node;
-class Scene;
 }  // namespace eng
 
 namespace drive {
@@ -18,15 +17,11 @@ namespace drive {
 // NODE = {"type","tag","z","x","y","wx","wy","sx","sy","rot","opacity","visible","texture","text",
 // "actions":[tags],"children":[NODE...]}; null for no node. With `fields`, only those keys, in
 // this order, and children only when "children" is among them (each child with the same keys).
-void writeNode(JsonWriter& out, const eng::Node* node, const std::vector<std::string>& fields = {});
-
-// The first node with `tag` strictly under `root`, depth first in child order; null when none.
-const eng::Node* findByTag(const eng::Node* root, int tag);
+void writeNode(session_io::JsonWriter& out, const eng::Node* node,
+               const std::vector<std::string>& fields = {});
 
 // The class of the running scene's top layer ("Kelpo_Top", "KelpoPlay", "KelpoZukan"),
 // "transition" during a fade, "none" without a scene of the game.
 const char* runningSceneName();
-// The running scene's top layer (its last child); null when no scene or an empty one runs.
-const eng::Node* topLayerOf(const eng::Scene* running);
 
 }  // namespace drive

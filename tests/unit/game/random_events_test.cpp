@@ -51,6 +51,7 @@
 #include "store_invariants.h"
 #include "tests/sanitizer_build.h"
 #include "tests/scratch_dir.h"
+#include "tools/session_io/node_search.h"
 
 namespace {
 
@@ -86,15 +87,6 @@ const std::vector<int>& playTargetTags() {
         return t;
     }();
     return tags;
-}
-
-const eng::Node* findByTag(const eng::Node* node, int tag) {
-    if (!node) return nullptr;
-    for (const eng::Node* child : node->getChildren()) {
-        if (child->getTag() == tag) return child;
-        if (const eng::Node* found = findByTag(child, tag)) return found;
-    }
-    return nullptr;
 }
 
 // Values the game itself may store under each key it changes while running; a change to anything
@@ -336,9 +328,8 @@ protected:
         if (rng() % 2 == 0) {
             const std::vector<int>& tags = play_ && rng() % 3 != 0 ? playTargetTags() : targetTags();
             const int tag = tags[rng() % tags.size()];
-            const eng::Scene* running = director().getRunningScene();
-            const eng::Node* top = running && !running->getChildren().empty() ? running->getChildren().back() : nullptr;
-            if (const eng::Node* node = findByTag(top, tag)) {
+            const eng::Node* top = session_io::topLayerOf(director().getRunningScene());
+            if (const eng::Node* node = session_io::findByTag(top, tag)) {
                 const eng::Size size = node->getContentSize();
                 return node->convertToWorldSpace({size.width / 2, size.height / 2});
             }

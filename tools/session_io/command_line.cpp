@@ -1,9 +1,9 @@
-#include "tools/drive/command_line.h"
+#include "tools/session_io/command_line.h"
 
 #include "engine/platform/Limits.h"
-#include "tools/drive/printable.h"
+#include "tools/session_io/printable.h"
 
-namespace drive {
+namespace session_io {
 
 bool parseWindowPoints(const std::string& text, int& out) {
     return parseNumber(text, out) && out > 0 && out <= eng::kMaxWindowPoints;
@@ -24,4 +24,4 @@ std::string badValue(const std::string& option, const std::string& value) {
     return "bad value for " + option + ": '" + printable(value) + "'";
 }
 
-}  // namespace drive
+}  // namespace session_io

@@ -1,5 +1,6 @@
-// The driver's script language: one command a line, '#' starts a comment. Parsing is pure so
-// that every malformed kind can be tested without running the game.
+// The driver's script language: one command a line, '#' starts a comment. The desktop program
+// records its sessions in it and plays its input lines back. Parsing is pure so that every
+// malformed kind can be tested without running the game.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace drive {
+namespace session_io {
 
 enum class Op {
     Set, Launch, Frames, Wait, Clock, Advance,
@@ -61,4 +62,4 @@ struct HostCallback {
 };
 const std::vector<HostCallback>& hostCallbacks();
 
-}  // namespace drive
+}  // namespace session_io

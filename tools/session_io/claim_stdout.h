@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-namespace drive {
+namespace session_io {
 
 // The stream for the JSON lines (standard output itself if the descriptors cannot be moved).
 std::FILE* claimStdout();
 
-}  // namespace drive
+}  // namespace session_io

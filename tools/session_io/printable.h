@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace drive {
+namespace session_io {
 
 // Bytes of the well-formed UTF-8 sequence that starts at text[at] (1..4); 0 when it is broken
 // (a stray continuation byte, a truncated, overlong or surrogate sequence, beyond U+10FFFF).
@@ -17,4 +17,4 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at);
 // longer; control bytes and the bytes of broken sequences are written as \xNN.
 std::string printable(std::string_view text, std::size_t limit = 64);
 
-}  // namespace drive
+}  // namespace session_io

@@ -4,8 +4,8 @@
 
 #include <string>
 
-namespace drive {
+namespace session_io {
 
 std::string kelpoLibraryPath();
 
-}  // namespace drive
+}  // namespace session_io

@@ -3,7 +3,7 @@
 // ticks stop at the next chance, and main() raises the signal again once everything is closed.
 #pragma once
 
-namespace drive {
+namespace session_io {
 
 void installStopHandlers();
 // The signal that asked the run to stop; 0 while none has.
@@ -11,4 +11,4 @@ int stopSignal();
 // After cleaning up: ends the process by that signal, as if it had not been caught.
 [[noreturn]] void reraiseStopSignal();
 
-}  // namespace drive
+}  // namespace session_io

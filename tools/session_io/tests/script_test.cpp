@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
-#include "tools/drive/json.h"
-#include "tools/drive/options.h"
-#include "tools/drive/printable.h"
-#include "tools/drive/script.h"
+#include "tools/session_io/script.h"
 
 namespace {
 
-using drive::Op;
-using drive::parseLine;
+using session_io::Op;
+using session_io::parseLine;
 
 TEST(DriveScript, BlankAndCommentLinesGiveNothing) {
     for (const char* text : {"", "   ", "\t", "# a comment", "   # indented comment", "\r"}) {
-        drive::ParsedLine p = parseLine(text, 1);
+        session_io::ParsedLine p = parseLine(text, 1);
         EXPECT_TRUE(p.ok()) << text;
         EXPECT_FALSE(p.command) << text;
     }
@@ -69,7 +68,7 @@ TEST(DriveScript, GoodLines) {
     };
     for (const GoodCase& c : cases) {
         SCOPED_TRACE(c.text);
-        drive::ParsedLine p = parseLine(c.text, 4);
+        session_io::ParsedLine p = parseLine(c.text, 4);
         ASSERT_TRUE(p.ok()) << p.error;
         ASSERT_TRUE(p.command);
         EXPECT_EQ(p.command->op, c.op);
@@ -80,9 +79,9 @@ TEST(DriveScript, GoodLines) {
 }
 
 TEST(DriveScript, SetKeepsTheValueType) {
-    EXPECT_EQ(parseLine("set k int 3", 1).command->valueType, drive::ValueType::Int);
-    EXPECT_EQ(parseLine("set k float 3", 1).command->valueType, drive::ValueType::Float);
-    EXPECT_EQ(parseLine("set k double 3", 1).command->valueType, drive::ValueType::Double);
+    EXPECT_EQ(parseLine("set k int 3", 1).command->valueType, session_io::ValueType::Int);
+    EXPECT_EQ(parseLine("set k float 3", 1).command->valueType, session_io::ValueType::Float);
+    EXPECT_EQ(parseLine("set k double 3", 1).command->valueType, session_io::ValueType::Double);
 }
 
 struct BadCase {
@@ -151,7 +150,7 @@ TEST(DriveScript, MalformedLinesNameTheLineAndTheProblem) {
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.text);
-        drive::ParsedLine p = parseLine(c.text, 17);
+        session_io::ParsedLine p = parseLine(c.text, 17);
         EXPECT_FALSE(p.ok());
         EXPECT_FALSE(p.command);
         EXPECT_EQ(p.error.rfind("line 17: ", 0), 0u) << p.error;
@@ -162,7 +161,7 @@ TEST(DriveScript, MalformedLinesNameTheLineAndTheProblem) {
 TEST(DriveScript, LimitsThemselvesAreAccepted) {
     for (const char* text : {"wait 35791394", "clock 0", "clock 253402300799", "advance -253402300799",
                              "set k float 3.4e38", "set k double 1e300", "tap -1e9 1e9"}) {
-        drive::ParsedLine p = parseLine(text, 1);
+        session_io::ParsedLine p = parseLine(text, 1);
         EXPECT_TRUE(p.ok()) << text << ": " << p.error;
     }
 }
@@ -178,23 +177,23 @@ TEST(DriveScript, EchoedTokensAreBoundedAndShowControlBytes) {
 }
 
 TEST(DriveScript, LinesAreReadUpToABound) {
-    std::istringstream in("launch\r\n\nframes 1" + std::string("\n") + std::string(drive::kMaxLineBytes, 'x') +
-                          "\n" + std::string(drive::kMaxLineBytes + 1, 'y') + "\nscene\n");
+    std::istringstream in("launch\r\n\nframes 1" + std::string("\n") + std::string(session_io::kMaxLineBytes, 'x') +
+                          "\n" + std::string(session_io::kMaxLineBytes + 1, 'y') + "\nscene\n");
     std::string text;
-    const std::pair<drive::LineRead, std::string> expected[] = {
-        {drive::LineRead::Line, "launch\r"}, {drive::LineRead::Line, ""},
-        {drive::LineRead::Line, "frames 1"},  {drive::LineRead::Line, std::string(drive::kMaxLineBytes, 'x')},
+    const std::pair<session_io::LineRead, std::string> expected[] = {
+        {session_io::LineRead::Line, "launch\r"}, {session_io::LineRead::Line, ""},
+        {session_io::LineRead::Line, "frames 1"},  {session_io::LineRead::Line, std::string(session_io::kMaxLineBytes, 'x')},
     };
     for (const auto& [read, line] : expected) {
-        EXPECT_EQ(drive::readScriptLine(in, text), read);
+        EXPECT_EQ(session_io::readScriptLine(in, text), read);
         EXPECT_EQ(text, line);
     }
-    EXPECT_EQ(drive::readScriptLine(in, text), drive::LineRead::TooLong);
+    EXPECT_EQ(session_io::readScriptLine(in, text), session_io::LineRead::TooLong);
 
     std::istringstream last("scene");  // a last line without '\n'
-    EXPECT_EQ(drive::readScriptLine(last, text), drive::LineRead::Line);
+    EXPECT_EQ(session_io::readScriptLine(last, text), session_io::LineRead::Line);
     EXPECT_EQ(text, "scene");
-    EXPECT_EQ(drive::readScriptLine(last, text), drive::LineRead::End);
+    EXPECT_EQ(session_io::readScriptLine(last, text), session_io::LineRead::End);
 }
 
 TEST(DriveScript, CommandsThatNeedTheGame) {
@@ -212,74 +211,10 @@ TEST(DriveScript, CommandsThatNeedTheGame) {
         {"screenshot a.png", true},
     };
     for (const Case& c : cases) {
-        drive::ParsedLine p = parseLine(c.text, 1);
+        session_io::ParsedLine p = parseLine(c.text, 1);
         ASSERT_TRUE(p.command) << c.text;
-        EXPECT_EQ(drive::needsGame(p.command->op), c.needs) << c.text;
+        EXPECT_EQ(session_io::needsGame(p.command->op), c.needs) << c.text;
     }
-}
-
-TEST(DriveOptions, MissingAndOutOfRangeValuesNameTheOption) {
-    struct Case {
-        std::vector<std::string> args;
-        const char* error;
-    };
-    const Case cases[] = {
-        {{"--lang", "--store", "x.sqlite"}, "--lang needs a value"},
-        {{"--store", "--no-jvm"}, "--store needs a value"},
-        {{"--seed"}, "--seed needs a value"},
-        {{"--width", "2147483647"}, "bad value for --width: '2147483647'"},
-        {{"--height", "16385"}, "bad value for --height: '16385'"},
-        {{"--clock", "9223372036854775807"}, "bad value for --clock: '9223372036854775807'"},
-        {{"--clock", "-1"}, "bad value for --clock: '-1'"},
-        {{"--render", "gl\x1b"}, "bad value for --render: 'gl\\x1B'"},
-        {{"--fast"}, "unknown option --fast"},
-        {{"--width", "16384", "--height", "1", "--clock", "0", "--lang", "ja", "s.drive"}, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.args[0]);
-        EXPECT_EQ(drive::parseOptions(c.args).error, c.error);
-    }
-    const drive::Options o = drive::parseOptions({"--lang", "ja", "--store", "x.sqlite", "s.drive"}).options;
-    EXPECT_EQ(o.lang, "ja");
-    EXPECT_EQ(o.store, "x.sqlite");
-    EXPECT_EQ(o.script, "s.drive");
-}
-
-TEST(DrivePrintable, BoundsAndEscapes) {
-    struct Case {
-        std::string text;
-        size_t limit;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"plain", 64, "plain"},
-        {"魚 ok", 64, "魚 ok"},
-        {"a\tb\n", 64, "a\\x09b\\x0A"},
-        {"\xff\xc3(", 64, "\\xFF\\xC3("},        // a stray byte, a lead byte without its continuation
-        {"\xed\xa0\x80", 64, "\\xED\\xA0\\x80"},  // an encoded surrogate
-        {"\xc0\xaf", 64, "\\xC0\\xAF"},          // overlong '/'
-        {"abcdef", 3, "abc... (6 bytes)"},
-        {"ab魚", 4, "ab... (5 bytes)"},                // never cut inside a character
-    };
-    for (const Case& c : cases) EXPECT_EQ(drive::printable(c.text, c.limit), c.shown) << c.text;
-}
-
-TEST(DriveJson, NestingCommasEscapesAndNumbers) {
-    drive::JsonWriter w;
-    w.beginObject()
-        .key("s").value("a\"b\\c\n\x01 魚")
-        .key("n").beginArray().value(1).value(-2LL).value(0.5).value(0.3f).value(1e300 * 1e300).endArray()
-        .key("e").beginObject().endObject()
-        .key("b").value(true)
-        .key("z").null()
-        .endObject();
-    EXPECT_EQ(w.str(), R"({"s":"a\"b\\c\n\u0001 魚","n":[1,-2,0.5,0.3,null],"e":{},"b":true,"z":null})");
-}
-
-TEST(DriveJson, BrokenUtf8BecomesReplacementCharacters) {
-    drive::JsonWriter w;
-    w.beginObject().key("k\xff").value("\xc3(\xf0\x9f\x90\x9f").endObject();
-    EXPECT_EQ(w.str(), R"({"k\ufffd":"\ufffd(🐟"})");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "tools/drive/stop_signal.h"
+#include "tools/session_io/stop_signal.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <initializer_list>
 
-namespace drive {
+namespace session_io {
 
 namespace {
 
@@ -32,4 +32,4 @@ void reraiseStopSignal() {
     std::_Exit(128 + signal);
 }
 
-}  // namespace drive
+}  // namespace session_io

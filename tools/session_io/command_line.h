@@ -1,7 +1,7 @@
-// What kelpo (desktop/options.cpp) and kelpo-drive (options.cpp) read alike from a command line:
-// the outcome of a parse, the numbers with the ranges both accept, the rule that an option's
-// value is never another option, and the error texts. Each program keeps its own list of
-// options and what they mean.
+// What kelpo (desktop/options.cpp), kelpo-drive (tools/drive/options.cpp) and kelpo-autoplay
+// read alike from a command line: the outcome of a parse, the numbers with the ranges they all
+// accept, the rule that an option's value is never another option, and the error texts. Each
+// program keeps its own list of options and what they mean.
 #pragma once
 
 #include <charconv>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace drive {
+namespace session_io {
 
 // A parsed command line: the options, or the error that ends the run with exit code 2, or help.
 template <class Options>
@@ -64,4 +64,4 @@ std::string unknownOption(const std::string& option);
 std::string needsValue(const std::string& option);
 std::string badValue(const std::string& option, const std::string& value);
 
-}  // namespace drive
+}  // namespace session_io

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string_view>
 
-namespace drive {
+namespace session_io {
 
 inline constexpr std::string_view kNodeFields[] = {
     "type", "tag", "z", "x", "y", "wx", "wy", "sx", "sy", "rot", "opacity", "visible", "texture", "text",
@@ -16,4 +16,4 @@ inline bool isNodeField(std::string_view name) {
     return std::find(std::begin(kNodeFields), std::end(kNodeFields), name) != std::end(kNodeFields);
 }
 
-}  // namespace drive
+}  // namespace session_io

@@ -1,12 +1,12 @@
-// A small streaming JSON writer for the driver's output lines. Commas and escaping are handled
-// here so that every command's output is valid JSON.
+// A small streaming JSON writer for the driver's and the autoplayer's output lines. Commas and
+// escaping are handled here so that every command's output is valid JSON.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace drive {
+namespace session_io {
 
 class JsonWriter {
 public:
@@ -38,4 +38,4 @@ private:
 
 void appendEscaped(std::string& out, std::string_view text);
 
-}  // namespace drive
+}  // namespace session_io

@@ -1,12 +1,12 @@
-#include "tools/drive/json.h"
+#include "tools/session_io/json.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "tools/drive/printable.h"
+#include "tools/session_io/printable.h"
 
-namespace drive {
+namespace session_io {
 
 void appendEscaped(std::string& out, std::string_view text) {
     out += '"';
@@ -142,4 +142,4 @@ JsonWriter& JsonWriter::raw(std::string_view json) {
     return *this;
 }
 
-}  // namespace drive
+}  // namespace session_io

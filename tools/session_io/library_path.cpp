@@ -1,4 +1,4 @@
-#include "tools/drive/library_path.h"
+#include "tools/session_io/library_path.h"
 
 #include <dlfcn.h>
 
@@ -7,7 +7,7 @@
 
 #include "game/app/jni_exports.h"
 
-namespace drive {
+namespace session_io {
 
 std::string kelpoLibraryPath() {
     Dl_info info{};
@@ -16,4 +16,4 @@ std::string kelpoLibraryPath() {
     return realpath(info.dli_fname, resolved) ? std::string(resolved) : std::string(info.dli_fname);
 }
 
-}  // namespace drive
+}  // namespace session_io

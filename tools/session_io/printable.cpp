@@ -1,8 +1,8 @@
-#include "tools/drive/printable.h"
+#include "tools/session_io/printable.h"
 
 #include <cstdio>
 
-namespace drive {
+namespace session_io {
 
 std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -45,4 +45,4 @@ std::string printable(std::string_view text, std::size_t limit) {
     return out;
 }
 
-}  // namespace drive
+}  // namespace session_io

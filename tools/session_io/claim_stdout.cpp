@@ -1,8 +1,8 @@
-#include "tools/drive/claim_stdout.h"
+#include "tools/session_io/claim_stdout.h"
 
 #include <unistd.h>
 
-namespace drive {
+namespace session_io {
 
 std::FILE* claimStdout() {
     std::fflush(stdout);
@@ -12,4 +12,4 @@ std::FILE* claimStdout() {
     return json ? json : stdout;
 }
 
-}  // namespace drive
+}  // namespace session_io

@@ -1,4 +1,4 @@
-#include "tools/drive/script.h"
+#include "tools/session_io/script.h"
 
 #include <cfloat>
 #include <charconv>
@@ -8,10 +8,10 @@
 #include <cstdlib>
 
 #include "engine/platform/Limits.h"
-#include "tools/drive/printable.h"
-#include "tools/drive/node_fields.h"
+#include "tools/session_io/node_fields.h"
+#include "tools/session_io/printable.h"
 
-namespace drive {
+namespace session_io {
 
 namespace {
 
@@ -309,4 +309,4 @@ ParsedLine parseLine(std::string_view text, int lineNumber) {
     return parser.result();
 }
 
-}  // namespace drive
+}  // namespace session_io
