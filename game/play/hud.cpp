@@ -16,6 +16,7 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/play/tweet_text.h"
 #include "game/title/device_language.h"
 #include "game/ui/button.h"

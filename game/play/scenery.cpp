@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/scenery.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"

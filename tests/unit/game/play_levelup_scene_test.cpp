@@ -5,6 +5,7 @@
 #include "engine/nodes/ControlButton.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/levelup_panel.h"
 #include "tests/unit/game/play_scene_fixture.h"
 
