@@ -177,7 +177,7 @@ void KelpoPlay::makeLvlupSpeedupBtn() {
 void KelpoPlay::AFTER_LUP_ENABLE() {
     for (const Upgrade* u : kUpgrades)
         if (offersUpgrade(progress_.*u->level))
-            if (eng::ControlButton* b = buttonByTag(u->button)) b->setEnabled(true);
+            if (auto* b = childAs<eng::ControlButton>(this, u->button)) b->setEnabled(true);
 }
 
 // -- The choice ------------------------------------------------------------------------------------
