@@ -20,6 +20,7 @@
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -28,6 +29,7 @@
 #include "engine/store/UserDefault.h"
 #include "game/data/balance_tables.h"
 #include "game/play/KelpoPlay.h"
+#include "game/ui/EnemySprite.h"
 
 namespace {
 

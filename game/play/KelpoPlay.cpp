@@ -1,5 +1,7 @@
 // KelpoPlay: the scene factory, construction, the layer's init and the setup of setPlaymode, in
 // the order the scene is built; helpers the concerns share.
+#include "engine/core/Scene.h"
+#include "game/data/Kelpo_Data.h"
 #include "game/play/KelpoPlay.h"
 
 #include <climits>
@@ -14,8 +16,10 @@
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/bridge/NativeCodeAst.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/level_points.h"
 #include "game/play/rules/scenery.h"
+#include "game/ui/EnemySprite.h"
 #include "game/ui/nodes.h"
 #include "game/ui/sound.h"
 

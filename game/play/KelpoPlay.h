@@ -1,263 +1,92 @@
 // The aquarium scene's layer: sixteen slots whose spawn timers fill them with creatures, which the
 // player catches with a finger; the HUD, the level display and the scenery around them.
 //
-// One class, one source file per concern:
+// One class, one source file per concern; each group of members below names the file holding it:
 //   KelpoPlay.cpp ........ factory, construction, layer init, setPlaymode, shared helpers
 //   system_data.cpp ...... GET_SYSTEM_DATA: the stored values the scene caches
-//   spawn_timers.cpp ..... frame update, MainLogic, random waits, delayed spawn, play-time counter,
-//                          sound-skip window, background strips, aspect class
+//   spawn_timers.cpp ..... frame update, MainLogic, waits, delayed spawn, play time, sound skip,
+//                          background strips, aspect class
 //   creature_sprite.cpp .. layout, picture holders, MakeCharactor, entrance, idle loop, rebuilding
 //   creature_selection.cpp the creature draw and the last-one rule
-//   persistence.cpp ...... slot records, leaving (DeleteAllCharactor, Set_Top_Time_IN), coming
-//                          back (Set_Top_Time_OUT, Restortion_Born_Charactor, KelpoEnterForeground)
+//   persistence.cpp ...... slot records, leaving and coming back
 //   catching.cpp ......... touches, DeleteCharactor, flight, collection, points, new marks
-//   hud.cpp .............. building order (makeInitGui), top bar, menu buttons, review mode, display lock, back key, the tweet
-//                          (its text and picture: tweet_text.h)
+//   hud.cpp .............. building order (makeInitGui), top bar, menu buttons, review mode,
+//                          display lock, back key, the tweet (its text and picture: tweet_text.h)
 //   play_sound.cpp ....... music and effects
 //   level_display.cpp .... gauge, caption, stars, main-level digits, points and percentage labels
 //   scenery.cpp .......... eyes, bird, gift badge, arrow animation, launcher base, background
-//   lifecycle.cpp ........ background during a panel, the host's ad callback, the picture
-//                          book's return
-//   celebration_effects.cpp star textures, concentration lines, bursts, sparkles, fireworks,
-//                          the congratulation title's bounce
+//   lifecycle.cpp ........ background during a panel, the host's ad callback, the book's return
+//   tweet_bonus.cpp ...... daily reset, gift badge rule, tweet offer, missing-app panel, return
+//                          check and payout of the tweet bonus; the alert answers
+//   review_bonus.cpp ..... store page, review choice, return check and payout of the review bonus
+//   tutorial.cpp ......... the first-play tutorial's steps 0 to 4
+//   celebration_effects.cpp star textures, concentration lines, bursts, sparkles, fireworks, title bounce
 //   bubbles.cpp .......... the two soap-bubble groups
 //   levelup_panel.cpp .... the level-up panel, the choice, the star's landing and the re-check
 //   completion.cpp ....... the congratulation panel and what closing it sets
 //   book_button.cpp ...... the picture-book button, its press and the visit's time credit
 //   iris_wipes.cpp ....... the four iris wipes and BACK_HOME
-//   tweet_bonus.cpp ...... daily reset, gift badge, tweet offer, missing-app panel,
-//                          return check and payout of the tweet bonus; the alert answers
-//   review_bonus.cpp ..... store page, review choice, return check and payout of the review bonus
-//   tutorial.cpp ......... the first-play tutorial's steps 0 to 4
-// Tags: play_tags.h. Log tags: play_log.h. Pure rules: rules/. Toolkit: game/ui/.
+// State: play_state.h. Tags: play_tags.h. Log tags: play_log.h. Pure rules: rules/. Toolkit: game/ui/.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/Layer.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/Texture.h"
-#include "game/data/Kelpo_Data.h"
-#include "game/data/balance_constants.h"
-#include "game/ui/EnemySprite.h"
-#include "game/play/play_tags.h"
-#include "game/play/rules/book_button.h"
-#include "game/play/rules/celebration.h"
-#include "game/play/rules/bonus_points.h"
-#include "game/play/rules/creature_draw.h"
-#include "game/play/rules/creature_layout.h"
-#include "game/play/rules/creature_motion.h"
-#include "game/play/rules/scenery.h"
-#include "game/play/rules/sound_skip.h"
-#include "game/play/rules/spawn_timers.h"
+#include "game/play/play_state.h"
+#include "game/play/rules/random_source.h"
 
 namespace eng {
 class Action;
 class ControlButton;
-class Label;
 class RenderTexture;
-class Sprite;
+class Scene;
 class UserDefault;
 }  // namespace eng
+class EnemySprite;
+class Kelpo_Data;
 
-
-namespace kelpo::play {
-
-template <class T>
-using PerSlot = std::array<T, kSlotCount>;
-template <class T>
-using PerCreature = std::array<T, kCreatureCount>;
-
-// Settings and modes read at setup.
-struct ModeState {
-    int SOUND_ON_FLG = 1;        // effects on
-    int BGM_ON_FLG = 1;          // music on
-    int SETTING_LANG_TYPE = 2;   // language of pictures and texts, 1..4
-    int TUTORIAL_MODE_FLG = 1;   // 1 while the tutorial runs: no spawn timer runs
-    int TUTORIAL_STEP_NO = 0;
-    int TUTORIAL_COMP_FLG = 0;
-    int SYS_GAME_ALL_CLEAR_FLG = 0;
-    int APL_JUDGE_MODE = 1;      // 1 = review mode
-    int REVIEW_COMP_FLG = 0;
-    int NOW_ON_REVIEWING_FLG = 0;
-    int PUSH_AND_REVIEW_BTN = 0;
-    int deviceLanguage = 2;      // language type of the device (1 ja, 3 zh, else 2)
-};
-
-// The balance tables as stored by the title scene.
-struct BalanceState {
-    std::array<int, kMainLevelCount - 1> NEX_LEVEL_NEED_POINT_TABLE{};
-    std::array<int, kMainLevelCount> POINT_TABLE_THANKS_REVIEW{};
-    std::array<int, kMainLevelCount> POINT_TABLE_THANKS_TWEET{};
-    std::array<int, kUpgradeLevelCount> SPEED_LEVEL_MIN_TALE{};
-    std::array<int, kUpgradeLevelCount> SPEED_LEVEL_MAX_TALE{};
-    PerCreature<int> SYS_GET_CHARA_POINT{};
-    PerCreature<int> SYS_GET_CHARA_RARE_STAR{};
-    PerCreature<int> SYS_GET_CHARA_APPEAR_SPEED{};
-    PerCreature<int> SYS_GET_CHARA_SHUTUGEN_KAKURITSU{};
-};
-
-// Levels, points and the collection.
-struct ProgressState {
-    int SYS_CTRL_SPEED_LVL = 1;
-    int SYS_CTRL_RARE_LVL = 1;
-    int SYS_CTRL_MAIN_LVL = 1;         // speed + rarity - 1
-    int NEX_LEVEL_NEED_POINT = 0;      // need of the current main level (none at 9)
-    int SYS_CTRL_NOW_MY_POINT = 0;     // every point ever earned
-    PerCreature<int> SYS_GET_CHARA_GET_FLG{};      // 1 = caught at least once
-    PerCreature<int> SYS_GET_CHARA_DSP_NEW_FLG{};  // 0 never caught, 1 new, 2 viewed
-    int collectedCount = 0;
-    int SYS_GET_CHARA_COMP_RARIO = 0;  // percent collected
-    int viewedCount = 0;               // creatures with DSP_NEW = 2
-    int bookNewFlag = 0;               // 1 when some creature is new to the picture book
-    kelpo::LastOneState lastOne;       // LAST_ONE_CHARA_START_TIME, LAST_ONE_CHARA_CHEET_FLG
-    int LEVEL_UP_EVT_LOCK = 0;         // 1 while a level-up is pending
-    int NOW_CONGRATURATION_LOCK = 0;   // 1 while the congratulation panel is open
-};
-
-// The sixteen spawn timers and the clocks.
-struct SpawnState {
-    kelpo::SpawnTimers timers;           // mon_time; COUNT_DOWN_TIMER, _STA, _SETTIME, _FIRE_FLG per slot
-    kelpo::WaitBounds bounds;            // COUNT_DOWN_MIN, COUNT_DOWN_MAX of the speed level
-    double totalgameTime = 0;            // play time between START_ and STOP_TOTAL_TIMER
-    int ANDROID_SE_SOUND_SKIP_FLG = 0;   // 1 for a moment after coming back: no sounds, no entrance
-    float soundSkipSeconds = kelpo::kSoundSkipSeconds;
-    int TopTimeIN = 0;                   // wall-clock seconds when the aquarium was left
-    int returnTime = 0;                  // wall-clock seconds when it came back
-};
-
-// Layout from the window size.
-struct LayoutState {
-    float W = 0, H = 0;
-    int aspect = 0;                  // GET_ASPECT_4_3
-    float fontSize = 0;              // W / 34
-    float scaleW = 1, scaleH = 1;    // W / 640, H / 960
-    kelpo::CreatureLayout creatures; // swimming area, grid, creature size, DIN_LAUNCHAR_VST/_VSZ
-    // Top bar.
-    float barHeight = 0, iconSize = 0, moreWidth = 0, gap = 0, yTop = 0;
-    float xMore = 0, xGame = 0, xHome = 0, xReview = 0, xTwitter = 0;
-};
-
-// Catching and the creature list.
-struct CatchState {
-    std::vector<EnemySprite*> creatures;  // cards on screen (and the picture-book hit area)
-    PerSlot<int> CHARA_DELETE_FLG{};      // 1 from a catch until the slot is freed
-    int ZUKAN_TOUCH_FLG = 0;              // the picture-book button is held
-};
-
-// HUD.
-struct HudState {
-    float SYS_ANI_BIG_SCALE = 1.2f, SYS_ANI_SML_SCALE = 1.0f;
-    float SYS_ANI_BIG_TIME = 0.08f, SYS_ANI_SML_TIME = 0.01f;
-    int WALL_AD_TOGGLE = 0;  // 0: GAME opens the game-feature wall next, else the other
-    int HOME_PUSH_LOCK = 0;  // 1 once HOME was accepted
-};
-
-// Level display geometry.
-struct LevelDisplayState {
-    float digitScale = 1;
-    float gaugeFullWidth = 0, gaugeHeight = 0, gaugeLeft = 0, gaugeY = 0;
-    float starScale = 1;
-    float speedStarX = 0, rareStarX = 0, starY = 0;
-};
-
-// Nodes the frame update moves; they live as long as the layer.
-struct SceneryState {
-    kelpo::BackgroundStrips stripX;         // x of the city strips
-    std::array<eng::Sprite*, 4> strips{};   // city strips A, B, C, D
-};
-
-// == Celebrations, level-up panel, completion, picture-book button and wipes =====================
-
-// Star textures and the congratulation title's scale.
-struct EffectState {
-    eng::TexturePtr T1;           // "STAR_DUST_01.png"
-    eng::TexturePtr T3;           // "STAR_DUST_03.png"
-    float congratulationScale = 1;  // s_c = W / 640
-    // Bubbles and fireworks draw from their own generator (seeded with the scene's start time), so
-    // that a decoration's timer never shifts the creature draws of the game's stream.
-    std::mt19937 random;
-};
-
-// The picture-book button's resting scales and the visit in progress.
-struct BookButtonState {
-    float iconScale = 1, nameScale = 1, arrowScale = 1;  // bases of the press pulse
-    float medalWidth = 190, medalHeight = 160;           // the medal picture's size
-    int ZUKAN_PUSH_LOCK = 0;  // 1 from an accepted press until the aquarium shows again
-    int ZukanTimeIN = 0;      // wall-clock seconds when the picture book was pushed, modulo 2^32
-};
-
-// == Bonuses and tutorial (tweet_bonus.cpp, review_bonus.cpp, tutorial.cpp) ======================
-// The review flags' copies are in ModeState (read with the other settings at setup).
-
-// The daily tweet bonus.
-struct TweetBonusState {
-    int TODAY_SEND_COMP_TWITTER = 0;       // 1 once today's bonus was paid
-    int PUSH_TWITTER_SND_ANDROID_BTN = 0;  // 1 once a tweet was handed over today
-};
-
-}  // namespace kelpo::play
+namespace kelpo {
+enum class Burst;
+enum class Wipe;
+struct IdleLoop;
+struct TweetBonusInputs;
+namespace play {
+struct Upgrade;  // levelup_panel.cpp
+}  // namespace play
+}  // namespace kelpo
 
 class KelpoPlay : public eng::Layer {
 public:
-    // A new scene holding exactly one KelpoPlay.
-    static eng::Scene* scene();
-
+    // Members marked "app" are the operations the application object routes here.
+    // -- Scene, construction and setup (KelpoPlay.cpp) -------------------------------------------
+    static eng::Scene* scene();  // a new scene holding exactly one KelpoPlay
     KelpoPlay();
     ~KelpoPlay() override;
     const char* typeName() const override { return "KelpoPlay"; }
     bool init();
-
     void setPlaymode(int mode);
-
-    // -- Operations the application object routes here -----------------------------------------
-    void RCV_Alert_BTN(int tag, int btnId);
-    void Android_Twitter_Not_Alert();
-    void Android_After_tweet();
-    void Adfpop_close2();
-    void DeleteAllCharactor();
-    void STOP_TOTAL_TIMER();
-    void START_TOTAL_TIMER();
-    void KelpoEnterForeground();
-    void TWITTER_PRESENT_RENEW_FORM_BG();
-    void Android_Check_Already_Review();
-    void Android_LEVELUP_OR_CONG_SCENE_TOP_CHG();
-    void BGMStart();
-
     // -- Stored data (system_data.cpp) ------------------------------------------------------------
-    void GET_SYSTEM_DATA();
-    void MAKE_READ_USERDEFAULT_DATA();
-    void GET_CHARA_SYS_USERDEFAULT_DATA();
-    void readTutorialFlags();
-    void readNewFlags();
-
+    void GET_SYSTEM_DATA(), MAKE_READ_USERDEFAULT_DATA(), GET_CHARA_SYS_USERDEFAULT_DATA();
+    void readTutorialFlags(), readNewFlags();
     // -- Frame loop and spawn timers (spawn_timers.cpp) -------------------------------------------
     void update(float dt) override;
     void MainLogic(float now, float dt);
-    float GET_RANDOM_COUNT_DOWN_TIME();
-    float GET_RANDOM_COUNT_DOWN_TIME_AFTER_TURORIAL();
-    float GET_LAST_BOTN_TIME();
+    float GET_RANDOM_COUNT_DOWN_TIME(), GET_RANDOM_COUNT_DOWN_TIME_AFTER_TURORIAL(), GET_LAST_BOTN_TIME();
     void MakeCharactor_Delay(int slot);
     void CallbackMakeCharactor(eng::Node* node, int slot);
     void COUNT_TOTAL_TIMER(float dt);
-    void ANDROID_SE_SOUND_INIT();
-    void ANDROID_SE_SOUND_ON();
-    void ANDROID_SE_SOUND_OFF();
+    void STOP_TOTAL_TIMER(), START_TOTAL_TIMER();  // app
+    void ANDROID_SE_SOUND_INIT(), ANDROID_SE_SOUND_ON(), ANDROID_SE_SOUND_OFF();
     int GET_ASPECT_4_3();
-
     // -- Creatures (creature_sprite.cpp; the draw in creature_selection.cpp) ----------------------
     void SerCharactor_BasePoint();
     void makeSpriteBatchNode();
-    float GET_RANDOM_X(float x);
-    float GET_RANDOM_Y(float y);
-    float GET_RANDOM_RATIO_X_MOVE(float x, float k);
-    float GET_RANDOM_RATIO_Y_MOVE(float y, float k);
+    float GET_RANDOM_X(float x), GET_RANDOM_Y(float y);
+    float GET_RANDOM_RATIO_X_MOVE(float x, float k), GET_RANDOM_RATIO_Y_MOVE(float y, float k);
     void MakeCharactor(int slot);
     void MakeCharactor_NO_EFFECT(int slot, int creature, int paper, int arrow, int face);
     void CharactorDispAnimation(EnemySprite* card);
@@ -267,15 +96,16 @@ public:
     void CharactorLoopMoveAndJump(EnemySprite* card, const kelpo::IdleLoop& loop);
     void CharactorLoopMoveAndFuwa(EnemySprite* card, const kelpo::IdleLoop& loop);
     void PlayBORNSound();
-
+    int GeT_REAL_RANDOM_CHARACTOR_NO_FISH();
+    void CheckLastOneCharactor();
     // -- Persistence (persistence.cpp) ------------------------------------------------------------
     void Save_Born_Charactor(int slot, int creature, int paper, int arrow, int face);
     void Save_Born_Charactor_Delete(int slot);
-    void Set_Top_Time_IN();
-    void Set_Top_Time_OUT();
+    void DeleteAllCharactor();  // app
+    void Set_Top_Time_IN(), Set_Top_Time_OUT();
     void InitMainLogicInfo();
     void Restortion_Born_Charactor();
-
+    void KelpoEnterForeground();  // app
     // -- Catching and points (catching.cpp) -------------------------------------------------------
     bool onTouchBegan(eng::Touch& touch) override;
     void onTouchMoved(eng::Touch& touch) override;
@@ -292,184 +122,119 @@ public:
     void LEVELUP_POINT_CONTROL(EnemySprite* card);
     void LEVELUP_POINT_CONTROL_POINT(int bonus);
     void LEVELUP_POINT_CONTROL_POINT_LOOP();
-    int GeT_REAL_RANDOM_CHARACTOR_NO_FISH();
-    void CheckLastOneCharactor();
     void ZUKAN_NEW_MARK_POP_ANIMATION();
-
     // -- HUD and menu (hud.cpp) -------------------------------------------------------------------
     void makeInitGui();
     void InitAnimationDATA();
     void MakeTopBtnAll();
-    void GO_UI_BTN_1();
-    void GO_UI_BTN_2();
-    void GO_UI_BTN_3();
-    void GO_UI_BTN_4();
+    void GO_UI_BTN_1(), GO_UI_BTN_2(), GO_UI_BTN_3(), GO_UI_BTN_4();  // MORE, GAME, HOME, REVIEW
     void GoHokaAsobu();
     void EnableHokaAdobu();
     int GET_APP_JUDGE_MODE();
     void SET_REVIEW_MODE();
-    void DisableDisplay();
-    void EnableDisplay();
+    void DisableDisplay(), EnableDisplay();
     int get_Language_type_Android();
     void onKeyBack() override;
     void POST_TWEET();
-
     // -- Sound (play_sound.cpp) -------------------------------------------------------------------
-    void PleLoad_BGM_Sound();
-    void BGMStop();
-    void PlayBTNSound();
-    void PlaySWIPESound();
-    void ZukanNewSound();
-
+    void PleLoad_BGM_Sound(), BGMStop();
+    void BGMStart();  // app
+    void PlayBTNSound(), PlaySWIPESound(), ZukanNewSound();
     // -- Level display (level_display.cpp) --------------------------------------------------------
-    void MakeLevelGage();
-    void MakeBaseMojiLevelAndPoint();
-    void MakeFiveStarSpeed();
-    void MakeFiveStarRare();
+    void MakeLevelGage(), MakeBaseMojiLevelAndPoint();
+    void MakeFiveStarSpeed(), MakeFiveStarRare();
     void MakeMainLevel_NO(int level);
-    void makeCharPoint();
-    void makeZukanPercent();
+    void makeCharPoint(), makeZukanPercent();
     void SetCPointLabel(int points, int need);
     void SetGageBarLvl(int points, int need);
     void SetZPercentLabel(int percent);
     void ChangeMainLevel_NO(int level);
     void MakeMainLevel_DIGIT_ANIMATION();
-    void ChangeFiveStarSpeed(int level);
-    void ChangeFiveStarRare(int level);
-    void AnimationFiveStarSpeed();
-    void AnimationFiveStarRare();
-
+    void ChangeFiveStarSpeed(int level), ChangeFiveStarRare(int level);
+    void AnimationFiveStarSpeed(), AnimationFiveStarRare();
     // -- Scenery (scenery.cpp) --------------------------------------------------------------------
-    void MAKE_MEDAMA_UI();
-    void MEDAMA_SET_FILE_NAME_NEO();
-    void MAKE_FLYING_TWITTER();
-    void TWITTER_ANIMATION_CONFIG_NEO();
+    void MAKE_MEDAMA_UI(), MEDAMA_SET_FILE_NAME_NEO();
+    void MAKE_FLYING_TWITTER(), TWITTER_ANIMATION_CONFIG_NEO();
     void NEW_ARROW_ANIMATION_CONFIG();
-    void MakeLauncherBase();
-    void MakeBack_Ground();
+    void MakeLauncherBase(), MakeBack_Ground();
     void MedamaFlyingControll();
-    void MEDAMA_ACTION_GAMEF_NEO(int type);
-    void MEDAMA_ACTION_HOME_NEO(int type);
-    void MEDAMA_ACTION_REVIEW_NEO(int type);
-    void MEDAMA_ACTION_TWITTER_NEO(int type);
+    void MEDAMA_ACTION_GAMEF_NEO(int type), MEDAMA_ACTION_HOME_NEO(int type);
+    void MEDAMA_ACTION_REVIEW_NEO(int type), MEDAMA_ACTION_TWITTER_NEO(int type);
     void FLYING_TWITTER_ACTION_NEO(int n);
-    void FLYING_TWITTER_ACTION_NEO_END();
-    void FLYING_TWITTER_ACTION_STOP();
-
-    // -- Lifecycle and the picture book's return (lifecycle.cpp) ----------------------------------
+    void FLYING_TWITTER_ACTION_NEO_END(), FLYING_TWITTER_ACTION_STOP();
+    // -- Lifecycle (lifecycle.cpp) ----------------------------------------------------------------
+    void Adfpop_close2();                          // app
+    void Android_LEVELUP_OR_CONG_SCENE_TOP_CHG();  // app
     void zukan_end();
-
-    // -- Daily tweet bonus (tweet_bonus.cpp) ---------------------------------------------------
+    // -- Daily tweet bonus (tweet_bonus.cpp) ------------------------------------------------------
+    void RCV_Alert_BTN(int tag, int btnId);    // app
+    void Android_Twitter_Not_Alert();          // app
+    void Android_After_tweet();                // app
+    void TWITTER_PRESENT_RENEW_FORM_BG();      // app
     int TIM_CHECK_YYYY_MM_DD();
     void GO_TWEET();
-    void TW_NOT_GO_GOOGLE_PLAY();
-    void TW_NOT_GO_CANCEL();
-    void Android_Check_After_tweet();
-    void Android_tweet_POINT();
+    void TW_NOT_GO_GOOGLE_PLAY(), TW_NOT_GO_CANCEL();
+    void Android_Check_After_tweet(), Android_tweet_POINT();
     void SET_GIFT_BADGE();  // the badge rule at the end of makeInitGui
-
-    // -- Review bonus (review_bonus.cpp) --------------------------------------------------------
+    // -- Review bonus (review_bonus.cpp) ----------------------------------------------------------
+    void Android_Check_Already_Review();  // app
     void GO_APP_URL_JUMP();
     void ADD_PRESENT_POINT_REVIEW();
     void THANKS_REVIEW_SOUND();
-
     // -- Tutorial (tutorial.cpp) ------------------------------------------------------------------
     void TUTORIAL_FLOW();
-    void TUTORIAL_STEP_0();
-    void AKAMARU_ANIMATION_CONFIG();
-    void TUTORIAL_STEP_1();
-    void TUTORIAL_STEP_2();
-    void TUTORIAL_STEP_3();
-    void TUTORIAL_STEP_4();
+    void TUTORIAL_STEP_0(), TUTORIAL_STEP_1(), TUTORIAL_STEP_2(), TUTORIAL_STEP_3(), TUTORIAL_STEP_4();
+    void AKAMARU_ANIMATION_CONFIG(), AKAMARU_ANIMATION_DSP_START();
     void TUTORIAL_BORN_3_CHARA();
-    void AKAMARU_ANIMATION_DSP_START();
-    void DELETE_STEP_1();
-    void DELETE_STEP_2();
-    void DELETE_STEP_3();
-
-    // == Celebrations, level-up panel, completion, picture-book button and wipes ==================
+    void DELETE_STEP_1(), DELETE_STEP_2(), DELETE_STEP_3();
     // -- Celebration effects (celebration_effects.cpp) --------------------------------------------
     void SetEffect_STAR_Texture();
     void makeShuChuSen();
     void Effect_STAR03(float x, float y, int z);
     void Effect_STAR04(float w, float h, int z, eng::Node* sprite);
     void Effect_STAR_MEDAL(float w, float h, int z, eng::Node* sprite);
-    void Effect_HANABI_A_CTRL();
-    void Effect_HANABI_B_CTRL();
-    void Effect_HANABI_C_CTRL();
-    void Effect_HANABI_D_CTRL();
-    void Effect_HANABI_E_CTRL();
-    void Effect_HANABI_F_CTRL();
-    void Effect_HANABI_A(float x, float y);
-    void Effect_HANABI_B(float x, float y);
-    void Effect_HANABI_C(float x, float y);
-    void Effect_HANABI_D(float x, float y);
-    void Effect_HANABI_E(float x, float y);
-    void Effect_HANABI_F(float x, float y);
-    void Effect_HANABI_G1(float x, float y, int zOffset);
-    void Effect_HANABI_G2(float x, float y, int zOffset);
-    void Effect_HANABI_S1(float x, float y, int zOffset);
-    void Effect_HANABI_S2(float x, float y, int zOffset);
-    void Effect_HANABI_F1(float x, float y, int zOffset);
-    void Effect_HANABI_F2(float x, float y, int zOffset);
-    void Effect_STAR_BIG_HANABI_01_01(float x, float y, int z);
-    void Effect_STAR_BIG_HANABI_01_02(float x, float y, int z);
-    void Effect_STAR_BIG_HANABI_01_03(float x, float y, int z);
-    void Effect_STAR_BIG_HANABI_02(float x, float y, int z);
-    void PlayHANABISound();
-    void PlayHANABI_BIGSound();
-    void PlayHANABI_BIG_YOINSound();
+    // The six fireworks: each controller picks a point for its firework.
+    void Effect_HANABI_A_CTRL(), Effect_HANABI_B_CTRL(), Effect_HANABI_C_CTRL();
+    void Effect_HANABI_D_CTRL(), Effect_HANABI_E_CTRL(), Effect_HANABI_F_CTRL();
+    void Effect_HANABI_A(float x, float y), Effect_HANABI_B(float x, float y);
+    void Effect_HANABI_C(float x, float y), Effect_HANABI_D(float x, float y);
+    void Effect_HANABI_E(float x, float y), Effect_HANABI_F(float x, float y);
+    void PlayHANABISound(), PlayHANABI_BIGSound(), PlayHANABI_BIG_YOINSound();
     void startFireworks();  // the six schedules of the congratulation panel
     void stopFireworks();
-    void callfuncN_AFTER_DSP_OME1(eng::Node* node);
-    void callfuncN_AFTER_DSP_OME2(eng::Node* node);
+    void callfuncN_AFTER_DSP_OME1(eng::Node* node), callfuncN_AFTER_DSP_OME2(eng::Node* node);
     // -- Soap bubbles (bubbles.cpp) ---------------------------------------------------------------
-    void BUBLE_UP1();
-    void BUBLE_UP2();
-    void AFTER_BBLE_01_01_DEL();
-    void AFTER_BBLE_01_02_DEL();
-    void AFTER_BBLE_01_03_DEL();
-    void AFTER_BBLE_02_01_DEL();
-    void AFTER_BBLE_02_02_DEL();
-    void AFTER_BBLE_02_03_DEL();
-    void AFTER_BBLE_02_04_DEL();
+    void BUBLE_UP1(), BUBLE_UP2();
+    void AFTER_BBLE_01_01_DEL(), AFTER_BBLE_01_02_DEL(), AFTER_BBLE_01_03_DEL();
+    void AFTER_BBLE_02_01_DEL(), AFTER_BBLE_02_02_DEL(), AFTER_BBLE_02_03_DEL(), AFTER_BBLE_02_04_DEL();
     // -- Level-up panel (levelup_panel.cpp) -------------------------------------------------------
     void Make_LEVELUP_UI();
-    void LEVELUP_Sound1();
-    void LEVELUP_Sound3();
+    void LEVELUP_Sound1(), LEVELUP_Sound3();
     void makeLvlupSpeedupBtn();
     void AFTER_LUP_ENABLE();
-    void PushSpeedupBtn();
-    void PushRareupBtn();
     void DeleteLUP_RUP_UI();
-    void AFTER_SPEED_STAR_DEL();
-    void AFTER_RARE_STAR_DEL();
-    void STAR_HIKARI_LATER_SPEED();
-    void STAR_HIKARI_LATER_RARE();
-    // -- Completion (completion.cpp) ---------------------------------------------------------------
+    // The two upgrades' steps; each runs the shared step with its upgrade.
+    void PushSpeedupBtn(), PushRareupBtn();                    // chooseUpgrade
+    void AFTER_SPEED_STAR_DEL(), AFTER_RARE_STAR_DEL();        // landUpgrade
+    void STAR_HIKARI_LATER_SPEED(), STAR_HIKARI_LATER_RARE();  // lightUpStar
+    // -- Completion (completion.cpp) --------------------------------------------------------------
     void Make_CONGRATURATION_UI();
     void CONGRATURATION_Sound();
-    void AFTER_CONG_CLOSE_ENABLE();
-    void PushCongCloseBtn();
-    void DelAfterCongPanel();
-    // -- Picture-book button (book_button.cpp) and wipes (iris_wipes.cpp) ---------------------------
+    void AFTER_CONG_CLOSE_ENABLE(), PushCongCloseBtn(), DelAfterCongPanel();  // the close button
+    // -- Picture-book button (book_button.cpp) ----------------------------------------------------
     void MakeBIGZukanBTN();
-    void ChangeZukanImageGray();
-    void ChangeZukanImageNormal();
+    void ChangeZukanImageGray(), ChangeZukanImageNormal();
     void PushUpZukanBTN();
-    void GO_ANA_BIG_ANIMATION_HP();
-    void GOTomAndJellyAnimation();
-    void BACK_HOME();
     void PushZukanAnimation();
-    void GO_ANA_SMALL_ANIMATION_ZUKAN();
-    void GO_ANA_BIG_ANIMATION_ZUKAN();
-    void callfuncN_AFTER_BLK(eng::Node* node);
     void callfuncN_AFTER_BLK_ANA_SMALL_ANIMATION_ZUKAN(eng::Node* node);
-    void callfuncN_AFTER_BLK_ANA_BIG_ANIMATION_ZUKAN(eng::Node* node);
-    void callfuncN_AFTER_BLK_TomAndJely(eng::Node* node);
     void Push_SCENE_ZUKAN();
     void creditBookTime();  // zukan_end's step 3
-    const kelpo::play::BookButtonState& bookButton() const { return book_; }
+    // -- Iris wipes (iris_wipes.cpp) --------------------------------------------------------------
+    void GO_ANA_BIG_ANIMATION_HP(), GOTomAndJellyAnimation(), BACK_HOME();  // going home
+    void GO_ANA_SMALL_ANIMATION_ZUKAN(), GO_ANA_BIG_ANIMATION_ZUKAN();
+    void callfuncN_AFTER_BLK(eng::Node* node);
+    void callfuncN_AFTER_BLK_ANA_BIG_ANIMATION_ZUKAN(eng::Node* node);
+    void callfuncN_AFTER_BLK_TomAndJely(eng::Node* node);
 
     // -- Read-only views for tests and dumps ------------------------------------------------------
     const kelpo::play::ModeState& modes() const { return mode_; }
@@ -479,9 +244,10 @@ public:
     const kelpo::play::CatchState& catching() const { return catch_; }
     const kelpo::play::HudState& hud() const { return hud_; }
     const kelpo::play::TweetBonusState& tweetBonus() const { return tweet_; }
+    const kelpo::play::BookButtonState& bookButton() const { return book_; }
 
 private:
-    // Helpers shared by the concerns.
+    // -- Shared helpers (KelpoPlay.cpp) -----------------------------------------------------------
     eng::UserDefault& store() const { return *store_; }
     std::uint32_t random32() const;
     int nowSeconds() const;
@@ -489,22 +255,35 @@ private:
     void runPressPulse(eng::Node* node, float base);
     EnemySprite* findCreature(int slot) const;
     void removeFromCreatureList(EnemySprite* card);
-    void removeArrowOf(EnemySprite* card);
-    bool countPoints(int gain);
-    template <class BookButton>
-    void touchCreatures(eng::Vec2 at, BookButton onBookButton);
-    void startArrowPath(EnemySprite* card, const std::vector<eng::Action*>& legs);
     kelpo::RandomSource randomSource() const;
     float creatureSize() const { return layout_.creatures.size; }
-    void updateBackgroundStrips(float dt);
-    void addMenuButton(const std::string& picture, float scale, eng::Size preferred, eng::Vec2 at, int tag,
-                       void (KelpoPlay::*action)());
-    eng::ControlButton* buttonByTag(int tag) const;
-    void eyeAction(int firstEye, int eyes, const char* left, const char* right);
+
+    // -- Helpers of one concern each, in that concern's file --------------------------------------
+    void updateBackgroundStrips(float dt);                         // spawn_timers.cpp
+    void removeArrowOf(EnemySprite* card);                         // catching.cpp
+    bool countPoints(int gain);                                    // catching.cpp
+    template <class BookButton>
+    void touchCreatures(eng::Vec2 at, BookButton onBookButton);    // catching.cpp
+    kelpo::TweetBonusInputs storedTweetBonusInputs() const;        // tweet_bonus.cpp
+    void answerReviewAlert(int btnId);                             // review_bonus.cpp
+    // A burst of the table at `at` in `parent` (the layer when null), z order `z` (celebration_effects.cpp).
+    void addBurst(kelpo::Burst burst, eng::Vec2 at, int z, eng::Node* parent = nullptr, float base = 0);
+    void firework(int index, float x, float y);                    // celebration_effects.cpp
+    kelpo::RandomSource effectsRandom();                           // celebration_effects.cpp
+    void bubbleGroup(int count, int firstTag);                     // bubbles.cpp
+    // The level-up choice, the star's landing and its sparkle for one upgrade (levelup_panel.cpp).
+    void chooseUpgrade(const kelpo::play::Upgrade& u);
+    void landUpgrade(const kelpo::play::Upgrade& u);
+    void lightUpStar(const kelpo::play::Upgrade& u);
+    void logLanding() const;  // the levels and the points label after a level-up
+    // An iris wipe of the table: a black window with the stencil's hole (a heart when `allClear`),
+    // the stencil scaled over the wipe's time, then `done` with the stencil (iris_wipes.cpp).
+    void startWipe(kelpo::Wipe wipe, int allClear, std::function<void(eng::Node*)> done);
 
     eng::UserDefault* store_ = nullptr;
     std::unique_ptr<Kelpo_Data> catalogue_;  // made by setPlaymode, dropped when the scene ends
     eng::RenderTexture* frameTarget_ = nullptr;
+    int setUp_ = 0;  // 1 once setPlaymode ran: before it there is nothing to save or restore
     kelpo::play::ModeState mode_;
     kelpo::play::BalanceState balance_;
     kelpo::play::ProgressState progress_;
@@ -515,25 +294,6 @@ private:
     kelpo::play::LevelDisplayState levelDisplay_;
     kelpo::play::SceneryState scenery_;
     kelpo::play::TweetBonusState tweet_;
-    // Bonuses and tutorial: helpers.
-    kelpo::TweetBonusInputs storedTweetBonusInputs() const;
-    void answerReviewAlert(int btnId);
-    void setMenuShown(bool shown);
-    void popIn(int tag, float delay);
-    void shrinkAndThen(int tag, void (KelpoPlay::*then)());
-    int setUp_ = 0;  // 1 once setPlaymode ran: before it there is nothing to save or restore
-
-    // == Celebrations, level-up panel, completion, picture-book button and wipes ==================
-    // A burst of the table at `at` in `parent` (the layer when null) with z order `z`.
-    void addBurst(kelpo::Burst burst, eng::Vec2 at, int z, eng::Node* parent = nullptr, float base = 0);
-    void smallFirework(kelpo::Burst burst, float x, float y, int zOffset);
-    void firework(int index, float x, float y);
-    void bubbleGroup(int count, int firstTag);
-    kelpo::RandomSource effectsRandom();
-    void logLanding() const;  // the levels and the points label after a level-up
-    // An iris wipe of the table: a black window with the stencil's hole (a heart when `allClear`),
-    // the stencil scaled over the wipe's time, then `done` with the stencil.
-    void startWipe(kelpo::Wipe wipe, int allClear, std::function<void(eng::Node*)> done);
     kelpo::play::EffectState effects_;
     kelpo::play::BookButtonState book_;
 };

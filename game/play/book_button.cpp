@@ -4,6 +4,7 @@
 // credited to the spawn timers on the way back. Layout: rules/book_button.h; wipes: iris_wipes.cpp.
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Log.h"
@@ -12,8 +13,13 @@
 #include "game/book/KelpoZukan.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
+#include "game/play/rules/book_button.h"
+#include "game/play/rules/celebration.h"
+#include "game/play/rules/creature_motion.h"
 #include "game/play/rules/stored_time.h"
 #include "game/play/rules/time_away.h"
+#include "game/ui/EnemySprite.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
 

@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "game/play/KelpoPlay.h"
+#include "game/play/rules/celebration.h"
 #include "game/ui/nodes.h"
 
 using namespace kelpo;

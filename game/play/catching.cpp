@@ -10,11 +10,13 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/catch_flight.h"
 #include "game/play/rules/collection.h"
 #include "game/play/rules/level_points.h"
 #include "game/play/rules/sound_skip.h"
 #include "game/play/rules/tutorial_steps.h"
+#include "game/ui/EnemySprite.h"
 #include "game/ui/nodes.h"
 
 using namespace kelpo;

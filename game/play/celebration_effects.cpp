@@ -9,6 +9,9 @@
 #include "engine/resources/TextureCache.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
+#include "game/play/rules/celebration.h"
+#include "game/play/rules/creature_motion.h"
 #include "game/ui/button.h"
 #include "game/ui/nodes.h"
 
@@ -103,10 +106,6 @@ void KelpoPlay::addBurst(Burst burst, eng::Vec2 at, int z, eng::Node* parent, fl
     (parent ? parent : this)->addChild(emitter, z, z);  // tag = z, as everywhere in the scene
 }
 
-void KelpoPlay::Effect_STAR_BIG_HANABI_01_01(float x, float y, int z) { addBurst(Burst::BigHanabi01_01, {x, y}, z); }
-void KelpoPlay::Effect_STAR_BIG_HANABI_01_02(float x, float y, int z) { addBurst(Burst::BigHanabi01_02, {x, y}, z); }
-void KelpoPlay::Effect_STAR_BIG_HANABI_01_03(float x, float y, int z) { addBurst(Burst::BigHanabi01_03, {x, y}, z); }
-void KelpoPlay::Effect_STAR_BIG_HANABI_02(float x, float y, int z) { addBurst(Burst::BigHanabi02, {x, y}, z); }
 void KelpoPlay::Effect_STAR03(float x, float y, int z) { addBurst(Burst::Star03, {x, y}, z); }
 
 // The sparkles live in their sprite, centred, sized by its height, for as long as it lives.
@@ -116,16 +115,6 @@ void KelpoPlay::Effect_STAR04(float w, float h, int z, eng::Node* sprite) {
 void KelpoPlay::Effect_STAR_MEDAL(float w, float h, int z, eng::Node* sprite) {
     if (sprite) addBurst(Burst::StarMedal, {w / 2, h / 2}, z, sprite, h);
 }
-
-void KelpoPlay::smallFirework(Burst burst, float x, float y, int zOffset) {
-    addBurst(burst, {x, y}, kFireworkBaseZ + zOffset);
-}
-void KelpoPlay::Effect_HANABI_G1(float x, float y, int zOffset) { smallFirework(Burst::HanabiG, x, y, zOffset); }
-void KelpoPlay::Effect_HANABI_G2(float x, float y, int zOffset) { smallFirework(Burst::HanabiG, x, y, zOffset); }
-void KelpoPlay::Effect_HANABI_S1(float x, float y, int zOffset) { smallFirework(Burst::HanabiS, x, y, zOffset); }
-void KelpoPlay::Effect_HANABI_S2(float x, float y, int zOffset) { smallFirework(Burst::HanabiS, x, y, zOffset); }
-void KelpoPlay::Effect_HANABI_F1(float x, float y, int zOffset) { smallFirework(Burst::HanabiF, x, y, zOffset); }
-void KelpoPlay::Effect_HANABI_F2(float x, float y, int zOffset) { smallFirework(Burst::HanabiF, x, y, zOffset); }
 
 // -- Fireworks -------------------------------------------------------------------------------------
 

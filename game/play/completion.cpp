@@ -13,6 +13,7 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/ui/button.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
@@ -94,7 +95,7 @@ void KelpoPlay::Make_CONGRATURATION_UI() {
 void KelpoPlay::CONGRATURATION_Sound() { playMusicIfOn(mode_.BGM_ON_FLG, "e1-001_fanfare_01.mp3", false); }
 
 void KelpoPlay::AFTER_CONG_CLOSE_ENABLE() {
-    if (eng::ControlButton* close = buttonByTag(kTagCongClose)) {
+    if (auto* close = childAs<eng::ControlButton>(this, kTagCongClose)) {
         close->setEnabled(true);
         close->runAction(new eng::FadeTo(0.5f, 255));
     }

@@ -11,13 +11,16 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/AnimationCache.h"
 #include "engine/store/UserDefault.h"
+#include "game/data/Kelpo_Data.h"
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/creature_layout.h"
 #include "game/play/rules/creature_motion.h"
 #include "game/play/rules/sound_skip.h"
 #include "game/play/rules/tutorial_steps.h"
+#include "game/ui/EnemySprite.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
 
@@ -198,12 +201,10 @@ std::vector<eng::Action*> pathLegs(const IdleLoop& loop, eng::Vec2 shift) {
     return legs;
 }
 
-}  // namespace
-
 // The arrow follows its creature's path and plays its animation, both forever.
-void KelpoPlay::startArrowPath(EnemySprite* card, const std::vector<eng::Action*>& legs) {
+void startArrowPath(eng::Node& layer, EnemySprite* card, const std::vector<eng::Action*>& legs) {
     const int tag = card->getTag();
-    eng::Node* arrow = card->GetArrowFlg() == 1 ? getChildByTag(tag + kArrowOffset) : nullptr;
+    eng::Node* arrow = card->GetArrowFlg() == 1 ? layer.getChildByTag(tag + kArrowOffset) : nullptr;
     if (!arrow) {
         for (eng::Action* a : legs) delete a;
         return;
@@ -213,10 +214,12 @@ void KelpoPlay::startArrowPath(EnemySprite* card, const std::vector<eng::Action*
         ->setTag(tag + kArrowAnimationOffset);
 }
 
+}  // namespace
+
 // Both paths run the same way; the loop's speeds and pauses make one jump and the other float.
 void KelpoPlay::CharactorLoopMoveAndJump(EnemySprite* card, const IdleLoop& loop) {
     card->runAction(new eng::RepeatForever(new eng::Sequence(pathLegs(loop, {0, 0}))))->setTag(kActionPath);
-    startArrowPath(card, pathLegs(loop, arrowOffset(creatureSize())));
+    startArrowPath(*this, card, pathLegs(loop, arrowOffset(creatureSize())));
 }
 
 void KelpoPlay::CharactorLoopMoveAndFuwa(EnemySprite* card, const IdleLoop& loop) {

@@ -16,6 +16,7 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/play/tweet_text.h"
 #include "game/ui/device_language.h"
 #include "game/ui/button.h"
@@ -40,6 +41,22 @@ eng::Action* bounceForever(float sx, float sy, float rest) {
         new eng::ScaleTo(0.08f, sx, sy),
         new eng::DelayTime(rest),
     }));
+}
+
+
+// The top bar's buttons: grey when pressed, at the controls' priority 1, which still comes
+// before the layer that claims every other touch.
+void addMenuButton(KelpoPlay& play, const std::string& picture, float scale, eng::Size preferred, eng::Vec2 at,
+                   int tag, void (KelpoPlay::*action)()) {
+    ButtonDef def;
+    def.picture = picture;
+    def.size = preferred;
+    def.position = at;
+    def.scale = {scale, scale};
+    def.greyWhenPressed = true;
+    def.touchPriority = 1;
+    def.onPress = [&play, action](eng::ControlButton*) { (play.*action)(); };
+    play.addChild(makeButton(def), tag, tag);
 }
 
 }  // namespace
@@ -84,22 +101,6 @@ void KelpoPlay::InitAnimationDATA() {
 
 // -- Top bar -----------------------------------------------------------------------------------------
 
-// The top bar's buttons: grey when pressed, at the controls' priority 1, which still comes
-// before the layer that claims every other touch.
-void KelpoPlay::addMenuButton(const std::string& picture, float scale, eng::Size preferred, eng::Vec2 at, int tag,
-                              void (KelpoPlay::*action)()) {
-    ButtonDef def;
-    def.picture = picture;
-    def.size = preferred;
-    def.position = at;
-    def.scale = {scale, scale};
-    def.greyWhenPressed = true;
-    def.touchPriority = 1;
-    def.onPress = [this, action](eng::ControlButton*) { (this->*action)(); };
-    addChild(makeButton(def), tag, tag);
-}
-
-eng::ControlButton* KelpoPlay::buttonByTag(int tag) const { return childAs<eng::ControlButton>(this, tag); }
 
 void KelpoPlay::MakeTopBtnAll() {
     LayoutState& l = layout_;
@@ -118,9 +119,9 @@ void KelpoPlay::MakeTopBtnAll() {
 
     addSprite(this, "PyMenuIconBg1000.png", kTagMoreGamesBackdrop, {l.xMore, l.yTop}, M / 216)->setOpacity(255);
 
-    addMenuButton(languagePicture("PyMenuMoreGames%d000.png", mode_.SETTING_LANG_TYPE), M / 216, {216, 100},
+    addMenuButton(*this, languagePicture("PyMenuMoreGames%d000.png", mode_.SETTING_LANG_TYPE), M / 216, {216, 100},
                   {l.xMore, l.yTop}, kTagMoreGamesButton, &KelpoPlay::GoHokaAsobu);
-    eng::ControlButton* more = buttonByTag(kTagMoreGamesButton);
+    auto* more = childAs<eng::ControlButton>(this, kTagMoreGamesButton);
     const bool allClear = mode_.SYS_GAME_ALL_CLEAR_FLG == 1;
     more->setEnabled(allClear);
     more->setOpacity(allClear ? 255 : 0);
@@ -135,11 +136,11 @@ void KelpoPlay::MakeTopBtnAll() {
     notice->runAction(bounceForever(s, s, 1.2f));
 
     const float iconScale = I / 100;
-    addMenuButton("PyMenuGame1000.png", iconScale, {78, 100}, {l.xGame, l.yTop}, kTagGameButton, &KelpoPlay::GO_UI_BTN_1);
-    addMenuButton("PyMenuHome1000.png", iconScale, {78, 100}, {l.xHome, l.yTop}, kTagHomeButton, &KelpoPlay::GO_UI_BTN_2);
-    addMenuButton("PyMenuReview1000.png", iconScale, {84, 100}, {l.xReview, l.yTop}, kTagReviewButton,
+    addMenuButton(*this, "PyMenuGame1000.png", iconScale, {78, 100}, {l.xGame, l.yTop}, kTagGameButton, &KelpoPlay::GO_UI_BTN_1);
+    addMenuButton(*this, "PyMenuHome1000.png", iconScale, {78, 100}, {l.xHome, l.yTop}, kTagHomeButton, &KelpoPlay::GO_UI_BTN_2);
+    addMenuButton(*this, "PyMenuReview1000.png", iconScale, {84, 100}, {l.xReview, l.yTop}, kTagReviewButton,
                    &KelpoPlay::GO_UI_BTN_3);
-    addMenuButton("PyMenuTwitter1000.png", iconScale, {100, 100}, {l.xTwitter, l.yTop}, kTagTwitterButton,
+    addMenuButton(*this, "PyMenuTwitter1000.png", iconScale, {100, 100}, {l.xTwitter, l.yTop}, kTagTwitterButton,
                    &KelpoPlay::GO_UI_BTN_4);
 }
 
@@ -164,7 +165,7 @@ void KelpoPlay::GO_UI_BTN_2() {
     hud_.HOME_PUSH_LOCK = 1;
     PlayBTNSound();
     setTouchEnabled(false);
-    if (eng::ControlButton* home = buttonByTag(kTagHomeButton)) {
+    if (auto* home = childAs<eng::ControlButton>(this, kTagHomeButton)) {
         runPressPulse(home, layout_.iconSize / 100);
         home->setEnabled(false);
     }
@@ -207,7 +208,7 @@ void KelpoPlay::GoHokaAsobu() {
 }
 
 void KelpoPlay::EnableHokaAdobu() {
-    if (eng::ControlButton* more = buttonByTag(kTagMoreGamesButton)) {
+    if (auto* more = childAs<eng::ControlButton>(this, kTagMoreGamesButton)) {
         more->setOpacity(255);
         more->setEnabled(true);
     }
@@ -219,7 +220,7 @@ int KelpoPlay::GET_APP_JUDGE_MODE() { return readKey(store(), kAplJudgeMode); }
 
 void KelpoPlay::SET_REVIEW_MODE() {
     for (int tag : {kTagGameButton, kTagReviewButton, kTagTwitterButton}) {
-        if (eng::ControlButton* button = buttonByTag(tag)) {
+        if (auto* button = childAs<eng::ControlButton>(this, tag)) {
             button->setOpacity(0);
             button->setEnabled(false);
         }
@@ -230,14 +231,14 @@ void KelpoPlay::SET_REVIEW_MODE() {
 void KelpoPlay::DisableDisplay() {
     setTouchEnabled(false);
     for (int tag : kIconButtonTags)
-        if (eng::ControlButton* button = buttonByTag(tag)) button->setEnabled(false);
+        if (auto* button = childAs<eng::ControlButton>(this, tag)) button->setEnabled(false);
 }
 
 void KelpoPlay::EnableDisplay() {
     setTouchMode(eng::TouchMode::OneByOne);
     setTouchEnabled(true);
     for (int tag : kIconButtonTags)
-        if (eng::ControlButton* button = buttonByTag(tag)) button->setEnabled(true);
+        if (auto* button = childAs<eng::ControlButton>(this, tag)) button->setEnabled(true);
 }
 
 // -- Device language and the back key ----------------------------------------------------------------

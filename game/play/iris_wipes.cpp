@@ -11,9 +11,12 @@
 #include "engine/store/UserDefault.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/bridge/NativeCodeAst.h"
+#include "game/data/Kelpo_Data.h"
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
+#include "game/play/rules/book_button.h"
 #include "game/ui/nodes.h"
 
 using namespace kelpo;

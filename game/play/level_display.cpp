@@ -10,6 +10,7 @@
 #include "engine/store/UserDefault.h"
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/level_points.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"

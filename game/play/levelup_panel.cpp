@@ -13,6 +13,7 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/level_points.h"
 #include "game/play/rules/levelup_panel.h"
 #include "game/ui/button.h"
@@ -29,12 +30,61 @@ constexpr const char* kLabelFont = "ArialRoundedMTBold";
 
 std::string starPicture(int level) { return numberedName("PyMyStar100%d.png", level); }
 
-// Both upgrades are built alike; the table says which fields and tags belong to which.
-struct Upgrade {
+}  // namespace
+
+// Both upgrades are built, chosen and landed alike; the descriptor says which level, key, tags,
+// places, texts and display steps belong to which.
+struct kelpo::play::Upgrade {
     int button, star, label;
+    int otherStar;  // removed when this upgrade is chosen
+    const char* picture;
+    eng::Vec2 LevelUpPanelLayout::*buttonAt;
+    eng::Vec2 LevelUpPanelLayout::*starAt;
+    eng::Vec2 LevelUpPanelLayout::*labelAt;
+    int ProgressState::*level;
+    const IntKey* key;
+    float LevelDisplayState::*starX;  // where the chosen star lands and sparkles
+    const char* eventAction;
+    std::string (*eventLabel)(int);
+    bool popsMainDigits;  // the rarity landing also pops the main level's digits
+    void (KelpoPlay::*push)();
+    void (KelpoPlay::*landed)();
+    void (KelpoPlay::*later)();
+    void (KelpoPlay::*changeStars)(int);
+    void (KelpoPlay::*animateStars)();
 };
-constexpr Upgrade kSpeed{kTagLevelUpSpeedButton, kTagLevelUpSpeedStar, kTagLevelUpSpeedLabel};
-constexpr Upgrade kRare{kTagLevelUpRareButton, kTagLevelUpRareStar, kTagLevelUpRareLabel};
+
+namespace {
+
+constexpr Upgrade kSpeed{
+    .button = kTagLevelUpSpeedButton, .star = kTagLevelUpSpeedStar, .label = kTagLevelUpSpeedLabel,
+    .otherStar = kTagLevelUpRareStar,
+    .picture = "PyLevelUpSpeed%d000.png",
+    .buttonAt = &LevelUpPanelLayout::speedButton, .starAt = &LevelUpPanelLayout::speedStar,
+    .labelAt = &LevelUpPanelLayout::speedLabel,
+    .level = &ProgressState::SYS_CTRL_SPEED_LVL, .key = &kSysCtrlSpeedLvl,
+    .starX = &LevelDisplayState::speedStarX,
+    .eventAction = "Level_Speed", .eventLabel = &speedEventLabel,
+    .popsMainDigits = false,
+    .push = &KelpoPlay::PushSpeedupBtn, .landed = &KelpoPlay::AFTER_SPEED_STAR_DEL,
+    .later = &KelpoPlay::STAR_HIKARI_LATER_SPEED,
+    .changeStars = &KelpoPlay::ChangeFiveStarSpeed, .animateStars = &KelpoPlay::AnimationFiveStarSpeed,
+};
+constexpr Upgrade kRare{
+    .button = kTagLevelUpRareButton, .star = kTagLevelUpRareStar, .label = kTagLevelUpRareLabel,
+    .otherStar = kTagLevelUpSpeedStar,
+    .picture = "PyLevelUpRare%d000.png",
+    .buttonAt = &LevelUpPanelLayout::rareButton, .starAt = &LevelUpPanelLayout::rareStar,
+    .labelAt = &LevelUpPanelLayout::rareLabel,
+    .level = &ProgressState::SYS_CTRL_RARE_LVL, .key = &kSysCtrlRareLvl,
+    .starX = &LevelDisplayState::rareStarX,
+    .eventAction = "Level_Rare", .eventLabel = &rareEventLabel,
+    .popsMainDigits = true,
+    .push = &KelpoPlay::PushRareupBtn, .landed = &KelpoPlay::AFTER_RARE_STAR_DEL,
+    .later = &KelpoPlay::STAR_HIKARI_LATER_RARE,
+    .changeStars = &KelpoPlay::ChangeFiveStarRare, .animateStars = &KelpoPlay::AnimationFiveStarRare,
+};
+constexpr const Upgrade* kUpgrades[2] = {&kSpeed, &kRare};  // the speed button above the rarity one
 
 }  // namespace
 
@@ -59,38 +109,30 @@ void KelpoPlay::LEVELUP_Sound3() { playEffect("one23.mp3"); }
 void KelpoPlay::makeLvlupSpeedupBtn() {
     const LevelUpPanelLayout p = levelUpPanelLayout(layout_.W, layout_.H, layout_.aspect);
     const int lang = mode_.SETTING_LANG_TYPE;
-    const int levels[2] = {progress_.SYS_CTRL_SPEED_LVL, progress_.SYS_CTRL_RARE_LVL};
-    const Upgrade upgrades[2] = {kSpeed, kRare};
-    const char* pictures[2] = {"PyLevelUpSpeed%d000.png", "PyLevelUpRare%d000.png"};
-    const eng::Vec2 buttonAt[2] = {p.speedButton, p.rareButton};
-    const eng::Vec2 starAt[2] = {p.speedStar, p.rareStar};
-    const eng::Vec2 labelAt[2] = {p.speedLabel, p.rareLabel};
-    void (KelpoPlay::*const push[2])() = {&KelpoPlay::PushSpeedupBtn, &KelpoPlay::PushRareupBtn};
+    const int levels[2] = {progress_.*kSpeed.level, progress_.*kRare.level};
 
     for (int i = 0; i < 2; ++i) {
+        const Upgrade& u = *kUpgrades[i];
         ButtonDef def;
-        def.picture = languagePicture(pictures[i], lang);
+        def.picture = languagePicture(u.picture, lang);
         def.size = {516, 136};
-        def.position = buttonAt[i];
+        def.position = p.*u.buttonAt;
         def.scale = {p.buttonScale, p.buttonScale};
         def.greyWhenPressed = true;
         def.opacity = 0;
-        if (offersUpgrade(levels[i])) {
-            const auto action = push[i];
-            def.onPress = [this, action](eng::ControlButton*) { (this->*action)(); };
-        }
+        if (offersUpgrade(levels[i])) def.onPress = [this, &u](eng::ControlButton*) { (this->*u.push)(); };
         eng::ControlButton* button = makeButton(def);
         button->setEnabled(false);
-        addChild(button, upgrades[i].button, upgrades[i].button);
+        addChild(button, u.button, u.button);
 
-        addSprite(this, starPicture(levels[i]), upgrades[i].star, starAt[i], p.starScale)->setOpacity(0);
+        addSprite(this, starPicture(levels[i]), u.star, p.*u.starAt, p.starScale)->setOpacity(0);
         auto* label = new eng::Label(levelUpLevelText(lang, levels[i]), kLabelFont, p.labelFontSize);
         label->setMaxWidth(p.labelMaxWidth, eng::TextFit::Shrink);
         label->setColor({0, 0, 0});
         label->setAnchorPoint({0, 0.5f});
-        label->setPosition(labelAt[i]);
+        label->setPosition(p.*u.labelAt);
         label->setOpacity(0);
-        addChild(label, upgrades[i].label, upgrades[i].label);
+        addChild(label, u.label, u.label);
     }
 
     addSprite(this, levelUpTitlePicture(levels[0], levels[1], lang), kTagLevelUpTitle, p.title, p.titleScale);
@@ -106,26 +148,26 @@ void KelpoPlay::makeLvlupSpeedupBtn() {
         }));
     }
 
-    scheduleOnce("LevelUpReveal", [this, upgrades, levels, s = p.buttonScale](float) {
+    scheduleOnce("LevelUpReveal", [this, levels, s = p.buttonScale](float) {
         for (int i = 0; i < 2; ++i) {
             if (!offersUpgrade(levels[i])) continue;
-            if (eng::Node* button = getChildByTag(upgrades[i].button)) {
+            const Upgrade& u = *kUpgrades[i];
+            if (eng::Node* button = getChildByTag(u.button)) {
                 button->setOpacity(255);
                 button->setScale(0.8f * s);
                 button->runAction(new eng::Sequence({new eng::ScaleTo(0.1f, 1.1f * s), new eng::ScaleTo(0.1f, s)}));
             }
-            kelpo::setOpacityOf(this, upgrades[i].star, 255);
-            kelpo::setOpacityOf(this, upgrades[i].label, 255);
+            kelpo::setOpacityOf(this, u.star, 255);
+            kelpo::setOpacityOf(this, u.label, 255);
         }
     }, kLevelUpRevealDelay);
     scheduleOnce("AFTER_LUP_ENABLE", [this](float) { AFTER_LUP_ENABLE(); }, kLevelUpEnableDelay);
 }
 
 void KelpoPlay::AFTER_LUP_ENABLE() {
-    if (offersUpgrade(progress_.SYS_CTRL_SPEED_LVL))
-        if (eng::ControlButton* b = buttonByTag(kTagLevelUpSpeedButton)) b->setEnabled(true);
-    if (offersUpgrade(progress_.SYS_CTRL_RARE_LVL))
-        if (eng::ControlButton* b = buttonByTag(kTagLevelUpRareButton)) b->setEnabled(true);
+    for (const Upgrade* u : kUpgrades)
+        if (offersUpgrade(progress_.*u->level))
+            if (auto* b = childAs<eng::ControlButton>(this, u->button)) b->setEnabled(true);
 }
 
 // -- The choice ------------------------------------------------------------------------------------
@@ -148,28 +190,18 @@ eng::Action* starFlight(eng::Vec2 to, float height, std::function<void()> landed
 }
 }  // namespace
 
-void KelpoPlay::PushSpeedupBtn() {
-    DeleteLUP_RUP_UI();
-    removeChildIfPresent(this, kTagLevelUpRareStar);
-    setTextureOf(this, kTagLevelUpSpeedStar, starPicture(upgradedLevel(progress_.SYS_CTRL_SPEED_LVL)));
-    runOnChildOrSelf(this, kTagLevelUpSpeedStar,
-                     starFlight({levelDisplay_.speedStarX, levelDisplay_.starY}, 2 * creatureSize(),
-                                [this] {
-                                    AFTER_SPEED_STAR_DEL();
-                                    STAR_HIKARI_LATER_SPEED();
-                                }));
-}
+void KelpoPlay::PushSpeedupBtn() { chooseUpgrade(kSpeed); }
+void KelpoPlay::PushRareupBtn() { chooseUpgrade(kRare); }
 
-void KelpoPlay::PushRareupBtn() {
+void KelpoPlay::chooseUpgrade(const Upgrade& u) {
     DeleteLUP_RUP_UI();
-    removeChildIfPresent(this, kTagLevelUpSpeedStar);
-    setTextureOf(this, kTagLevelUpRareStar, starPicture(upgradedLevel(progress_.SYS_CTRL_RARE_LVL)));
-    runOnChildOrSelf(this, kTagLevelUpRareStar,
-                     starFlight({levelDisplay_.rareStarX, levelDisplay_.starY}, 2 * creatureSize(),
-                                [this] {
-                                    AFTER_RARE_STAR_DEL();
-                                    STAR_HIKARI_LATER_RARE();
-                                }));
+    removeChildIfPresent(this, u.otherStar);
+    setTextureOf(this, u.star, starPicture(upgradedLevel(progress_.*u.level)));
+    runOnChildOrSelf(this, u.star,
+                     starFlight({levelDisplay_.*u.starX, levelDisplay_.starY}, 2 * creatureSize(), [this, &u] {
+                         (this->*u.landed)();
+                         (this->*u.later)();
+                     }));
 }
 
 // -- Landing ---------------------------------------------------------------------------------------
@@ -189,39 +221,25 @@ void KelpoPlay::logLanding() const {
                   pointsLabelText(progress_.SYS_CTRL_MAIN_LVL, inLevel, progress_.NEX_LEVEL_NEED_POINT).c_str());
 }
 
-void KelpoPlay::AFTER_SPEED_STAR_DEL() {
-    removeChildIfPresent(this, kTagLevelUpSpeedStar);
-    progress_.SYS_CTRL_SPEED_LVL = upgradedLevel(progress_.SYS_CTRL_SPEED_LVL);
-    writeKey(store(), kSysCtrlSpeedLvl, progress_.SYS_CTRL_SPEED_LVL);
-    store().flush();
-    progress_.SYS_CTRL_MAIN_LVL = mainLevelOf(progress_.SYS_CTRL_SPEED_LVL, progress_.SYS_CTRL_RARE_LVL);
-    sendLevelEvents("Level_Speed", speedEventLabel(progress_.SYS_CTRL_SPEED_LVL), progress_.SYS_CTRL_MAIN_LVL);
-    if (progress_.SYS_CTRL_MAIN_LVL < kTopMainLevel)
-        progress_.NEX_LEVEL_NEED_POINT = needForLevel(balance_.NEX_LEVEL_NEED_POINT_TABLE, progress_.SYS_CTRL_MAIN_LVL);
-    ChangeMainLevel_NO(progress_.SYS_CTRL_MAIN_LVL);
-    SetCPointLabel(CalcThisLevel_MY_POINT(progress_.SYS_CTRL_NOW_MY_POINT, progress_.SYS_CTRL_MAIN_LVL),
-                   progress_.NEX_LEVEL_NEED_POINT);
-    ChangeFiveStarSpeed(progress_.SYS_CTRL_SPEED_LVL);
-    AnimationFiveStarSpeed();
-    EnableDisplay();
-    logLanding();
-}
+void KelpoPlay::AFTER_SPEED_STAR_DEL() { landUpgrade(kSpeed); }
+void KelpoPlay::AFTER_RARE_STAR_DEL() { landUpgrade(kRare); }
 
-void KelpoPlay::AFTER_RARE_STAR_DEL() {
-    removeChildIfPresent(this, kTagLevelUpRareStar);
-    progress_.SYS_CTRL_RARE_LVL = upgradedLevel(progress_.SYS_CTRL_RARE_LVL);
-    writeKey(store(), kSysCtrlRareLvl, progress_.SYS_CTRL_RARE_LVL);
+void KelpoPlay::landUpgrade(const Upgrade& u) {
+    removeChildIfPresent(this, u.star);
+    int& level = progress_.*u.level;
+    level = upgradedLevel(level);
+    writeKey(store(), *u.key, level);
     store().flush();
     progress_.SYS_CTRL_MAIN_LVL = mainLevelOf(progress_.SYS_CTRL_SPEED_LVL, progress_.SYS_CTRL_RARE_LVL);
-    sendLevelEvents("Level_Rare", rareEventLabel(progress_.SYS_CTRL_RARE_LVL), progress_.SYS_CTRL_MAIN_LVL);
+    sendLevelEvents(u.eventAction, u.eventLabel(level), progress_.SYS_CTRL_MAIN_LVL);
     if (progress_.SYS_CTRL_MAIN_LVL < kTopMainLevel)
         progress_.NEX_LEVEL_NEED_POINT = needForLevel(balance_.NEX_LEVEL_NEED_POINT_TABLE, progress_.SYS_CTRL_MAIN_LVL);
     ChangeMainLevel_NO(progress_.SYS_CTRL_MAIN_LVL);
-    MakeMainLevel_DIGIT_ANIMATION();
+    if (u.popsMainDigits) MakeMainLevel_DIGIT_ANIMATION();
     SetCPointLabel(CalcThisLevel_MY_POINT(progress_.SYS_CTRL_NOW_MY_POINT, progress_.SYS_CTRL_MAIN_LVL),
                    progress_.NEX_LEVEL_NEED_POINT);
-    ChangeFiveStarRare(progress_.SYS_CTRL_RARE_LVL);
-    AnimationFiveStarRare();
+    (this->*u.changeStars)(level);
+    (this->*u.animateStars)();
     EnableDisplay();
     logLanding();
 }
@@ -230,12 +248,10 @@ void KelpoPlay::AFTER_RARE_STAR_DEL() {
 // are checked against the new level's need, which may open the panel again at once. They run from
 // the landing itself rather than from a timer of the same length: a timer that fired first would
 // check the old level and open its panel a second time.
-void KelpoPlay::STAR_HIKARI_LATER_SPEED() {
-    Effect_STAR03(levelDisplay_.speedStarX, levelDisplay_.starY, kTagStarLightUp);
-    LEVELUP_POINT_CONTROL_POINT_LOOP();
-}
+void KelpoPlay::STAR_HIKARI_LATER_SPEED() { lightUpStar(kSpeed); }
+void KelpoPlay::STAR_HIKARI_LATER_RARE() { lightUpStar(kRare); }
 
-void KelpoPlay::STAR_HIKARI_LATER_RARE() {
-    Effect_STAR03(levelDisplay_.rareStarX, levelDisplay_.starY, kTagStarLightUp);
+void KelpoPlay::lightUpStar(const Upgrade& u) {
+    Effect_STAR03(levelDisplay_.*u.starX, levelDisplay_.starY, kTagStarLightUp);
     LEVELUP_POINT_CONTROL_POINT_LOOP();
 }

@@ -7,6 +7,7 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/ui/nodes.h"
 
 using namespace kelpo;

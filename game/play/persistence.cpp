@@ -11,7 +11,9 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/time_away.h"
+#include "game/ui/EnemySprite.h"
 
 using namespace kelpo;
 using namespace kelpo::play;

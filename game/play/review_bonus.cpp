@@ -11,6 +11,7 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/rules/bonus_points.h"
 #include "game/title/title_links.h"
 
 using namespace kelpo;

@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/scenery.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
@@ -32,6 +33,23 @@ eng::Sprite* addFaded(eng::Node* parent, const std::string& picture, int tag, en
 
 void addToCache(const FrameAnimation& a) {
     eng::AnimationCache::instance().addAnimation(eng::Animation(a.frames, a.delayPerFrame), a.name);
+}
+
+// `eyes` eyes from `firstEye` (tag index) play `left` and `right` once and vanish; without an
+// animation (type 0) they stay as they are.
+void eyeAction(eng::Node& layer, int firstEye, int eyes, const char* left, const char* right) {
+    if (!left) return;
+    const eng::AnimationCache& cache = eng::AnimationCache::instance();
+    for (int e = 0; e < eyes; ++e) {
+        eng::Node* eye = layer.getChildByTag(kTagEyeFirst + firstEye + e);
+        if (!eye) continue;
+        const int action = kActionEyeFirst + firstEye + e;
+        eye->setOpacity(255);
+        eye->stopActionByTag(action);
+        eye->runAction(new eng::Sequence({new eng::Animate(cache.animationByName(e == 0 ? left : right)),
+                                          new eng::FadeTo(0, 0)}))
+            ->setTag(action);
+    }
 }
 
 }  // namespace
@@ -71,27 +89,10 @@ void KelpoPlay::MedamaFlyingControll() {
     }
 }
 
-// `eyes` eyes from `firstEye` (tag index) play `left` and `right` once and vanish; without an
-// animation (type 0) they stay as they are.
-void KelpoPlay::eyeAction(int firstEye, int eyes, const char* left, const char* right) {
-    if (!left) return;
-    const eng::AnimationCache& cache = eng::AnimationCache::instance();
-    for (int e = 0; e < eyes; ++e) {
-        eng::Node* eye = getChildByTag(kTagEyeFirst + firstEye + e);
-        if (!eye) continue;
-        const int action = kActionEyeFirst + firstEye + e;
-        eye->setOpacity(255);
-        eye->stopActionByTag(action);
-        eye->runAction(new eng::Sequence({new eng::Animate(cache.animationByName(e == 0 ? left : right)),
-                                          new eng::FadeTo(0, 0)}))
-            ->setTag(action);
-    }
-}
-
-void KelpoPlay::MEDAMA_ACTION_GAMEF_NEO(int type) { eyeAction(0, 2, eyeAnimationsFor(type).left, eyeAnimationsFor(type).right); }
-void KelpoPlay::MEDAMA_ACTION_HOME_NEO(int type) { eyeAction(2, 2, eyeAnimationsFor(type).left, eyeAnimationsFor(type).right); }
-void KelpoPlay::MEDAMA_ACTION_REVIEW_NEO(int type) { eyeAction(4, 2, eyeAnimationsFor(type).left, eyeAnimationsFor(type).right); }
-void KelpoPlay::MEDAMA_ACTION_TWITTER_NEO(int type) { eyeAction(6, 1, twitterEyeAnimationFor(type), nullptr); }
+void KelpoPlay::MEDAMA_ACTION_GAMEF_NEO(int type) { eyeAction(*this, 0, 2, eyeAnimationsFor(type).left, eyeAnimationsFor(type).right); }
+void KelpoPlay::MEDAMA_ACTION_HOME_NEO(int type) { eyeAction(*this, 2, 2, eyeAnimationsFor(type).left, eyeAnimationsFor(type).right); }
+void KelpoPlay::MEDAMA_ACTION_REVIEW_NEO(int type) { eyeAction(*this, 4, 2, eyeAnimationsFor(type).left, eyeAnimationsFor(type).right); }
+void KelpoPlay::MEDAMA_ACTION_TWITTER_NEO(int type) { eyeAction(*this, 6, 1, twitterEyeAnimationFor(type), nullptr); }
 
 // -- Bird and gift badge ---------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/aspect_class.h"
 #include "game/play/rules/sound_skip.h"
 #include "game/play/rules/scenery.h"

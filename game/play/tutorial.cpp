@@ -15,6 +15,7 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/tutorial_steps.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
@@ -26,27 +27,24 @@ using namespace kelpo::play;
 namespace {
 const int kMenuIconTags[] = {kTagGameButton, kTagHomeButton, kTagReviewButton, kTagTwitterButton};
 const int kBookPartTags[] = {kTagBookIcon, kTagBookName, kTagBookArrow};
-}  // namespace
-
-// -- Helpers ---------------------------------------------------------------------------------------
 
 // The four icon buttons and the more-games backdrop, hidden and disabled or shown and enabled.
-void KelpoPlay::setMenuShown(bool shown) {
+void setMenuShown(eng::Node& layer, bool shown) {
     const std::uint8_t opacity = shown ? 255 : 0;
     for (int tag : kMenuIconTags) {
-        if (eng::ControlButton* button = buttonByTag(tag)) {
+        if (auto* button = childAs<eng::ControlButton>(&layer, tag)) {
             button->setEnabled(shown);
             button->setOpacity(opacity);
         }
     }
-    kelpo::setOpacityOf(this, kTagMoreGamesBackdrop, opacity);
+    kelpo::setOpacityOf(&layer, kTagMoreGamesBackdrop, opacity);
 }
 
 // Pops a tutorial sprite in after `delay`: from 0.2 u up to 1.3 u and back to u, fading in.
-void KelpoPlay::popIn(int tag, float delay) {
-    eng::Node* sprite = getChildByTag(tag);
+void popIn(eng::Node& layer, float W, int tag, float delay) {
+    eng::Node* sprite = layer.getChildByTag(tag);
     if (!sprite) return;
-    const float u = layout_.W / 640;
+    const float u = W / 640;
     sprite->runAction(new eng::Sequence({
         new eng::DelayTime(delay),
         new eng::CallFuncN([u](eng::Node* node) { node->setScale(0.2f * u); }),
@@ -57,17 +55,19 @@ void KelpoPlay::popIn(int tag, float delay) {
 }
 
 // Shrinks a message to 0.6 u, then removes it and its companion (a DELETE_STEP_ operation).
-void KelpoPlay::shrinkAndThen(int tag, void (KelpoPlay::*then)()) {
-    eng::Node* sprite = getChildByTag(tag);
+void shrinkAndThen(KelpoPlay& play, float W, int tag, void (KelpoPlay::*then)()) {
+    eng::Node* sprite = play.getChildByTag(tag);
     if (!sprite) {
-        (this->*then)();
+        (play.*then)();
         return;
     }
     sprite->runAction(new eng::Sequence({
-        new eng::ScaleTo(0.1f, 0.6f * layout_.W / 640),
-        new eng::CallFunc([this, then] { (this->*then)(); }),
+        new eng::ScaleTo(0.1f, 0.6f * W / 640),
+        new eng::CallFunc([&play, then] { (play.*then)(); }),
     }));
 }
+
+}  // namespace
 
 // -- Step 0 ----------------------------------------------------------------------------------------
 
@@ -76,7 +76,7 @@ void KelpoPlay::TUTORIAL_FLOW() {
     // A stored step 4 from an earlier run must not leak in: the book button waits for step 3.
     mode_.TUTORIAL_STEP_NO = 0;
     NativeExt::GoogleAnalytics_IF::sendEvent_IF("Scenario", "Tutorial", "start", 1);
-    setMenuShown(false);
+    setMenuShown(*this, false);
     for (int tag : kBookPartTags) kelpo::setOpacityOf(this, tag, 0);
     TUTORIAL_STEP_0();
     scheduleOnce("TUTORIAL_STEP_1", [this](float) { TUTORIAL_STEP_1(); }, 1.0f);
@@ -105,7 +105,7 @@ void KelpoPlay::TUTORIAL_STEP_1() {
     mode_.TUTORIAL_STEP_NO = kTutorialShowMessage1;
     MakeCharactor(0);
     store().flush();  // its slot record, as a timer's birth flushes its own
-    popIn(kTagTutorialMessage1, 0.7f);
+    popIn(*this, layout_.W, kTagTutorialMessage1, 0.7f);
     eng::Node* swipe = getChildByTag(kTagTutorialSwipe);
     if (!swipe) return;
     swipe->runAction(new eng::Sequence({new eng::DelayTime(1.0f), new eng::FadeTo(0.1f, 255)}));
@@ -117,8 +117,8 @@ void KelpoPlay::TUTORIAL_STEP_1() {
 void KelpoPlay::TUTORIAL_STEP_2() {
     eng::logDebug(kLog, "tutorial: step 2");
     mode_.TUTORIAL_STEP_NO = kTutorialShowMessage2;
-    shrinkAndThen(kTagTutorialMessage1, &KelpoPlay::DELETE_STEP_1);
-    popIn(kTagTutorialMessage2, 0.4f);
+    shrinkAndThen(*this, layout_.W, kTagTutorialMessage1, &KelpoPlay::DELETE_STEP_1);
+    popIn(*this, layout_.W, kTagTutorialMessage2, 0.4f);
     scheduleOnce("AKAMARU_ANIMATION_DSP_START", [this](float) { AKAMARU_ANIMATION_DSP_START(); }, 0.7f);
     scheduleOnce("TUTORIAL_BORN_3_CHARA", [this](float) { TUTORIAL_BORN_3_CHARA(); }, 1.1f);
 }
@@ -153,9 +153,9 @@ void KelpoPlay::TUTORIAL_STEP_3() {
     kelpo::setOpacityOf(this, kTagBookNewBadge, 255);
     ZUKAN_NEW_MARK_POP_ANIMATION();
     ZukanNewSound();
-    shrinkAndThen(kTagTutorialMessage2, &KelpoPlay::DELETE_STEP_2);
-    popIn(kTagTutorialMessage3, 0.4f);
-    popIn(kTagTutorialArrow, 0.4f);
+    shrinkAndThen(*this, layout_.W, kTagTutorialMessage2, &KelpoPlay::DELETE_STEP_2);
+    popIn(*this, layout_.W, kTagTutorialMessage3, 0.4f);
+    popIn(*this, layout_.W, kTagTutorialArrow, 0.4f);
     const float u = layout_.W / 640;
     // Run after the pop-in, so its scale decides once its first wait (the pop-in's length) is over.
     runOnChild(this, kTagTutorialArrow, new eng::RepeatForever(new eng::Sequence({
@@ -181,7 +181,7 @@ void KelpoPlay::TUTORIAL_STEP_4() {
     DELETE_STEP_3();
     writeKey(store(), kTutorialStepNo, kTutorialMenuBack);
     store().flush();
-    setMenuShown(true);
+    setMenuShown(*this, true);
     if (mode_.APL_JUDGE_MODE == 1) SET_REVIEW_MODE();
 }
 

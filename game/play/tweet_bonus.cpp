@@ -15,6 +15,8 @@
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
+#include "game/play/play_tags.h"
+#include "game/play/rules/bonus_points.h"
 #include "game/play/rules/daily_tweet.h"
 #include "game/title/title_links.h"
 #include "game/ui/button.h"

@@ -1,6 +1,7 @@
 // Kelpo_Top iris wipes, the push of the aquarium and the return from it.
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"

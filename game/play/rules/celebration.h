@@ -24,16 +24,16 @@ enum class ParticlePreset { Galaxy, Sun, Flower };
 enum class StarTexture { Preset, T1, T3 };  // Preset: the emitter keeps its own picture
 
 enum class Burst {
-    BigHanabi01_01,  // Effect_STAR_BIG_HANABI_01_01
+    BigHanabi01_01,  // BigHanabi01_0x: the big firework's first burst, one of three at random
     BigHanabi01_02,
     BigHanabi01_03,
-    BigHanabi02,
+    BigHanabi02,     // the big firework's second burst
     Star03,          // Effect_STAR03: an upgrade star lighting up
     Star04,          // Effect_STAR04: the sparkle of the level-up letters and buttons
     StarMedal,       // Effect_STAR_MEDAL: the all-clear medal's sparkle
-    HanabiG,         // Effect_HANABI_G1 / _G2
-    HanabiS,         // Effect_HANABI_S1 / _S2
-    HanabiF,         // Effect_HANABI_F1 / _F2
+    HanabiG,         // the small fireworks' bursts
+    HanabiS,
+    HanabiF,
 };
 
 // One row of the burst table. Sizes and radii are multiples of the base length: the window width,

@@ -9,6 +9,8 @@
 
 #include "engine/nodes/ControlButton.h"
 #include "engine/resources/AnimationCache.h"
+#include "game/play/play_tags.h"
+#include "game/ui/EnemySprite.h"
 #include "tests/unit/game/play_scene_fixture.h"
 
 namespace {

@@ -3,9 +3,11 @@
 // clear, and HOME's way out.
 #include <gtest/gtest.h>
 
+#include "engine/core/Scene.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/Sprite.h"
 #include "game/book/KelpoZukan.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/book_button.h"
 #include "tests/unit/game/play_scene_fixture.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/nodes/ControlButton.h"
+#include "game/play/play_tags.h"
 #include "tests/unit/game/play_scene_fixture.h"
 
 namespace {

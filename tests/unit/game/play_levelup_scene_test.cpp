@@ -5,6 +5,7 @@
 #include "engine/nodes/ControlButton.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "game/play/play_tags.h"
 #include "game/play/rules/levelup_panel.h"
 #include "tests/unit/game/play_scene_fixture.h"
 
@@ -58,6 +59,33 @@ TEST_F(LevelUpSceneTest, EachMainLevelIsReachedAtItsTotal) {
         EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), r.reachedAt);
         EXPECT_EQ(pointsLabel(play), main + 1 == 9 ? "" : "0/" + std::to_string(play->progress().NEX_LEVEL_NEED_POINT) + "pt");
         EXPECT_EQ(play->getChildByTag(kTagLevelMax)->getOpacity(), main + 1 == 9 ? 255 : 0);
+    }
+}
+
+// Below main level 9 the points label pops the main level's digits after either landing; at 9 it
+// does not, and only the rarity landing pops them itself.
+TEST_F(LevelUpSceneTest, AtTheTopLevelOnlyTheRarityLandingPopsTheDigits) {
+    struct Row { int speed, rare; bool pressSpeed, pops; };
+    for (const Row& r : {Row{4, 5, true, false}, Row{5, 4, false, true}}) {
+        SCOPED_TRACE(r.pressSpeed ? "speed" : "rarity");
+        set("SYS_CTRL_SPEED_LVL", r.speed);
+        set("SYS_CTRL_RARE_LVL", r.rare);
+        set("SYS_CTRL_NOW_MY_POINT", 3760 - 1);  // one point short of main level 9
+        for (int slot = 0; slot < kelpo::kSlotCount; ++slot) set(key("BORN_NO_KEY_%02d", slot), -1);
+        KelpoPlay* play = start();
+        catchCreature(play, 0, 0);
+        ASSERT_TRUE(panelOpen(play));
+        seconds(2.3);
+        const kelpo::LevelUpPanelLayout p = kelpo::levelUpPanelLayout(640, 1136, 0);
+        tap(r.pressSpeed ? p.speedButton : p.rareButton);
+        seconds(0.65);  // the star landed 0.05 s ago; a pop lasts 0.15 s
+        ASSERT_EQ(play->progress().SYS_CTRL_MAIN_LVL, 9);
+        eng::Node* tens = play->getChildByTag(kTagLevelTens);
+        const float during = tens->getScale();
+        seconds(0.5);
+        const float resting = tens->getScale();
+        if (r.pops) EXPECT_GT(during, 1.2f * resting);
+        else EXPECT_FLOAT_EQ(during, resting);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/null/NullRenderer.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"

@@ -48,6 +48,7 @@
 #include "game/play/KelpoPlay.h"
 #include "game/play/rules/creature_layout.h"
 #include "game/title/Kelpo_Top.h"
+#include "game/ui/EnemySprite.h"
 #include "store_invariants.h"
 #include "tests/sanitizer_build.h"
 #include "tests/scratch_dir.h"
