@@ -7,10 +7,10 @@
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/bridge/NativeCodeAst.h"
 #include "game/bridge/NetLauncher.h"
+#include "game/data/product_links.h"
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
-#include "game/title/title_links.h"
 
 using namespace kelpo;
 using namespace kelpo::play;

@@ -5,8 +5,9 @@
 #include "engine/store/UserDefault.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/data/balance_tables.h"
+#include "game/services/reminder.h"
+#include "game/services/scene_routes.h"
 #include "game/title/device_language.h"
-#include "game/app/reminder.h"
 
 namespace {
 constexpr const char* kTag = "Kelpo_Top";
@@ -23,7 +24,7 @@ eng::Scene* Kelpo_Top::scene(const kelpo::BalanceTables& balance) {
 }
 
 Kelpo_Top::Kelpo_Top() {
-    eng::NotificationCenter::instance().addObserver(this, "Game_End", [this] { game_end(); });
+    eng::NotificationCenter::instance().addObserver(this, kelpo::kAquariumEndNotice, [this] { game_end(); });
 }
 
 Kelpo_Top::~Kelpo_Top() { eng::NotificationCenter::instance().removeAllObservers(this); }

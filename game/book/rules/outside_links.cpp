@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/title/title_links.h"
+#include "game/data/product_links.h"
 #include "game/ui/language.h"
 
 namespace kelpo {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/app/screenshots.h"
 #include "game/data/text_language.h"
+#include "game/services/screenshots.h"
 
 namespace kelpo {
 

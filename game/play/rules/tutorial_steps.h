@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/core/Geometry.h"
-#include "game/play/play_tags.h"
+#include "game/play/rules/tutorial_tags.h"
 
 namespace kelpo {
 
