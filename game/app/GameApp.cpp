@@ -10,9 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/store/UserDefault.h"
-#include "game/app/reminder.h"
+#include "game/app/install_routes.h"
 #include "game/app/routing.h"
-#include "game/app/screenshots.h"
 #include "game/app/top_layer.h"
 #include "game/book/KelpoZukan.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
@@ -20,6 +19,8 @@
 #include "game/bridge/NativeCodeAst.h"
 #include "game/bridge/NetLauncher.h"
 #include "game/play/KelpoPlay.h"
+#include "game/services/reminder.h"
+#include "game/services/screenshots.h"
 #include "game/title/Kelpo_Top.h"
 
 GameApp* pGameApp = nullptr;
@@ -42,6 +43,7 @@ bool GameApp::applicationDidFinishLaunching() {
     eng::Director& director = eng::Director::instance();
     director.setAnimationInterval(1.0 / 60.0);
     AstExt::NativeCodeAst::initAst();
+    kelpo::installSceneRoutes();
     director.runWithScene(Kelpo_Top::scene(balance_));
     store_ = &eng::UserDefault::instance();
     return true;

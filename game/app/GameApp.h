@@ -29,7 +29,7 @@ public:
     // Schedules the return reminder, or cancels it when it is off or the game is complete.
     void SET_LOCAL_NOTIFICATION();
 
-    // The running scene as a JPEG of window size in the writable directory (game/app/screenshots.h,
+    // The running scene as a JPEG of window size in the writable directory (game/services/screenshots.h,
     // which scenes use directly).
     static void saveScreenShot();         // "screenshot.jpg"
     static void saveScreenShotTopImage();  // "screenshotTop.jpg"

@@ -1,8 +1,8 @@
 // KelpoZukan: the scene factory, construction and the push over the running scene.
 #include "game/book/KelpoZukan.h"
 
-#include "engine/core/Director.h"
 #include "engine/platform/Log.h"
+#include "game/services/scene_routes.h"
 
 eng::Scene* KelpoZukan::scene() {
     auto* scene = new eng::Scene();
@@ -11,11 +11,7 @@ eng::Scene* KelpoZukan::scene() {
 }
 
 KelpoZukan* KelpoZukan::pushOverRunningScene() {
-    eng::Scene* scene = KelpoZukan::scene();
-    eng::Director::instance().pushScene(scene, 0.3);
-    auto* book = dynamic_cast<KelpoZukan*>(scene->getChildren().back());
-    if (book) book->setPlaymode(1);
-    return book;
+    return kelpo::pushInPlayMode<KelpoZukan>(KelpoZukan::scene());
 }
 
 KelpoZukan::KelpoZukan() = default;

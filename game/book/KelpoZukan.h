@@ -37,7 +37,7 @@ public:
     // A new scene holding exactly one KelpoZukan.
     static eng::Scene* scene();
     // Creates the scene, pushes it over the running one with the 0.3 s fade and calls
-    // setPlaymode(1), as the aquarium's book button does. Returns the layer.
+    // setPlaymode(1): the route the aquarium's book button takes. Returns the layer.
     static KelpoZukan* pushOverRunningScene();
 
     const char* typeName() const override { return "KelpoZukan"; }

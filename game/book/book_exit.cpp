@@ -1,8 +1,6 @@
 // KelpoZukan leaving: the opening and closing iris wipes, the exit with its stored view keys,
 // and the end of the scene ("Zukan_End", pop).
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
@@ -12,6 +10,7 @@
 #include "game/book/book_actions.h"
 #include "game/book/zukan_tags.h"
 #include "game/data/save_keys.h"
+#include "game/services/scene_routes.h"
 #include "game/ui/nodes.h"
 #include "game/ui/sound.h"
 
@@ -85,8 +84,7 @@ void KelpoZukan::Pop_SCENE_ZUKAN() {
     eng::logDebug(kLog, "Pop_SCENE_ZUKAN");
     delete catalogue_;
     catalogue_ = nullptr;
-    eng::NotificationCenter::instance().postNotification("Zukan_End");
-    eng::Director::instance().popScene();
+    kelpo::closeScene(kelpo::kBookEndNotice);
 }
 
 void KelpoZukan::playEffect(const char* name) const { kelpo::playEffectIfOn(settings_.SOUND_ON_FLG, name); }

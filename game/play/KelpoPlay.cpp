@@ -20,6 +20,7 @@
 #include "game/play/rules/level_points.h"
 #include "game/play/rules/scenery.h"
 #include "game/ui/EnemySprite.h"
+#include "game/services/scene_routes.h"
 #include "game/ui/nodes.h"
 #include "game/ui/sound.h"
 
@@ -39,7 +40,7 @@ eng::Scene* KelpoPlay::scene() {
 // -- Construction and layer init ---------------------------------------------------------------------
 
 KelpoPlay::KelpoPlay() {
-    eng::NotificationCenter::instance().addObserver(this, "Zukan_End", [this] { zukan_end(); });
+    eng::NotificationCenter::instance().addObserver(this, kelpo::kBookEndNotice, [this] { zukan_end(); });
 }
 
 KelpoPlay::~KelpoPlay() { eng::NotificationCenter::instance().removeAllObservers(this); }

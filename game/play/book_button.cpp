@@ -10,7 +10,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/bridge/NativeCodeAst.h"
-#include "game/book/KelpoZukan.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
 #include "game/play/play_tags.h"
@@ -20,6 +19,7 @@
 #include "game/play/rules/stored_time.h"
 #include "game/play/rules/time_away.h"
 #include "game/ui/EnemySprite.h"
+#include "game/services/scene_routes.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
 
@@ -137,10 +137,7 @@ void KelpoPlay::callfuncN_AFTER_BLK_ANA_SMALL_ANIMATION_ZUKAN(eng::Node*) {
 
 void KelpoPlay::Push_SCENE_ZUKAN() {
     eng::logDebug(kLog, "Push_SCENE_ZUKAN");
-    eng::Scene* scene = KelpoZukan::scene();
-    eng::Director::instance().pushScene(scene, 0.3);
-    if (!scene->getChildren().empty())
-        if (auto* book = dynamic_cast<KelpoZukan*>(scene->getChildren().back())) book->setPlaymode(1);
+    kelpo::openBook();
     book_.ZukanTimeIN = storedSeconds(eng::platform().clock->now());
 }
 

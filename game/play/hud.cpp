@@ -9,20 +9,20 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/store/UserDefault.h"
-#include "game/app/screenshots.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/bridge/NativeCodeAst.h"
 #include "game/bridge/NetLauncher.h"
+#include "game/data/product_links.h"
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
 #include "game/play/play_tags.h"
 #include "game/play/tweet_text.h"
 #include "game/ui/device_language.h"
+#include "game/services/screenshots.h"
 #include "game/ui/button.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
-#include "game/title/title_links.h"
 
 using namespace kelpo;
 using namespace kelpo::play;

@@ -2,8 +2,6 @@
 // back, closing to go home; and the end of the scene (BACK_HOME). Each wipe is a black window with
 // a creature- or heart-shaped hole whose stencil grows or shrinks (rules/book_button.h).
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
@@ -17,6 +15,7 @@
 #include "game/play/play_log.h"
 #include "game/play/play_tags.h"
 #include "game/play/rules/book_button.h"
+#include "game/services/scene_routes.h"
 #include "game/ui/nodes.h"
 
 using namespace kelpo;
@@ -108,6 +107,5 @@ void KelpoPlay::BACK_HOME() {
     catalogue_.reset();
     DeleteAllCharactor();
     STOP_TOTAL_TIMER();
-    eng::NotificationCenter::instance().postNotification("Game_End");
-    eng::Director::instance().popScene();
+    kelpo::closeScene(kelpo::kAquariumEndNotice);
 }

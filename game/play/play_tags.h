@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/play/rules/spawn_timers.h"  // kSlotCount
+#include "game/play/rules/tutorial_tags.h"
 
 namespace kelpo::play {
 
@@ -116,13 +117,8 @@ inline constexpr int kTagTweetStoreButton = 70703;
 inline constexpr int kTagTweetCancelButton = 70704;
 inline constexpr int kTagTweetStoreLabel = 70705;
 inline constexpr int kTagTweetCancelLabel = 70706;
-// Tutorial sprites.
-inline constexpr int kTagTutorialCircle = 65000;
-inline constexpr int kTagTutorialMessage1 = 65001;
-inline constexpr int kTagTutorialMessage2 = 65002;
-inline constexpr int kTagTutorialMessage3 = 65003;
-inline constexpr int kTagTutorialArrow = 65005;
-inline constexpr int kTagTutorialSwipe = 65006;
+// Tutorial sprites: kTagTutorialCircle, kTagTutorialMessage1..3, kTagTutorialArrow and
+// kTagTutorialSwipe (65000..65006) in rules/tutorial_tags.h, beside the table that places them.
 inline constexpr int kActionTutorialCircle = 65100;  // the circle marker's one play
 // The picture-book button's parts the tutorial hides and shows are kTagBookIcon, kTagBookName
 // and kTagBookArrow above.

@@ -12,7 +12,7 @@
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
 #include "game/play/rules/bonus_points.h"
-#include "game/title/title_links.h"
+#include "game/data/product_links.h"
 
 using namespace kelpo;
 using namespace kelpo::play;

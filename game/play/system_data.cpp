@@ -4,10 +4,10 @@
 
 #include "engine/platform/Log.h"
 #include "engine/store/UserDefault.h"
+#include "game/data/collection.h"
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
-#include "game/play/rules/collection.h"
 #include "game/play/rules/level_points.h"
 #include "game/play/rules/tutorial_steps.h"
 
@@ -92,7 +92,7 @@ void KelpoPlay::readTutorialFlags() {
     writeKey(store(), kTutorialCompFlg, 1);
 }
 
-// The new flags as read with the caught flags (rules/collection.h), and what they add up to.
+// The new flags as read with the caught flags (game/data/collection.h), and what they add up to.
 void KelpoPlay::readNewFlags() {
     progress_.viewedCount = 0;
     progress_.bookNewFlag = 0;

@@ -2,7 +2,7 @@
 // tweet (the tweet itself is POST_TWEET in hud.cpp), the host's report (handed over, or the
 // missing-app panel), the return check that closes the aquarium, and the payout at the next
 // aquarium start. Rules: rules/daily_tweet.h, rules/bonus_points.h; links and title lines:
-// game/title/title_links.h.
+// game/data/product_links.h.
 #include "engine/core/Director.h"
 #include "engine/nodes/ControlButton.h"
 #include "engine/nodes/Sprite.h"
@@ -12,13 +12,13 @@
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/bridge/NativeCodeAst.h"
 #include "game/bridge/NetLauncher.h"
+#include "game/data/product_links.h"
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
 #include "game/play/play_tags.h"
 #include "game/play/rules/bonus_points.h"
 #include "game/play/rules/daily_tweet.h"
-#include "game/title/title_links.h"
 #include "game/ui/button.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"

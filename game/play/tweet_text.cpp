@@ -1,7 +1,7 @@
 #include "game/play/tweet_text.h"
 
+#include "game/data/product_links.h"
 #include "game/play/rules/daily_tweet.h"
-#include "game/title/title_links.h"
 
 namespace kelpo::play {
 

@@ -6,7 +6,8 @@
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/data/balance_tables.h"
 #include "game/ui/device_language.h"
-#include "game/app/reminder.h"
+#include "game/services/reminder.h"
+#include "game/services/scene_routes.h"
 
 namespace {
 constexpr const char* kTag = "Kelpo_Top";
@@ -27,7 +28,7 @@ eng::Scene* Kelpo_Top::scene(const kelpo::BalanceTables& balance,
 
 Kelpo_Top::Kelpo_Top() {
     settings_.languageMarks.assign(languages_.size(), 0);
-    eng::NotificationCenter::instance().addObserver(this, "Game_End", [this] { game_end(); });
+    eng::NotificationCenter::instance().addObserver(this, kelpo::kAquariumEndNotice, [this] { game_end(); });
 }
 
 Kelpo_Top::~Kelpo_Top() { eng::NotificationCenter::instance().removeAllObservers(this); }

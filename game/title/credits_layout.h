@@ -2,11 +2,10 @@
 // K = 0.32H centred at top + 0.34H, with equal gaps above, between and below them.
 #pragma once
 
+#include "game/data/product_links.h"  // kCreditLineCount
 #include "game/title/settings_layout.h"
 
 namespace kelpo {
-
-constexpr int kCreditLineCount = 7;
 
 struct CreditLines {
     float fontSize;  // P = 0.51 K / 7, also the height of each line's hit area

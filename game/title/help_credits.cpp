@@ -3,10 +3,10 @@
 #include "engine/nodes/Label.h"
 #include "engine/platform/Log.h"
 #include "game/bridge/NetLauncher.h"
+#include "game/data/product_links.h"
 #include "game/title/Kelpo_Top.h"
 #include "game/title/analytics_labels.h"
 #include "game/title/credits_layout.h"
-#include "game/title/title_links.h"
 #include "game/ui/button.h"
 #include "game/ui/nodes.h"
 

@@ -10,7 +10,7 @@
 #include "game/bridge/GoogleAnalytics_IF.h"
 #include "game/bridge/NativeCodeAst.h"
 #include "game/data/save_keys.h"
-#include "game/play/KelpoPlay.h"
+#include "game/services/scene_routes.h"
 #include "game/title/Kelpo_Top.h"
 #include "game/ui/nodes.h"
 
@@ -49,10 +49,7 @@ void Kelpo_Top::GO_ANA_SMALL_ANIMATION() {
 
 void Kelpo_Top::pushAquarium() {
     stopTitleMusic();
-    eng::Scene* scene = KelpoPlay::scene();
-    eng::Director::instance().pushScene(scene, 0.3);
-    if (!scene->getChildren().empty())
-        if (auto* play = dynamic_cast<KelpoPlay*>(scene->getChildren().back())) play->setPlaymode(1);
+    kelpo::openAquarium();
 }
 
 void Kelpo_Top::GO_ANA_BIG_ANIMATION() {

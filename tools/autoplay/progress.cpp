@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/store/UserDefault.h"
+#include "game/data/collection.h"
 #include "game/data/save_keys.h"
-#include "game/play/rules/collection.h"
 
 namespace autoplay {
 

@@ -2,7 +2,7 @@
 // creature being viewed. Pure; scene side: ads_reviews.cpp and paging.cpp.
 #pragma once
 
-#include "game/play/rules/collection.h"
+#include "game/data/collection.h"
 
 namespace kelpo {
 
@@ -26,7 +26,7 @@ struct ReturnOutcome {
 
 ReturnOutcome judgeReturn(const ReturnInput& in);
 
-// NEW state (kNewNeverCaught, kNewUnseen, kNewViewed) and how a stored one is read: collection.h.
+// NEW state (kNewNeverCaught, kNewUnseen, kNewViewed) and how a stored one is read: game/data/collection.h.
 
 struct NewMarkChange {
     bool storeViewed = false;  // store 2 and keep it in memory

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "game/title/title_links.h"
+#include "game/data/product_links.h"
 #include "game/data/languages.h"
+#include "game/ui/language.h"
 
 namespace kelpo {
 

@@ -9,7 +9,7 @@
 
 #include "game/data/balance_constants.h"
 #include "game/data/candidate_rule.h"
-#include "game/play/rules/collection.h"
+#include "game/data/collection.h"
 #include "game/play/rules/random_source.h"
 
 namespace kelpo {

@@ -1,7 +1,8 @@
 #include "game/play/rules/daily_tweet.h"
 
-#include "game/app/screenshots.h"
+#include "game/services/screenshots.h"
 #include "game/data/languages.h"
+#include <array>
 
 namespace kelpo {
 

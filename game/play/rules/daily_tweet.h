@@ -1,7 +1,7 @@
 // The daily tweet bonus's rules: the reset on a new local calendar date, the gift badge, the offer
 // dialog's texts, the tweet's text and the picture it carries. Neighbours: bonus_points.h (the
 // amount and when it can be paid); the links and title lines are build settings
-// (game/title/title_links.h).
+// (game/data/product_links.h).
 #pragma once
 
 #include <string>

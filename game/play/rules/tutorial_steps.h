@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/math/Geometry.h"
-#include "game/play/play_tags.h"
+#include "game/play/rules/tutorial_tags.h"
 
 namespace kelpo {
 

@@ -1,7 +1,7 @@
 // The collected count and the completion percentage.
 #include <gtest/gtest.h>
 
-#include "game/play/rules/collection.h"
+#include "game/data/collection.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Fixtures on a real store: StoreTest gives each test a fresh store file in a temporary directory
 // of its own, closed and removed afterwards; SceneTest adds the scene tests' common start (the
-// director reset to a 640 x 1136 window) and removes what the scenes left registered. The
-// aquarium's fuller start is in play_scene_fixture.h.
+// director reset to a 640 x 1136 window, the scene routes filled in as the application fills them)
+// and removes what the scenes left registered. The aquarium's fuller start is in
+// play_scene_fixture.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/store/UserDefault.h"
+#include "game/app/install_routes.h"
 
 namespace testsupport {
 
@@ -55,6 +57,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StoreTest::SetUp());
         director().reset();
         director().setWinSize({640, 1136});
+        kelpo::installSceneRoutes();
     }
     void TearDown() override {
         director().reset();

@@ -9,8 +9,8 @@
 
 #include "game/book/rules/book_returns.h"
 #include "game/book/rules/outside_links.h"
+#include "game/data/collection.h"
 #include "game/play/rules/bonus_points.h"
-#include "game/play/rules/collection.h"
 #include "game/play/rules/creature_draw.h"
 #include "game/play/rules/level_points.h"
 #include "game/play/rules/levelup_panel.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "game/data/product_links.h"
 #include "game/title/credits_layout.h"
 #include "game/title/settings_layout.h"
-#include "game/title/title_links.h"
 
 namespace {
 

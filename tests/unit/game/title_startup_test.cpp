@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/balance_tables.h"
-#include "game/app/reminder.h"
+#include "game/services/reminder.h"
 #include "game/title/startup_writes.h"
 
 namespace {

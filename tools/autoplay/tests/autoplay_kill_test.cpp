@@ -42,9 +42,9 @@
 #include <vector>
 
 #include "engine/store/UserDefault.h"
-#include "game/app/reminder.h"
 #include "game/data/balance_keys.h"
 #include "game/data/save_keys.h"
+#include "game/services/reminder.h"
 #include "store_file.h"
 #include "tests/sanitizer_build.h"
 #include "tests/scratch_dir.h"

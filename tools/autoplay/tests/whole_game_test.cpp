@@ -14,8 +14,8 @@
 #include <string>
 
 #include "engine/store/UserDefault.h"
-#include "game/app/reminder.h"
 #include "game/data/save_keys.h"
+#include "game/services/reminder.h"
 #include "store_file.h"
 #include "tests/sanitizer_build.h"
 #include "tests/scratch_dir.h"

@@ -1,12 +1,12 @@
-// The title scene's outside addresses and credit texts, in one place: they belong to the
-// product's content and are replaced there, never in the scene code.
+// The product's outside addresses and credit texts, in one place for every scene: they belong to
+// the product's content and are replaced there, never in the scene code.
 #pragma once
 
 #include <array>
 
-#include "game/title/credits_layout.h"
-
 namespace kelpo {
+
+inline constexpr int kCreditLineCount = 7;
 
 struct CreditLine {
     const char* text;

@@ -1,4 +1,4 @@
-#include "game/app/screenshots.h"
+#include "game/services/screenshots.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"

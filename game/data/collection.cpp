@@ -1,4 +1,4 @@
-#include "game/play/rules/collection.h"
+#include "game/data/collection.h"
 
 namespace kelpo {
 

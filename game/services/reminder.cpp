@@ -1,4 +1,4 @@
-#include "game/app/reminder.h"
+#include "game/services/reminder.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "game/title/title_links.h"
+#include "game/data/product_links.h"
 
 #include "game/data/languages.h"
 
