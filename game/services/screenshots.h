@@ -2,10 +2,9 @@
 // without depending on the application object (GameApp offers the same two as static members).
 #pragma once
 
-namespace kelpo {
+#include "game/data/screenshot_files.h"
 
-inline constexpr const char* kScreenshotFile = "screenshot.jpg";        // the aquarium, before a tweet
-inline constexpr const char* kTopScreenshotFile = "screenshotTop.jpg";  // the title, at the start of play
+namespace kelpo {
 
 // Draws the running scene into a window-size target centred on the window and saves it as JPEG
 // in the writable directory. False, with a warning, when nothing could be written (no scene, no

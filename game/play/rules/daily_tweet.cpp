@@ -1,8 +1,9 @@
 #include "game/play/rules/daily_tweet.h"
 
-#include "game/services/screenshots.h"
-#include "game/data/languages.h"
 #include <array>
+
+#include "game/data/languages.h"
+#include "game/data/screenshot_files.h"
 
 namespace kelpo {
 
