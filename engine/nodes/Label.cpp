@@ -18,48 +18,46 @@ Label::Label(const std::string& text, const std::string& fontName, float fontSiz
     render();
 }
 
-void Label::setString(const std::string& text) {
-    if (text == request_.text) return;
-    request_.text = text;
-    render();
+namespace {
+
+// Sets one field of the text request; true when it changed.
+template <class T>
+bool assign(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
 }
 
+}  // namespace
+
 // Every setter renders only on a change: a label set to what it shows costs nothing.
+void Label::setString(const std::string& text) {
+    if (assign(request_.text, text)) render();
+}
+
 void Label::setFontName(const std::string& fontName) {
-    if (fontName == request_.fontName) return;
-    request_.fontName = fontName;
-    render();
+    if (assign(request_.fontName, fontName)) render();
 }
 
 void Label::setFontSize(float size) {
-    if (size == request_.fontSize) return;
-    request_.fontSize = size;
-    render();
+    if (assign(request_.fontSize, size)) render();
 }
 
 void Label::setAlignment(TextAlign align) {
-    if (align == request_.align) return;
-    request_.align = align;
-    render();
+    if (assign(request_.align, align)) render();
 }
 
 void Label::setDimensions(Size dimensions) {
-    if (dimensions.width == request_.dimensions.width && dimensions.height == request_.dimensions.height) return;
-    request_.dimensions = dimensions;
-    render();
+    if (assign(request_.dimensions, dimensions)) render();
 }
 
 void Label::setMaxWidth(float width, TextFit fit) {
-    if (width == request_.maxWidth && fit == request_.fit) return;
-    request_.maxWidth = width;
-    request_.fit = fit;
-    render();
+    const bool widthChanged = assign(request_.maxWidth, width);
+    if (assign(request_.fit, fit) || widthChanged) render();
 }
 
 void Label::setMaxHeight(float height) {
-    if (height == request_.maxHeight) return;
-    request_.maxHeight = height;
-    render();
+    if (assign(request_.maxHeight, height)) render();
 }
 
 // An empty text has nothing to render; it keeps the label's fixed dimensions, if any.

@@ -2,9 +2,12 @@
 // points), and a label's size under a maximum width or height with the null backend's estimate.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/backends/null/NullTextureSource.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/TextLayout.h"
+#include "engine/resources/TextureCache.h"
 #include "engine_fixture.h"
 
 using namespace eng;
@@ -131,3 +134,52 @@ TEST_F(LabelFitTest, MaximumHeightShrinksAWrappedText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The null source, counting what it is asked to render.
+struct CountingTextSource : NullTextureSource {
+    int texts = 0;
+    TexturePtr renderText(const TextRequest& request) override {
+        ++texts;
+        return NullTextureSource::renderText(request);
+    }
+};
+
+}  // namespace
+
+// Labels are set every frame (points, percentages): a setter given what the label already asks
+// for must not render again, and one that changes anything must.
+TEST_F(LabelFitTest, ASetterRendersOnlyWhatChanges) {
+    CountingTextSource counting;
+    CountingTextSource* source = &counting;
+    TextureCache::instance().setSource(source);
+    Label label("12", "ArialRoundedMTBold", 20);
+    label.setMaxWidth(100, TextFit::Wrap);
+    label.setMaxHeight(50);
+    label.setDimensions(Size{80, 40});
+
+    struct Setter {
+        const char* what;
+        std::function<void(Label&)> same, changed;
+    };
+    const Setter setters[] = {
+        {"text", [](Label& l) { l.setString("12"); }, [](Label& l) { l.setString("13"); }},
+        {"font", [](Label& l) { l.setFontName("ArialRoundedMTBold"); }, [](Label& l) { l.setFontName("Other"); }},
+        {"size", [](Label& l) { l.setFontSize(20); }, [](Label& l) { l.setFontSize(21); }},
+        {"alignment", [](Label& l) { l.setAlignment(TextAlign::Center); }, [](Label& l) { l.setAlignment(TextAlign::Left); }},
+        {"dimensions", [](Label& l) { l.setDimensions(Size{80, 40}); }, [](Label& l) { l.setDimensions(Size{80, 41}); }},
+        {"maximum width", [](Label& l) { l.setMaxWidth(100, TextFit::Wrap); }, [](Label& l) { l.setMaxWidth(101, TextFit::Wrap); }},
+        {"fit", [](Label& l) { l.setMaxWidth(101, TextFit::Wrap); }, [](Label& l) { l.setMaxWidth(101, TextFit::Shrink); }},
+        {"maximum height", [](Label& l) { l.setMaxHeight(50); }, [](Label& l) { l.setMaxHeight(51); }},
+    };
+    for (const Setter& s : setters) {
+        SCOPED_TRACE(s.what);
+        const int before = source->texts;
+        s.same(label);
+        EXPECT_EQ(source->texts, before);
+        s.changed(label);
+        EXPECT_EQ(source->texts, before + 1);
+    }
+    TextureCache::instance().setSource(nullptr);
+}
