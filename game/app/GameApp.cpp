@@ -71,12 +71,18 @@ void GameApp::applicationWillEnterForeground() {
         play->START_TOTAL_TIMER();
         play->TWITTER_PRESENT_RENEW_FORM_BG();
         play->Android_Check_Already_Review();
+    } else if (kelpo::topLayerAs<Kelpo_Top>()) {
+        NativeExt::GoogleAnalytics_IF::sendAppView_IF("TitleScene");
+    } else if (kelpo::topLayerAs<KelpoZukan>()) {
+        NativeExt::GoogleAnalytics_IF::sendAppView_IF("ZukanScene");
+    }
+    // The music of the scene on top now: the review's return check can have closed the aquarium,
+    // whose music would otherwise play over the title.
+    if (KelpoPlay* play = kelpo::topLayerAs<KelpoPlay>()) {
         play->BGMStart();
     } else if (Kelpo_Top* title = kelpo::topLayerAs<Kelpo_Top>()) {
-        NativeExt::GoogleAnalytics_IF::sendAppView_IF("TitleScene");
         title->BGMTopStart();
     } else if (KelpoZukan* book = kelpo::topLayerAs<KelpoZukan>()) {
-        NativeExt::GoogleAnalytics_IF::sendAppView_IF("ZukanScene");
         book->BGMStartZukanForeGroundAndroid();
     }
 }
