@@ -89,12 +89,19 @@ JNIEnv* JniHelper::getEnv() {
         logError(kTag, "GetEnv failed (%d)", static_cast<int>(rc));
         return nullptr;
     }
-    if (vm->AttachCurrentThread(&env, nullptr) != JNI_OK) {
+    // Android's header takes a JNIEnv**, the JDK's a void**.
+    JNIEnv* attached = nullptr;
+#ifdef __ANDROID__
+    jint attachRc = vm->AttachCurrentThread(&attached, nullptr);
+#else
+    jint attachRc = vm->AttachCurrentThread(reinterpret_cast<void**>(&attached), nullptr);
+#endif
+    if (attachRc != JNI_OK) {
         logError(kTag, "cannot attach this thread to the Java VM");
         return nullptr;
     }
     t_attached.vm = vm;
-    return static_cast<JNIEnv*>(env);
+    return attached;
 }
 
 bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,

@@ -1,0 +1,33 @@
+# Writes a makefile that compiles, without linking, every source of the engine and the game as
+# the build at BUILD compiles it (its compile_commands.json), for syntax only, each with a
+# dependency list in OUT so that scripts/android-check can see which jni.h every source used.
+# Usage: cmake -DROOT=<source tree> -DBUILD=<build tree> -DOUT=<folder> -P AndroidCheck.cmake
+file(READ ${BUILD}/compile_commands.json database)
+string(JSON count LENGTH "${database}")
+math(EXPR last "${count} - 1")
+set(targets "")
+set(rules "")
+set(n 0)
+foreach(i RANGE ${last})
+  string(JSON source GET "${database}" ${i} file)
+  if(NOT source MATCHES "^${ROOT}/(engine|game)/")
+    continue()
+  endif()
+  string(JSON directory GET "${database}" ${i} directory)
+  string(JSON command GET "${database}" ${i} command)
+  math(EXPR n "${n} + 1")
+  set(deps "${OUT}/${n}.d")
+  # The object file is not wanted: only the compiler's verdict and the headers it read.
+  string(REGEX REPLACE " -o [^ ]+ -c " " -fsyntax-only -MD -MF ${deps} " command "${command}")
+  if(NOT command MATCHES "-fsyntax-only")
+    message(FATAL_ERROR "android-check: unexpected compile command for ${source}: ${command}")
+  endif()
+  string(REPLACE "$" "$$" command "${command}")
+  string(APPEND targets " ${deps}")
+  string(APPEND rules "${deps}:\n\t@cd ${directory} && ${command}\n")
+endforeach()
+if(n EQUAL 0)
+  message(FATAL_ERROR "android-check: no engine or game source in ${BUILD}/compile_commands.json")
+endif()
+file(WRITE ${OUT}/Makefile ".PHONY: all\nall:${targets}\n${rules}")
+file(WRITE ${OUT}/count "${n}\n")
