@@ -6,6 +6,10 @@
 #include <cstring>
 #include <mutex>
 
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -21,6 +25,7 @@ LogState& state() {
     return s;
 }
 
+#ifndef __ANDROID__
 const char* levelName(LogLevel level) {
     switch (level) {
         case LogLevel::Debug: return "D";
@@ -31,6 +36,19 @@ const char* levelName(LogLevel level) {
     }
     return "?";
 }
+#else
+// An app's standard error goes nowhere: its log lines are logcat's.
+int androidPriority(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return ANDROID_LOG_DEBUG;
+        case LogLevel::Info: return ANDROID_LOG_INFO;
+        case LogLevel::Warn: return ANDROID_LOG_WARN;
+        case LogLevel::Error: return ANDROID_LOG_ERROR;
+        case LogLevel::Quiet: break;
+    }
+    return ANDROID_LOG_DEFAULT;
+}
+#endif
 
 void emit(LogLevel level, const char* tag, const char* fmt, va_list args) {
     LogState& s = state();
@@ -58,7 +76,13 @@ void emit(LogLevel level, const char* tag, const char* fmt, va_list args) {
         toStderr = !hook || s.alsoStderr;
     }
     if (hook) hook(level, tag ? tag : "", message);
-    if (toStderr) std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag ? tag : "", message.c_str());
+    if (!toStderr) return;
+#ifdef __ANDROID__
+    // The line as formatted above: the caller's arguments may have been read already.
+    __android_log_write(androidPriority(level), tag ? tag : "", message.c_str());
+#else
+    std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag ? tag : "", message.c_str());
+#endif
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ bool FileUtils::createDirectories(const std::string& dir) {
 
 std::string FileUtils::getWritablePath() {
     if (writable_.empty()) {
-        std::string dir = defaultWritableDir();
+        std::string dir = platformDir_ ? withSlash(platformDir_()) : std::string();
+        if (dir.empty()) dir = defaultWritableDir();
         if (!createDirectories(dir)) logError(kTag, "cannot create the writable dir %s: %s", dir.c_str(), std::strerror(errno));
         writable_ = dir;
     }
@@ -100,7 +101,14 @@ bool FileUtils::setWritablePath(const std::string& dir) {
         return false;
     }
     writable_ = path;
+    setByProgram_ = true;
     return true;
+}
+
+void FileUtils::setPlatformWritableDir(PlatformDirProvider provider) {
+    platformDir_ = std::move(provider);
+    // A folder chosen by the rules before the platform spoke is chosen again.
+    if (!setByProgram_) writable_.clear();
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 // that a content lookup can never reach outside the content directories.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,17 @@ public:
     // True for names that may be looked up: non-empty, relative, no "." or ".." leaving the tree.
     static bool isSafeContentName(const std::string& name);
 
-    // The writable directory, ending with '/', created when first asked for. Default:
-    // $XDG_DATA_HOME/kelpo/, else $HOME/.local/share/kelpo/.
+    // The writable directory, ending with '/', created when first asked for. The first that
+    // applies: the one a program set (setWritablePath), the app's folder the platform gives
+    // (setPlatformWritableDir), $XDG_DATA_HOME/kelpo/, $HOME/.local/share/kelpo/, /tmp/kelpo-UID/.
     std::string getWritablePath();
     // Sets (and creates) the writable directory; false when it cannot be created.
     bool setWritablePath(const std::string& dir);
+    // How a backend tells where the platform keeps this app's files (SDL's on Android: the app's
+    // internal storage). Asked when the writable directory is first wanted and no program set
+    // one; an empty answer leaves the choice to the rules after it.
+    using PlatformDirProvider = std::function<std::string()>;
+    void setPlatformWritableDir(PlatformDirProvider provider);
 
     static bool fileExists(const std::string& path);
     // mkdir -p; true when the directory exists afterwards.
@@ -37,6 +44,8 @@ public:
 private:
     std::vector<std::string> contentDirs_;
     std::string writable_;
+    bool setByProgram_ = false;
+    PlatformDirProvider platformDir_;
 };
 
 }  // namespace eng

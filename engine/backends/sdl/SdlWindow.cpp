@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/backends/sdl/SdlAppFolder.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/TextureCache.h"
@@ -50,6 +51,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(std::string("cannot start SDL video: ") + SDL_GetError());
+    // A program on SDL writes where SDL says this app's files belong, unless it chose a folder.
+    installSdlAppFolder();
     // With no window system to reach, SDL falls back to a driver without windows; a window asked
     // for would then be a run nobody sees.
     const char* video = SDL_GetCurrentVideoDriver();

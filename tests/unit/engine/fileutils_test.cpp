@@ -1,6 +1,7 @@
 // Content lookup in order, missing names, names that would leave the content dirs, the writable dir.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -64,6 +65,65 @@ TEST_F(FileUtilsTest, WritableDirIsCreatedAndEndsWithSlash) {
     EXPECT_FALSE(files().setWritablePath(dir_.file("outside.png/sub")));
     EXPECT_EQ(files().getWritablePath(), dir_.file("w/deep/er/"));
     files().setWritablePath(saved);
+}
+
+// Which folder the game writes to: a program's choice, then the platform's, then the XDG rule;
+// each case on a FileUtils of its own.
+TEST_F(FileUtilsTest, WritableDirPrefersTheProgramThenThePlatformThenXdg) {
+    struct XdgDataHome {
+        const char* old = std::getenv("XDG_DATA_HOME");
+        std::string saved = old ? old : "";
+        explicit XdgDataHome(const std::string& dir) { setenv("XDG_DATA_HOME", dir.c_str(), 1); }
+        ~XdgDataHome() { old ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME"); }
+    } xdgDataHome(dir_.file("xdg"));
+    const std::string xdg = dir_.file("xdg/kelpo/"), program = dir_.file("program/"), app = dir_.file("app/");
+    enum Step { Program, Platform, PlatformWithoutFolder, Ask };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"nothing set: the XDG rule", {}, xdg},
+        {"the platform's folder", {Platform}, app},
+        {"a platform without a folder: the XDG rule", {PlatformWithoutFolder}, xdg},
+        {"the program's over the platform's", {Platform, Program}, program},
+        {"the program's, the platform speaking later", {Program, Platform}, program},
+        {"the platform speaking after the rules chose", {Ask, Platform}, app},
+    };
+    for (const Case& c : cases) {
+        eng::FileUtils files;
+        int asked = 0;
+        for (Step step : c.steps) {
+            if (step == Program) {
+                EXPECT_TRUE(files.setWritablePath(dir_.file("program"))) << c.name;
+            }
+            if (step == Platform || step == PlatformWithoutFolder)
+                files.setPlatformWritableDir([&, step] {
+                    ++asked;
+                    return step == Platform ? dir_.file("app") : std::string();
+                });
+            if (step == Ask) files.getWritablePath();
+        }
+        EXPECT_EQ(files.getWritablePath(), c.expected) << c.name;
+        EXPECT_EQ(files.getWritablePath(), c.expected) << c.name;
+        EXPECT_LE(asked, 1) << c.name << ": the platform is asked once";
+        EXPECT_TRUE(std::filesystem::is_directory(c.expected)) << c.name;
+    }
+}
+
+TEST_F(FileUtilsTest, ThePlatformIsAskedOnlyWhenAFolderIsWanted) {
+    eng::FileUtils files;
+    int asked = 0;
+    files.setPlatformWritableDir([&] {
+        ++asked;
+        return dir_.file("app");
+    });
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("app"))) << "nothing is made before it is needed";
+    ASSERT_TRUE(files.setWritablePath(dir_.file("program")));
+    EXPECT_EQ(files.getWritablePath(), dir_.file("program/"));
+    EXPECT_EQ(asked, 0) << "a program's folder needs no answer from the platform";
 }
 
 }  // namespace
