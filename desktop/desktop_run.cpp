@@ -263,6 +263,7 @@ bool DesktopRun::openStore() {
         std::fprintf(stderr, "kelpo: the store %s is in use by %s\n", path.c_str(), store.heldBy().c_str());
         return false;
     }
+    storeKept_ = opened;
     if (!opened)
         std::fprintf(stderr, "kelpo: cannot open the store %s: this run's progress will not be kept\n", path.c_str());
     else if (!store.movedAsidePath().empty())
@@ -426,8 +427,14 @@ void DesktopRun::leave() {
         background_ = true;
         if (eng::Application* app = eng::Application::instance()) app->applicationDidEnterBackground();
     }
-    eng::UserDefault::instance().flush();
-    if (recorder_) recorder_->close();
+    eng::UserDefault& store = eng::UserDefault::instance();
+    // A run told at its start that nothing is kept played on knowingly; any other lost change is news.
+    if (!store.flush() && storeKept_ && store.pendingCount() > 0) {
+        std::fprintf(stderr, "kelpo: %zu changes of this run did not reach the store %s (the reason is above)\n",
+                     store.pendingCount(), store.path().c_str());
+        dataLost_ = true;
+    }
+    if (recorder_ && !recorder_->close()) dataLost_ = true;
 }
 
 int DesktopRun::run() {
@@ -437,7 +444,7 @@ int DesktopRun::run() {
     else loopWindowed();
     saveScreenshots(0);
     leave();
-    return screenshotFailed_ ? 1 : 0;
+    return screenshotFailed_ || dataLost_ ? 1 : 0;
 }
 
 }  // namespace desktop

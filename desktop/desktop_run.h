@@ -76,6 +76,8 @@ private:
     long long ticks_ = 0;
     long long steps_ = 0;  // ticks plus frames spent in the background offscreen
     bool screenshotFailed_ = false;
+    bool storeKept_ = false;  // the store opened for writing at the start
+    bool dataLost_ = false;  // the store or the recording did not take what the run wrote
     bool background_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 namespace desktop {
@@ -40,6 +41,7 @@ std::string storeLine(const eng::StoreEntry& e) {
 SessionRecorder::~SessionRecorder() { close(); }
 
 bool SessionRecorder::open(const std::string& path, std::string* error) {
+    path_ = path;
     file_ = std::fopen(path.c_str(), "w");
     if (!file_ && error) *error = std::strerror(errno);
     return file_ != nullptr;
@@ -59,7 +61,14 @@ void SessionRecorder::writeStart(const RecordedStart& s) {
         else std::fprintf(file_, "%s\n", text.c_str());
     }
     std::fprintf(file_, "launch\n");
-    std::fflush(file_);
+    flushLines();
+}
+
+// A full disk or a closed pipe shows here: the buffered lines could not be written.
+void SessionRecorder::flushLines() {
+    if ((std::fflush(file_) == 0 && !std::ferror(file_)) || failed_) return;
+    failed_ = true;
+    std::fprintf(stderr, "kelpo: the recording %s cannot be written: %s\n", path_.c_str(), std::strerror(errno));
 }
 
 void SessionRecorder::line(const std::string& command) {
@@ -67,7 +76,7 @@ void SessionRecorder::line(const std::string& command) {
     if (frame_ > written_) std::fprintf(file_, "frames %lld\n", frame_ - written_);
     written_ = frame_;
     std::fprintf(file_, "%s\n", command.c_str());
-    std::fflush(file_);
+    flushLines();
 }
 
 void SessionRecorder::touch(const char* verb, eng::Vec2 at) {
@@ -76,9 +85,16 @@ void SessionRecorder::touch(const char* verb, eng::Vec2 at) {
 
 void SessionRecorder::advance(double seconds) { line("advance " + exactNumber(seconds)); }
 
-void SessionRecorder::close() {
-    if (file_) std::fclose(file_);
+bool SessionRecorder::close() {
+    if (file_) {
+        flushLines();
+        if (std::fclose(file_) != 0 && !failed_) {
+            failed_ = true;
+            std::fprintf(stderr, "kelpo: the recording %s cannot be written: %s\n", path_.c_str(), std::strerror(errno));
+        }
+    }
     file_ = nullptr;
+    return !failed_;
 }
 
 }  // namespace desktop

@@ -46,10 +46,15 @@ public:
     void touch(const char* verb, eng::Vec2 at);
     // Wall-clock time that passed without ticks (the window minimised).
     void advance(double seconds);
-    void close();
+    // False when any line did not reach the file (said once on standard error as it happened).
+    bool close();
 
 private:
+    void flushLines();
+
     std::FILE* file_ = nullptr;
+    std::string path_;
+    bool failed_ = false;
     long long frame_ = 1;
     long long written_ = 1;  // frames already in the script
 };

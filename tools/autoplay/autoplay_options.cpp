@@ -215,6 +215,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     // The driver's own default is offscreen; here it is none unless asked.
     const bool renderGiven = given("--render");
     o.drive = d.options;
+    o.drive.program = "kelpo-autoplay";
     if (!renderGiven) o.drive.render = drive::RenderMode::None;
     if (!o.screenshots.empty() && o.drive.render != drive::RenderMode::Offscreen)
         return fail("--screenshots needs --render offscreen (there are no pixels to save otherwise)");

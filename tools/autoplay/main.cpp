@@ -63,15 +63,18 @@ int usableProcessors() {
     return std::max(1, CPU_COUNT(&set));
 }
 
-// One game in this process: false when it could not even be set up (said on standard error).
-bool playGame(autoplay::Options options, autoplay::RunRecord& record) {
+enum class Played { NotSetUp, Kept, StoreLost };
+
+// One game in this process: NotSetUp when it could not even be set up, StoreLost when the store
+// did not take the game's last changes (both said on standard error).
+Played playGame(autoplay::Options options, autoplay::RunRecord& record) {
     session_io::installStopHandlers();
     ScratchStore scratch(options.drive.store);
     drive::Session session(options.drive, stderr);
-    if (!session.setUp()) return false;
+    if (!session.setUp()) return Played::NotSetUp;
     if (options.balance) session.useBalanceTables(*options.balance);
     record = autoplay::play(options, session);
-    return true;
+    return session.finish() ? Played::Kept : Played::StoreLost;
 }
 
 int exitCode(const autoplay::RunRecord& record) { return record.status == "reached" ? 0 : 1; }
@@ -79,7 +82,8 @@ int exitCode(const autoplay::RunRecord& record) { return record.status == "reach
 // One run in this process; `json` receives its report line.
 int runOnce(const autoplay::Options& options, std::FILE* json, bool tableRow) {
     autoplay::RunRecord record;
-    if (!playGame(options, record)) return 1;
+    const Played played = playGame(options, record);
+    if (played == Played::NotSetUp) return 1;
     std::fprintf(json, "%s\n", autoplay::reportJson(record).c_str());
     std::fflush(json);
     if (tableRow) {
@@ -95,7 +99,7 @@ int runOnce(const autoplay::Options& options, std::FILE* json, bool tableRow) {
         std::fprintf(stderr, "kelpo-autoplay: chart in %s\n", options.chart.c_str());
     }
     if (session_io::stopSignal()) session_io::reraiseStopSignal();
-    return exitCode(record);
+    return played == Played::StoreLost ? 1 : exitCode(record);
 }
 
 // chart.png -> chart-speed.png: one chart per run compared.
@@ -172,10 +176,11 @@ std::vector<autoplay::RunRecord> playLab(const autoplay::Options& options, const
         o.chart.clear();  // the lab draws the spread, not each game
         if (!o.screenshots.empty()) o.screenshots += "/seed" + std::to_string(o.drive.seed);
         autoplay::RunRecord record;
-        if (!playGame(o, record)) return 1;
+        const Played played = playGame(o, record);
+        if (played == Played::NotSetUp) return 1;
         std::fputs(autoplay::encodeRecord(record).c_str(), out);
         std::fflush(out);
-        return exitCode(record);
+        return played == Played::StoreLost ? 1 : exitCode(record);
     };
     children.done = [&](size_t i, const autoplay::ChildResult& result) {
         autoplay::RunRecord& game = games[i];

@@ -6,6 +6,7 @@
 // malformed script line or command line, or a command that needs the game before `launch`.
 // SIGTERM, SIGINT and SIGHUP clean up and then end the process by that signal.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -73,9 +74,13 @@ int main(int argc, char** argv) {
     }
     std::ifstream file;
     if (!parsed.options.script.empty()) {
-        file.open(parsed.options.script);
-        if (!file) {
-            std::fprintf(stderr, "kelpo-drive: cannot read script %s\n", printable(parsed.options.script, 256).c_str());
+        // A folder opens as a stream that reads nothing: the run would pass without a line run.
+        std::error_code ec;
+        const bool folder = std::filesystem::is_directory(parsed.options.script, ec);
+        if (!folder) file.open(parsed.options.script);
+        if (folder || !file) {
+            std::fprintf(stderr, "kelpo-drive: cannot read script %s%s\n", printable(parsed.options.script, 256).c_str(),
+                         folder ? ": it is a directory" : "");
             return 2;
         }
     }
@@ -84,8 +89,11 @@ int main(int argc, char** argv) {
     int code = 1;
     {
         drive::Session session(parsed.options, json);
-        if (session.setUp()) code = runScript(file.is_open() ? static_cast<std::istream&>(file) : std::cin, session);
-        std::fflush(json);
+        if (session.setUp()) {
+            code = runScript(file.is_open() ? static_cast<std::istream&>(file) : std::cin, session);
+            // A run whose output or store changes were lost did not do what it was asked.
+            if (!session.finish() && code == 0) code = 1;
+        }
     }
     if (stopSignal()) session_io::reraiseStopSignal();
     return code;

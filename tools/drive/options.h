@@ -22,6 +22,7 @@ struct Options {
     RenderMode render = RenderMode::Offscreen;
     bool noJvm = false;
     std::string script;  // empty: standard input
+    std::string program = "kelpo-drive";  // the name messages on standard error begin with
 };
 
 using ParsedOptions = session_io::ParsedCommandLine<Options>;

@@ -91,7 +91,7 @@ Session::~Session() {
 bool Session::setUp() {
     tempDir_ = makeTempDir();
     if (tempDir_.empty()) {
-        std::fprintf(stderr, "kelpo-drive: cannot make a temporary directory\n");
+        std::fprintf(stderr, "%s: cannot make a temporary directory\n", options_.program.c_str());
         return false;
     }
     // The store sits apart from the writable directory so that `files` shows only the game's files.
@@ -102,15 +102,15 @@ bool Session::setUp() {
     // A store the run cannot keep would make every `dump store` a report of memory alone.
     if (!eng::UserDefault::instance().open(store)) {
         if (const std::string& holder = eng::UserDefault::instance().heldBy(); !holder.empty())
-            std::fprintf(stderr, "kelpo-drive: the store %s is in use by %s\n", printable(store, 256).c_str(),
+            std::fprintf(stderr, "%s: the store %s is in use by %s\n", options_.program.c_str(), printable(store, 256).c_str(),
                          printable(holder, 256).c_str());
         else
-            std::fprintf(stderr, "kelpo-drive: cannot open the store %s (the reason is above)\n",
+            std::fprintf(stderr, "%s: cannot open the store %s (the reason is above)\n", options_.program.c_str(),
                          printable(store, 256).c_str());
         return false;
     }
     if (!eng::UserDefault::instance().movedAsidePath().empty())
-        std::fprintf(stderr, "kelpo-drive: the store %s was damaged: moved to %s, starting on an empty store\n",
+        std::fprintf(stderr, "%s: the store %s was damaged: moved to %s, starting on an empty store\n", options_.program.c_str(),
                      printable(store, 256).c_str(),
                      printable(eng::UserDefault::instance().movedAsidePath(), 256).c_str());
 
@@ -142,13 +142,28 @@ bool Session::setUp() {
 }
 
 void Session::emit(const std::string& json) {
-    std::fputs(json.c_str(), out_);
-    std::fputc('\n', out_);
-    std::fflush(out_);
+    const bool written = std::fputs(json.c_str(), out_) >= 0 && std::fputc('\n', out_) != EOF && std::fflush(out_) == 0;
+    if (!written && !outputLost_) {
+        std::fprintf(stderr, "%s: cannot write to standard output: %s\n", options_.program.c_str(), std::strerror(errno));
+        outputLost_ = true;
+    }
+}
+
+bool Session::finish() {
+    bool kept = !outputLost_ && std::fflush(out_) == 0 && !std::ferror(out_);
+    if (!kept && !outputLost_)
+        std::fprintf(stderr, "%s: cannot write to standard output: %s\n", options_.program.c_str(), std::strerror(errno));
+    eng::UserDefault& store = eng::UserDefault::instance();
+    if (store.isOpen() && !store.isReadOnly() && !store.flush() && store.pendingCount() > 0) {
+        std::fprintf(stderr, "%s: %zu changes of this run did not reach the store %s (the reason is above)\n",
+                     options_.program.c_str(), store.pendingCount(), printable(store.path(), 256).c_str());
+        kept = false;
+    }
+    return kept;
 }
 
 bool Session::fail(const Command& c, const std::string& message) {
-    std::fprintf(stderr, "kelpo-drive: line %d: %s\n", c.line, message.c_str());
+    std::fprintf(stderr, "%s: line %d: %s\n", options_.program.c_str(), c.line, message.c_str());
     return false;
 }
 
@@ -314,7 +329,7 @@ bool Session::screenshot(const Command& c) {
     emit(w.str());
     if (saved) return true;
     if (!pixels) {
-        std::fprintf(stderr, "kelpo-drive: line %d: no screenshot: the %s renderer has no pixels\n", c.line, render_->name());
+        std::fprintf(stderr, "%s: line %d: no screenshot: the %s renderer has no pixels\n", options_.program.c_str(), c.line, render_->name());
         return true;
     }
     return fail(c, "screenshot: cannot write " + printable(file, 256) + " (" + writeProblem(file) + ")");

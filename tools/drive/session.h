@@ -35,6 +35,10 @@ public:
     // Runs one command. False when it failed; the message (naming the line) is on standard error.
     bool run(const session_io::Command& command);
     bool launched() const { return launched_; }
+    // The end of the run: flushes the store. False, said on standard error, when what the run was
+    // asked to keep did not reach its file: changes the store could not write, or JSON lines that
+    // standard output refused.
+    bool finish();
     // Before launch: the title writes these tables instead of the built-in ones (the autoplayer's
     // --tables); the driver's own commands never set them.
     void useBalanceTables(const kelpo::BalanceTables& tables);
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<kelpo::BalanceTables> balance_;  // null: the built-in tables
     bool launched_ = false;
     bool background_ = false;
+    bool outputLost_ = false;  // a JSON line could not be written: reported once, and by the exit code
 };
 
 }  // namespace drive

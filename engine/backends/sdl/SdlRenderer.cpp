@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/SoftwareGeometry.h"
 #include "engine/platform/Log.h"
 
 namespace eng::sdl {
@@ -99,6 +100,22 @@ void SdlRenderer::probeContext() {
         SDL_DestroyTexture(probe);
     }
     if (!customBlend_) logInfo(kTag, "no custom blend modes: stencil layers are cut on the CPU");
+    SDL_RendererInfo info{};
+    clipsGeometry_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlRenderer::renderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, int widthPx, int heightPx) {
+    if (!clipsGeometry_) {
+        SDL_RenderGeometry(renderer_, texture, vertices, count, nullptr, 0);
+        return;
+    }
+    clipped_.clear();
+    clipTriangles(vertices, count, SDL_FRect{0, 0, float(widthPx), float(heightPx)}, clipped_);
+    int w = 0, h = 0;
+    if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    split_.clear();
+    splitLargeTriangles(clipped_, std::max(w, h), split_);
+    if (!split_.empty()) SDL_RenderGeometry(renderer_, texture, split_.data(), int(split_.size()), nullptr, 0);
 }
 
 void SdlRenderer::contextLost() {
@@ -250,7 +267,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     SDL_BlendMode mode = coversOpaquely(texture, vertices, count, blend) ? SDL_BLENDMODE_NONE : sdlBlend(blend);
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometry(renderer_, tex, sdlVertices_.data(), count, nullptr, 0);
+    renderGeometry(tex, sdlVertices_.data(), count, top().widthPx, top().heightPx);
 }
 
 void SdlRenderer::applyClip(const Destination& d) {
@@ -356,7 +373,7 @@ void SdlRenderer::endStencil(float alphaThreshold, bool inverted) {
         SDL_Texture* tex = stencilTextures[d];
         if (tex != nullptr) SDL_SetTextureBlendMode(tex, stencilBlend);
         else SDL_SetRenderDrawBlendMode(renderer_, stencilBlend);
-        SDL_RenderGeometry(renderer_, tex, v, draw.count, nullptr, 0);
+        renderGeometry(tex, v, draw.count, layer.widthPx, layer.heightPx);
     }
     stencilDraws_.clear();
     stencilVertices_.clear();

@@ -108,6 +108,9 @@ private:
     void release(SDL_Texture* texture);
     void cutLayerOnCpu(SDL_Texture* layer, SDL_Texture* mask, int widthPx, int heightPx, bool inverted);
     bool readTop(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx);
+    // SDL_RenderGeometry into the bound target of `widthPx` × `heightPx`, cut to it first where
+    // the renderer needs that (clipsGeometry_).
+    void renderGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, int widthPx, int heightPx);
 
     SDL_Renderer* renderer_;
     RenderContextPtr context_;
@@ -115,6 +118,8 @@ private:
     bool presents_;
     std::unique_ptr<FrameFence> fence_;  // offscreen: keeps the GPU's queue at one frame
     bool customBlend_ = false;
+    bool clipsGeometry_ = false;  // the software renderer: see SoftwareGeometry.h
+    std::vector<SDL_Vertex> clipped_, split_;
     bool captureNext_ = false;
     std::vector<uint8_t> captured_;
     int capturedW_ = 0, capturedH_ = 0;

@@ -59,6 +59,26 @@ TEST_F(TextureCacheTest, LoadsEachPictureOnceAndReturnsTheSameTexture) {
     TextureCache::instance().setSource(nullptr);
 }
 
+// A picture made in code under a name takes that name's place: a picture file of the same name
+// and an earlier picture made in code are both replaced, for every later lookup.
+TEST_F(TextureCacheTest, ATextureAddedAgainUnderItsNameReplacesTheOldOne) {
+    CountingSource source;
+    TextureCache::instance().setSource(&source);
+    addPng("shot.png", 8, 8);
+    TexturePtr file = TextureCache::instance().addImage("shot.png");
+    TexturePtr made = TextureCache::instance().addTexture("shot.png", 2, 3, std::vector<uint8_t>(2 * 3 * 4, 255));
+    TexturePtr again = TextureCache::instance().addTexture("shot.png", 5, 1, std::vector<uint8_t>(5 * 1 * 4, 255));
+    EXPECT_NE(file.get(), made.get());
+    EXPECT_NE(made.get(), again.get());
+    EXPECT_EQ(TextureCache::instance().textureForName("shot.png").get(), again.get());
+    TexturePtr looked = TextureCache::instance().addImage("shot.png");
+    EXPECT_EQ(looked.get(), again.get());
+    EXPECT_EQ(looked->width(), 5);
+    EXPECT_EQ(looked->height(), 1);
+    EXPECT_EQ(source.loads, 1);  // the file was read once, before it was replaced
+    TextureCache::instance().setSource(nullptr);
+}
+
 TEST_F(TextureCacheTest, MissingOrUnreadablePictureIsLoggedOnceAndDrawnAsStandIn) {
     testimg::write(contentDir_ / "broken.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
     std::vector<uint8_t> cut = testimg::png(4, 4);
