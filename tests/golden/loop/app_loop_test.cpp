@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../sdl_test_support.h"
@@ -175,6 +176,27 @@ TEST(AppLoop, BackgroundFramesTickNothingAndAQuitLeaves) {
     EXPECT_EQ(app.background, 2);
     loop.leave();  // already in the background: nothing more
     EXPECT_EQ(app.background, 2);
+}
+
+// The phone's window: the whole display, its pixels the game's points.
+TEST(AppLoop, FullScreenWindowTakesTheDisplaysSize) {
+    sdl::LoopOptions options = offscreen(1);
+    options.window.fullscreen = true;
+    options.window.points = {1, 1};  // not used: the display decides
+    std::vector<std::pair<int, int>> surfaces;
+    sdl::LoopHooks hooks;
+    hooks.surfaceReady = [&](int width, int height) { surfaces.push_back({width, height}); };
+    sdl::AppLoop loop(options, hooks);
+    std::string error;
+    ASSERT_TRUE(loop.open(&error)) << error;
+    SDL_DisplayMode mode;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0) << SDL_GetError();
+    loop.start();
+    ASSERT_EQ(surfaces.size(), 1u);
+    EXPECT_EQ(surfaces[0], std::make_pair(mode.w, mode.h));
+    const sdltest::Image frame = frameOf(loop);
+    EXPECT_EQ(frame.width, mode.w);
+    EXPECT_EQ(frame.height, mode.h);
 }
 
 }  // namespace
