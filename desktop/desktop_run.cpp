@@ -1,5 +1,6 @@
-// The desktop run. Input, lifecycle and dialog answers follow the engine's tick order: events are
-// handled between ticks, host callbacks at the start of the next tick.
+// The desktop run: the library's loop (engine/backends/sdl/AppLoop.h) with the desktop's own
+// start-up and hooks: the store and its messages, the Java host, --seed/--clock/--record, --events
+// and screenshots.
 #include "desktop/desktop_run.h"
 
 #include <SDL.h>
@@ -12,21 +13,16 @@
 #include <random>
 #include <system_error>
 
-#include "desktop/frame_clock.h"
 #include "desktop/input_observer.h"
+#include "desktop/new_game.h"
 #include "desktop/session_recorder.h"
 #include "desktop/sound_log.h"
 #include "desktop/window_events.h"
-#include "desktop/new_game.h"
 #include "desktop/window_scale.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/backends/sdl/AppLoop.h"
 #include "engine/backends/sdl/SdlAudioBackend.h"
-#include "engine/backends/sdl/SdlInput.h"
-#include "engine/backends/sdl/SdlWindow.h"
-#include "engine/core/Application.h"
 #include "engine/core/Director.h"
-#include "engine/core/KeypadDispatcher.h"
-#include "engine/core/TouchDispatcher.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/store/UserDefault.h"
@@ -39,17 +35,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The wall clock moves by this much each tick of a replayable run, as kelpo-drive's does.
+// The wall clock moves by this much each frame of a replayable run, as kelpo-drive's does.
 constexpr double kFrame = 1.0 / 60.0;
-// A slow frame runs at most this many ticks; the rest of the lost time is dropped.
-constexpr int kMaxTicksPerFrame = 4;
-constexpr double kDefaultStep = 1.0 / 60.0;
-constexpr int kBackgroundWaitMs = 100;
-
-double tickLength() {
-    const double interval = eng::Director::instance().getAnimationInterval();
-    return interval > 0 ? interval : kDefaultStep;
-}
 
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -72,12 +59,11 @@ std::string displayName() {
 DesktopRun::DesktopRun(Options options) : options_(std::move(options)) {}
 
 DesktopRun::~DesktopRun() {
-    eng::Director& director = eng::Director::instance();
-    director.setTickStartHook(nullptr);
+    eng::Director::instance().setTickStartHook(nullptr);
     AstExt::setAdvertisementNotShownHandler(nullptr);
-    // Scenes hold the window's textures: free them while the renderer still exists.
-    director.reset();
-    eng::AudioEngine::instance().setBackend(nullptr);
+    // The loop ends the scenes while its renderer still exists (the sound log it may still play
+    // through lives on until the end).
+    loop_.reset();
     eng::UserDefault::instance().close();
     eng::resetPlatform();
 }
@@ -95,14 +81,15 @@ float DesktopRun::chooseScale() const {
 }
 
 bool DesktopRun::openWindow() {
-    eng::sdl::WindowOptions window;
-    window.points = eng::Size(float(options_.width), float(options_.height));
-    window.scale = chooseScale();
-    window.offscreen = options_.offscreen;
-    window.vsync = false;  // the frame clock paces the ticks; each tick draws once
+    eng::sdl::LoopOptions loop;
+    loop.window.points = eng::Size(float(options_.width), float(options_.height));
+    loop.window.scale = chooseScale();
+    loop.window.offscreen = options_.offscreen;
+    loop.window.vsync = false;  // the frame clock paces the ticks; each tick draws once
+    loop.frames = options_.frames;
+    loop_ = std::make_unique<eng::sdl::AppLoop>(loop, hooks());
     std::string error;
-    window_ = eng::sdl::SdlWindow::open(window, &error);
-    if (!window_) {
+    if (!loop_->open(&error)) {
         if (options_.offscreen) {
             std::fprintf(stderr, "kelpo: cannot draw offscreen: %s\n", error.c_str());
         } else {
@@ -114,8 +101,28 @@ bool DesktopRun::openWindow() {
         }
         return false;
     }
-    window_->install();
     return true;
+}
+
+// What the desktop adds to each step of the library's loop.
+eng::sdl::LoopHooks DesktopRun::hooks() {
+    eng::sdl::LoopHooks h;
+    h.surfaceReady = [](int width, int height) { kelpo_native_init(width, height); };
+    h.beforeEvents = [this] { pushDueEvents(); };
+    h.frameStarts = [this](bool ticks) {
+        if (ticks) captureIfWanted();
+        if (clock_) clock_->advance(kFrame);
+    };
+    h.frameEnded = [this](bool ticked) {
+        if (recorder_) recorder_->setFrame(loop_->frames());
+        if (ticked) saveScreenshots(loop_->ticks());
+    };
+    h.keepRunning = [this] { return handleHostRequests(); };
+    h.background = [this] {
+        if (recorder_) recorder_->line("background");
+    };
+    h.foreground = [this](double away) { cameToForeground(away); };
+    return h;
 }
 
 int DesktopRun::setUp() {
@@ -159,11 +166,12 @@ int DesktopRun::setUp() {
     if (!options_.lang.empty()) eng::platform().device->setLanguageCode(options_.lang);
     std::string error;
 
-    audio_ = std::make_unique<eng::sdl::SdlAudioBackend>();
-    // Opened now so that a machine without sound says so once, at the start.
-    if (!audio_->openDevice()) std::fprintf(stderr, "kelpo: sound off: no audio device\n");
-    if (options_.logSounds) soundLog_ = std::make_unique<SoundLog>(*audio_, stdout);
-    eng::AudioEngine::instance().setBackend(soundLog_ ? static_cast<eng::AudioBackend*>(soundLog_.get()) : audio_.get());
+    // The loop opened the device at the start, so a machine without sound says so once.
+    if (!loop_->audio().isOpen()) std::fprintf(stderr, "kelpo: sound off: no audio device\n");
+    if (options_.logSounds) {
+        soundLog_ = std::make_unique<SoundLog>(loop_->audio(), stdout);
+        eng::AudioEngine::instance().setBackend(soundLog_.get());
+    }
 
     CallbackObserver observer;
     if (recorder_) observer = [this](const std::string& method, const std::vector<int>& args) {
@@ -284,85 +292,46 @@ bool DesktopRun::startNewGame() {
     return true;
 }
 
-// The first tick belongs to the start, as kelpo-drive's `launch` runs one.
-void DesktopRun::launch() {
-    kelpo_native_init(options_.width, options_.height);
-    input_ = std::make_unique<eng::sdl::SdlInput>(window_->sdl(), window_->pointsSize(),
-                                                  eng::sdl::InputCallbacks{[this] { enterBackground(); },
-                                                                           [this] { enterForeground(); }, {}});
-    tick();
-}
-
-// -- Frames -----------------------------------------------------------------------------------------
-
-void DesktopRun::tick() {
-    captureIfWanted();
-    if (clock_) clock_->advance(kFrame);
-    eng::Director::instance().mainLoop(tickLength());
-    ++ticks_;
-    ++steps_;
-    if (recorder_) recorder_->setFrame(steps_);
-    saveScreenshots(ticks_);
-}
-
-// Offscreen in the background nothing ticks; only the wall clock moves, frame by frame, as
-// kelpo-drive's frames do there.
-void DesktopRun::step() {
-    if (!background_) return tick();
-    if (clock_) clock_->advance(kFrame);
-    ++steps_;
-    if (recorder_) recorder_->setFrame(steps_);
-}
-
-// The --events lines due after this step, as the window system would deliver them.
+// The --events lines due after this frame, as the window system would deliver them.
 void DesktopRun::pushDueEvents() {
-    for (; nextEvent_ < events_.commands.size() && events_.commands[nextEvent_].frame <= steps_; ++nextEvent_) {
+    for (; nextEvent_ < events_.commands.size() && events_.commands[nextEvent_].frame <= loop_->frames(); ++nextEvent_) {
         const session_io::Command& c = events_.commands[nextEvent_].command;
         if (c.op == session_io::Op::Host) {
             host_->queueCallback(c.words[0], std::vector<int>(c.numbers.begin(), c.numbers.end()));
             continue;
         }
-        for (const SDL_Event& e : windowEventsFor(c, window_->sdl(), window_->pointsSize())) {
+        eng::sdl::SdlWindow& window = loop_->window();
+        for (const SDL_Event& e : windowEventsFor(c, window.sdl(), window.pointsSize())) {
             SDL_Event copy = e;
             SDL_PushEvent(&copy);
         }
     }
 }
 
-void DesktopRun::enterBackground() {
-    if (recorder_) recorder_->line("background");
-    background_ = true;
-    backgroundSince_ = SDL_GetPerformanceCounter();
-    if (eng::Application* app = eng::Application::instance()) app->applicationDidEnterBackground();
-}
-
 // With a window the time away is real time: the frame-stepped clock is moved on by it at once
 // (offscreen, the background frames have moved it already).
-void DesktopRun::enterForeground() {
-    if (clock_ && !window_->isOffscreen()) {
-        const double away = double(SDL_GetPerformanceCounter() - backgroundSince_) / double(SDL_GetPerformanceFrequency());
+void DesktopRun::cameToForeground(double away) {
+    if (clock_ && !loop_->window().isOffscreen()) {
         clock_->advance(away);
         if (recorder_) recorder_->advance(away);
     }
     if (recorder_) recorder_->line("foreground");
-    background_ = false;
-    cameBack_ = true;
-    if (eng::Application* app = eng::Application::instance()) app->applicationWillEnterForeground();
 }
 
 // A windowed frame is gone once presented; keep the pixels of each one that is asked for or
 // may be the last.
 void DesktopRun::captureIfWanted() {
-    if (window_->isOffscreen()) return;
+    eng::sdl::SdlWindow& window = loop_->window();
+    if (window.isOffscreen()) return;
     for (const Screenshot& shot : options_.screenshots)
-        if (shot.frame == 0 || shot.frame == ticks_ + 1) return window_->renderer().requestFrameCapture();
+        if (shot.frame == 0 || shot.frame == loop_->ticks() + 1) return window.renderer().requestFrameCapture();
 }
 
 // Frame 0 is the last frame: written at the end of the run.
 void DesktopRun::saveScreenshots(long long frame) {
     for (const Screenshot& shot : options_.screenshots) {
         if (shot.frame != frame) continue;
-        if (ticks_ > 0 && window_->renderer().saveFramePng(shot.file)) {
+        if (loop_->ticks() > 0 && loop_->window().renderer().saveFramePng(shot.file)) {
             std::fprintf(stderr, "kelpo: wrote %s\n", shot.file.c_str());
             // The replay takes the same picture at the same frame.
             if (recorder_ && scriptWord(shot.file)) recorder_->line("screenshot " + shot.file);
@@ -381,70 +350,24 @@ bool DesktopRun::handleHostRequests() {
     return !requests.endApp;
 }
 
-void DesktopRun::loopOffscreen() {
-    while (steps_ < options_.frames) {
-        pushDueEvents();
-        input_->pump();
-        step();
-        if (!handleHostRequests()) break;
-    }
-}
-
-void DesktopRun::loopWindowed() {
-    FrameClock clock(tickLength(), kMaxTicksPerFrame);
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    for (;;) {
-        pushDueEvents();
-        if (!input_->pump()) break;
-        if (cameBack_) {
-            // The time away belongs to the game's own clock, not to a burst of ticks.
-            cameBack_ = false;
-            clock.reset();
-            last = SDL_GetPerformanceCounter();
-        }
-        if (background_) {
-            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
-            continue;
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const int due = clock.advance(double(now - last) / frequency);
-        last = now;
-        for (int i = 0; i < due && (options_.frames == 0 || ticks_ < options_.frames); ++i) tick();
-        if (!handleHostRequests()) break;
-        if (options_.frames > 0 && ticks_ >= options_.frames) break;
-        if (due == 0) SDL_Delay(Uint32(clock.untilNextTick() * 1000));
-    }
-}
-
-// -- The end ----------------------------------------------------------------------------------------
-
-// Closing the window is leaving the app, as on a phone: the game saves what is on screen and
-// schedules its reminder before the program ends.
-void DesktopRun::leave() {
-    if (!background_) {
-        if (recorder_) recorder_->line("background");
-        background_ = true;
-        if (eng::Application* app = eng::Application::instance()) app->applicationDidEnterBackground();
-    }
-    eng::UserDefault& store = eng::UserDefault::instance();
-    // A run told at its start that nothing is kept played on knowingly; any other lost change is news.
-    if (!store.flush() && storeKept_ && store.pendingCount() > 0) {
-        std::fprintf(stderr, "kelpo: %zu changes of this run did not reach the store %s (the reason is above)\n",
-                     store.pendingCount(), store.path().c_str());
-        dataLost_ = true;
-    }
-    if (recorder_ && !recorder_->close()) dataLost_ = true;
-}
+// -- The run ---------------------------------------------------------------------------------------
 
 int DesktopRun::run() {
     if (const int code = setUp(); code != 0) return code;
-    launch();
-    if (window_->isOffscreen()) loopOffscreen();
-    else loopWindowed();
+    loop_->start();
+    loop_->runFrames();
     saveScreenshots(0);
-    leave();
-    return screenshotFailed_ || dataLost_ ? 1 : 0;
+    loop_->leave();
+    // A run told at its start that nothing is kept played on knowingly; any other lost change is news.
+    bool lost = false;
+    eng::UserDefault& store = eng::UserDefault::instance();
+    if (!store.flush() && storeKept_ && store.pendingCount() > 0) {
+        std::fprintf(stderr, "kelpo: %zu changes of this run did not reach the store %s (the reason is above)\n",
+                     store.pendingCount(), store.path().c_str());
+        lost = true;
+    }
+    if (recorder_ && !recorder_->close()) lost = true;
+    return screenshotFailed_ || lost ? 1 : 0;
 }
 
 }  // namespace desktop

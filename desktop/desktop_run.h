@@ -1,5 +1,6 @@
-// One run of the desktop game: the window (or the offscreen renderer), sound, the Java host and
-// the frame loop, from start-up to saving at the end.
+// One run of the desktop game: the library's loop (the one a phone runs) with the desktop's
+// options plugged in: the store and its messages, the Java host, reproducible and recorded runs,
+// --events and screenshots, from start-up to saving at the end.
 #pragma once
 
 #include <memory>
@@ -16,9 +17,8 @@ class SeededRandom;
 }  // namespace eng
 
 namespace eng::sdl {
-class SdlWindow;
-class SdlAudioBackend;
-class SdlInput;
+class AppLoop;
+struct LoopHooks;
 }  // namespace eng::sdl
 
 namespace desktop {
@@ -39,18 +39,12 @@ public:
 private:
     int setUp();
     bool openWindow();  // false, said on standard error, when there is no window to play in
-    void launch();
-    void loopWindowed();
-    void loopOffscreen();
-    void tick();
-    void step();  // one frame: a tick, or in the background offscreen only the clock
+    eng::sdl::LoopHooks hooks();
     int setUpReplayable();  // 0, or the exit code
     void startRecording();
     void pushDueEvents();
-    void enterBackground();
-    void enterForeground();
+    void cameToForeground(double away);
     bool handleHostRequests();  // false once the game asked the app to end
-    void leave();
     std::string storePath() const;
     bool openStore();  // false: another program holds the store
     bool startNewGame();
@@ -59,26 +53,18 @@ private:
     float chooseScale() const;
 
     Options options_;
-    std::unique_ptr<eng::sdl::SdlWindow> window_;
-    std::unique_ptr<eng::sdl::SdlAudioBackend> audio_;
-    std::unique_ptr<SoundLog> soundLog_;  // --log-sounds, in front of audio_
+    std::unique_ptr<eng::sdl::AppLoop> loop_;
+    std::unique_ptr<SoundLog> soundLog_;  // --log-sounds, in front of the loop's sound
     std::unique_ptr<GameHost> host_;
     UrlOpener urls_;
     std::unique_ptr<eng::ManualClock> clock_;    // frame-stepped wall clock (--clock, --record)
     std::unique_ptr<eng::SeededRandom> random_;  // --seed, --record
     std::unique_ptr<SessionRecorder> recorder_;
     std::unique_ptr<InputObserver> observer_;
-    std::unique_ptr<eng::sdl::SdlInput> input_;
     InputEvents events_;
     size_t nextEvent_ = 0;
-    unsigned long long backgroundSince_ = 0;  // performance counter at the last minimise
-    bool cameBack_ = false;                  // the windowed loop restarts its frame clock
-    long long ticks_ = 0;
-    long long steps_ = 0;  // ticks plus frames spent in the background offscreen
     bool screenshotFailed_ = false;
     bool storeKept_ = false;  // the store opened for writing at the start
-    bool dataLost_ = false;  // the store or the recording did not take what the run wrote
-    bool background_ = false;
 };
 
 }  // namespace desktop

@@ -1,9 +1,10 @@
 // Sound through SDL2_mixer on SDL's dummy device, and SDL events turned into touches, the back
-// key and lifecycle calls.
+// key, lifecycle calls, a lost drawing context and low memory.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/backends/sdl/SdlAudioBackend.h"
@@ -12,6 +13,8 @@
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/resources/TextureCache.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -151,7 +154,7 @@ TEST_F(SdlInputTest, OnlyTheFirstFingerTouches) {
 TEST_F(SdlInputTest, LifecycleChangesReachTheCallbacksOnce) {
     int background = 0, foreground = 0;
     sdl::SdlInput input(sdltest::window().sdl(), {640, 1136},
-                        {[&] { ++background; }, [&] { ++foreground; }, nullptr});
+                        {[&] { ++background; }, [&] { ++foreground; }, nullptr, nullptr});
     input.handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
     input.handle(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
     SDL_Event willBackground{};
@@ -170,6 +173,86 @@ TEST_F(SdlInputTest, LifecycleChangesReachTheCallbacksOnce) {
     input.handle(didForeground);
     EXPECT_EQ(foreground, 1);
     EXPECT_FALSE(input.inBackground());
+}
+
+SDL_Event ofType(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+
+// Through SDL's own queue, as a phone delivers them: every event SDL sends around leaving and
+// coming back reaches the game as one background and one foreground, in that order; both kinds
+// of reset report a lost context; the system ending the app is a quit.
+TEST_F(SdlInputTest, PhoneEventsFromSdlsQueue) {
+    std::vector<std::string> heard;
+    sdl::SdlInput input(sdltest::window().sdl(), {640, 1136},
+                        {[&] { heard.push_back("background"); }, [&] { heard.push_back("foreground"); },
+                         [&] { heard.push_back("quit"); }, [&] { heard.push_back("context"); }});
+    input.pump();  // what the window sent of its own
+    heard.clear();
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> pushed;
+        std::vector<std::string> expected;
+        bool background;
+    };
+    const Case cases[] = {
+        {"leaving",
+         {ofType(SDL_APP_WILLENTERBACKGROUND), ofType(SDL_APP_DIDENTERBACKGROUND), windowEvent(SDL_WINDOWEVENT_MINIMIZED)},
+         {"background"}, true},
+        {"coming back",
+         {ofType(SDL_APP_WILLENTERFOREGROUND), windowEvent(SDL_WINDOWEVENT_RESTORED), ofType(SDL_APP_DIDENTERFOREGROUND)},
+         {"foreground"}, false},
+        {"targets reset", {ofType(SDL_RENDER_TARGETS_RESET)}, {"context"}, false},
+        {"device reset", {ofType(SDL_RENDER_DEVICE_RESET)}, {"context"}, false},
+        {"low memory", {ofType(SDL_APP_LOWMEMORY)}, {}, false},
+        {"terminating", {ofType(SDL_APP_TERMINATING)}, {"quit"}, false},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        for (SDL_Event e : c.pushed) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        input.pump();
+        EXPECT_EQ(heard, c.expected) << c.what;
+        EXPECT_EQ(input.inBackground(), c.background) << c.what;
+    }
+    EXPECT_TRUE(input.quitRequested());
+    // Android's back key reaches the game, not the system: SDL reads the hint as it starts.
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON), "1");
+}
+
+// Low memory lets go of the pictures only the cache holds; those a node shows stay the same
+// objects, and one let go comes back, drawn as before, when it is asked for again.
+TEST_F(SdlInputTest, LowMemoryDropsThePicturesNothingHolds) {
+    sdltest::writeTestPictures();
+    TextureCache& cache = TextureCache::instance();
+    cache.removeAll();
+    auto* scene = new Scene();
+    auto* shown = new Sprite("card.png");
+    shown->setPosition(100, 100);
+    scene->addChild(shown);
+    cache.addImage("button.png");
+    cache.addImage("tile.png");
+    const TexturePtr card = cache.textureForName("card.png");
+    ASSERT_EQ(cache.size(), 3u);
+
+    sdl::SdlInput input(sdltest::window().sdl(), {640, 1136}, {});
+    SDL_Event low = ofType(SDL_APP_LOWMEMORY);
+    ASSERT_EQ(SDL_PushEvent(&low), 1) << SDL_GetError();
+    input.pump();
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.textureForName("card.png"), card);
+    EXPECT_EQ(cache.textureForName("button.png"), nullptr);
+    EXPECT_EQ(cache.textureForName("tile.png"), nullptr);
+
+    auto* again = new Sprite("tile.png");  // the stripes' dark frame and white first stripe
+    again->setPosition(400, 400);
+    scene->addChild(again);
+    const sdltest::Image frame = sdltest::renderScene(scene, 1);
+    EXPECT_TRUE(sdltest::colourNear(frame.atPoint(400 - 60 + 1, 400), {40, 40, 40, 255}, 8));
+    EXPECT_TRUE(sdltest::colourNear(frame.atPoint(400 - 60 + 8, 400), {255, 255, 255, 255}, 8));
+    EXPECT_TRUE(sdltest::colourNear(frame.atPoint(100 - 50 + 20, 100 + 40 - 20), {220, 40, 40, 255}, 8));
+    Director::instance().reset();
 }
 
 TEST_F(SdlInputTest, EscapeAndAndroidBackAreTheBackKey) {

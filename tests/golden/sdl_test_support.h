@@ -51,6 +51,15 @@ struct Difference {
 };
 Difference compare(const Image& a, const Image& b, int channelTolerance);
 
+// The tolerance of a game scene's picture. llvmpipe repeats itself to the pixel (every scene
+// differs from its golden by 0 pixels at tolerance 0); the allowance is for another Mesa or font
+// rasteriser shading anti-aliased edges a few levels apart: pixels may differ by this much per
+// channel ...
+constexpr int kSceneChannelTolerance = 8;
+// ... and this share of the pixels (363 of 640 x 1136) may differ by more. The smallest change a
+// test must see, the seven credit lines' colour moved by 40 in red, moves 8,784 pixels beyond 8.
+constexpr double kSceneDifferingShare = 0.0005;
+
 // Near in every channel.
 ::testing::AssertionResult colourNear(eng::Color4B actual, eng::Color4B expected, int tolerance);
 

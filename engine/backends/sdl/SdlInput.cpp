@@ -4,6 +4,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/KeypadDispatcher.h"
 #include "engine/core/TouchDispatcher.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/TextureCache.h"
 
 namespace eng::sdl {
 
@@ -67,6 +69,7 @@ void SdlInput::enterForeground() {
 void SdlInput::handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:  // the system ends the app: saved as a quit is
         quit_ = true;
         if (callbacks_.quit) callbacks_.quit();
         break;
@@ -105,8 +108,20 @@ void SdlInput::handle(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
         else if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
         break;
+    // The will-enter-background event comes first: the game saves before the system may end
+    // the app. The foreground is entered once the app is back on screen.
     case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
     case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET:
+        if (callbacks_.contextLost) callbacks_.contextLost();
+        break;
+    case SDL_APP_LOWMEMORY: {
+        // What a scene still shows stays; the rest is loaded again when it is asked for.
+        const size_t dropped = TextureCache::instance().removeUnusedTextures();
+        logInfo("SdlInput", "low memory: %zu unused pictures let go", dropped);
+        break;
+    }
     default: break;
     }
 }

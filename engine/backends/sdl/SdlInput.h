@@ -1,7 +1,9 @@
 // SdlInput: SDL's events as the engine's input. The mouse (left button) and the first finger
 // become the single touch, in window points with y up; Escape and the Android back key become the
 // back key; minimising, restoring and the mobile lifecycle events become background and
-// foreground, reported through callbacks so that the program decides what they do.
+// foreground, reported through callbacks so that the program decides what they do. A lost drawing
+// context (the render device or its targets reset) is reported too; low memory lets go of the
+// pictures nothing holds; the system ending the app is a quit.
 #pragma once
 
 #include <SDL.h>
@@ -16,6 +18,8 @@ struct InputCallbacks {
     std::function<void()> background;
     std::function<void()> foreground;
     std::function<void()> quit;
+    // The renderer's device or targets were reset: what was drawn with it must be made again.
+    std::function<void()> contextLost;
 };
 
 // Callbacks that call the Application instance's background and foreground hooks.

@@ -39,7 +39,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
         if (error != nullptr) *error = why;
         return std::unique_ptr<SdlWindow>();
     };
-    if (options.points.width <= 0 || options.points.height <= 0 || !(options.scale > 0))
+    if (!options.fullscreen && (options.points.width <= 0 || options.points.height <= 0 || !(options.scale > 0)))
         return fail("window size and scale must be positive");
 
     std::unique_ptr<SdlWindow> w(new SdlWindow());
@@ -49,6 +49,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     // Our draws go only through SDL's API, so its command batching is safe and much cheaper.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Android's back key goes to the game (its exit question), not to the system, which would
+    // close the activity. Read when SDL starts, so it is set before.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(std::string("cannot start SDL video: ") + SDL_GetError());
     // A program on SDL writes where SDL says this app's files belong, unless it chose a folder.
@@ -60,9 +63,19 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
         return fail(std::string("no window system answered (SDL fell back to its ") + video + " driver)");
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    int pxW = int(std::lround(options.points.width * options.scale));
-    int pxH = int(std::lround(options.points.height * options.scale));
+    Size points = options.points;
+    float scale = options.scale;
+    if (options.fullscreen) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
+            return fail(std::string("cannot read the display's size: ") + SDL_GetError());
+        points = Size(float(mode.w), float(mode.h));
+        scale = 1;
+    }
+    int pxW = int(std::lround(points.width * scale));
+    int pxH = int(std::lround(points.height * scale));
     Uint32 flags = w->offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pxW, pxH, flags);
     if (w->window_ == nullptr) return fail(std::string("cannot open a window: ") + SDL_GetError());
     if (!w->offscreen_ && (SDL_GetWindowFlags(w->window_) & SDL_WINDOW_SHOWN) == 0)
@@ -94,10 +107,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
         else logWarn(kTag, "drawing with the software renderer, since no OpenGL one could be made:%s", tried.c_str());
     }
     logInfo(kTag, "%s renderer, %s video, %d x %d pixels for %.0f x %.0f points", w->driver_.c_str(),
-            SDL_GetCurrentVideoDriver(), pxW, pxH, options.points.width, options.points.height);
+            SDL_GetCurrentVideoDriver(), pxW, pxH, points.width, points.height);
 
-    w->points_ = options.points;
-    w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_, options.points, !w->offscreen_);
+    w->points_ = points;
+    w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_, points, !w->offscreen_);
     w->textures_ = std::make_unique<SdlTextureSource>(*w->renderer_);
     return w;
 }

@@ -20,6 +20,8 @@ struct WindowOptions {
     Size points{640, 1136};  // the window in points, as the game sees it
     float scale = 1;         // window pixels per point
     bool offscreen = false;  // also on when SDL_VIDEODRIVER=offscreen
+    // The whole display, as on a phone: `points` and `scale` are then the display's pixels at 1.
+    bool fullscreen = false;
     bool vsync = true;       // windowed only
     std::string driver;      // one SDL render driver to use ("software"); empty: the usual order
     std::string title = "Kelpo";

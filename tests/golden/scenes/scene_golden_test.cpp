@@ -26,14 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The driver draws these through llvmpipe, which repeats itself to the pixel (every scene differs
-// from its golden by 0 pixels at tolerance 0). The allowance is for another Mesa or font
-// rasteriser shading anti-aliased edges a few levels apart: pixels may differ by this much per
-// channel ...
-constexpr int kChannelTolerance = 8;
-// ... and this share of the pixels (363 of 640 x 1136) may differ by more. The smallest change a
-// test must see, the seven credit lines' colour moved by 40 in red, moves 8,784 pixels beyond 8.
-constexpr double kDifferingShare = 0.0005;
+// The tolerance of a scene's picture: sdltest::kSceneChannelTolerance, kSceneDifferingShare.
+constexpr int kChannelTolerance = sdltest::kSceneChannelTolerance;
+constexpr double kDifferingShare = sdltest::kSceneDifferingShare;
 // The goldens are drawn by the gcc build. The sanitizer build is clang's, whose float code moves
 // creatures and particles apart by fractions of a pixel that grow over a run (thousands of pixels
 // in a firework frame), so there the scenes are drawn for the memory checks and the pictures are

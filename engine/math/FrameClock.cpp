@@ -1,9 +1,9 @@
-#include "desktop/frame_clock.h"
+#include "engine/math/FrameClock.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace desktop {
+namespace eng {
 
 int FrameClock::advance(double elapsed) {
     if (elapsed > 0) pending_ += elapsed;
@@ -17,4 +17,4 @@ int FrameClock::advance(double elapsed) {
     return due;
 }
 
-}  // namespace desktop
+}  // namespace eng

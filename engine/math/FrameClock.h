@@ -2,7 +2,7 @@
 // (or a stall) leaves behind is dropped beyond a few ticks, so the game never races to catch up.
 #pragma once
 
-namespace desktop {
+namespace eng {
 
 class FrameClock {
 public:
@@ -22,4 +22,4 @@ private:
     double pending_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace eng
