@@ -99,10 +99,15 @@ int ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
 
 std::vector<int> ActionManager::tagsOfTarget(const Node* target) const {
     std::vector<int> tags;
+    tagsOfTarget(target, tags);
+    return tags;
+}
+
+void ActionManager::tagsOfTarget(const Node* target, std::vector<int>& tags) const {
+    tags.clear();
     if (const Element* element = find(target))
         for (const Action* a : element->actions)
             if (a) tags.push_back(a->getTag());
-    return tags;
 }
 
 void ActionManager::update(double dt) {

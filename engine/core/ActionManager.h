@@ -29,6 +29,8 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     int numberOfRunningActionsInTarget(const Node* target) const;
     std::vector<int> tagsOfTarget(const Node* target) const;  // in running order (tree dumps)
+    // The same into `tags` (cleared first), whose storage a caller looking every frame reuses.
+    void tagsOfTarget(const Node* target, std::vector<int>& tags) const;
     size_t targetCount() const { return index_.size(); }
 
     void update(double dt);

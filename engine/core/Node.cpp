@@ -211,6 +211,7 @@ void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
 Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
 int Node::numberOfRunningActions() const { return actions().numberOfRunningActionsInTarget(this); }
 std::vector<int> Node::runningActionTags() const { return actions().tagsOfTarget(this); }
+void Node::runningActionTags(std::vector<int>& tags) const { actions().tagsOfTarget(this, tags); }
 
 // -- Schedules -----------------------------------------------------------------------------------
 

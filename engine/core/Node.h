@@ -108,6 +108,7 @@ public:
     Action* getActionByTag(int tag) const;
     int numberOfRunningActions() const;
     std::vector<int> runningActionTags() const;  // in the order they were run
+    void runningActionTags(std::vector<int>& tags) const;  // the same into `tags`, storage reused
 
     // -- Schedules (keyed by name; scheduling a key again replaces it) ---------------------------
     using TimerFn = std::function<void(float dt)>;
@@ -130,6 +131,8 @@ public:
     // other nodes. Used by tree dumps.
     virtual std::string textureName() const { return {}; }
     virtual std::string text() const { return {}; }
+    // False for a control that takes no touches now (a disabled button); every other node is.
+    virtual bool isEnabled() const { return true; }
 
     // Internal: the director calls this to destroy removed nodes at the end of a tick. A removed
     // node that has been added to a parent again by then is kept.

@@ -48,7 +48,7 @@ public:
     void setTouchPriority(int priority);
     int getTouchPriority() const { return priority_; }
     void setEnabled(bool enabled);
-    bool isEnabled() const { return enabled_; }
+    bool isEnabled() const override { return enabled_; }
     bool isHighlighted() const { return highlighted_; }
     ControlState getState() const;
 

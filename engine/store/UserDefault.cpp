@@ -356,6 +356,7 @@ bool UserDefault::loadAll(sqlite3* db, const std::string& file) {
             continue;
         }
         values_[name] = Value{type, *value};
+        ++revision_;
     }
     bool ok = rc == SQLITE_DONE;
     if (!ok) logError(kTag, "reading %s failed: %s", file.c_str(), sqlite3_errmsg(db));
@@ -381,6 +382,7 @@ void UserDefault::close() {
     readOnly_ = false;
     values_.clear();
     dirty_.clear();
+    ++revision_;
 }
 
 void UserDefault::ensureOpen() {
@@ -408,6 +410,7 @@ void UserDefault::set(const std::string& key, StoreType type, double value) {
         if (it->second.type == type && it->second.value == value) return;  // nothing to write
         it->second = Value{type, value};
     }
+    ++revision_;
     dirty_.insert(key);
 }
 

@@ -86,6 +86,9 @@ public:
     // taken its place, which is left as it is. Logged as an error naming the files.
     bool flush();
     std::size_t pendingCount() const { return dirty_.size(); }
+    // Changes whenever any value a read can see changes (a write, an open, a close), so that a
+    // reader polling many keys can skip a look at a store that has not changed.
+    std::uint64_t revision() const { return revision_; }
     // Transactions committed since the process started (diagnostics and tests).
     std::uint64_t commitCount() const { return commits_; }
 
@@ -128,6 +131,7 @@ private:
     StoreLock lock_;                              // one program on the store at a time
     std::uint64_t fileDevice_ = 0, fileInode_ = 0;  // the file opened at path_; 0, 0 unknown
     std::map<std::string, Value> values_;
+    std::uint64_t revision_ = 0;
     std::set<std::string> dirty_;
     std::uint64_t commits_ = 0;
 };

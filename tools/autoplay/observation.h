@@ -12,6 +12,7 @@ namespace autoplay {
 struct SeenNode {
     int tag = 0;
     std::string type;      // class name: "EnemySprite", "ControlButton", ...
+    const char* typeSource = nullptr;  // the node's own name string `type` was copied from
     eng::Vec2 centre;      // of its content box, in window points
     int opacity = 255;
     bool visible = true;   // itself and every parent

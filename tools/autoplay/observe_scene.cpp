@@ -2,7 +2,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/nodes/ControlButton.h"
 #include "tools/autoplay/observation.h"
 #include "tools/drive/tree_dump.h"
 #include "tools/session_io/node_search.h"
@@ -20,14 +19,17 @@ void collect(const eng::Node* node, const eng::Affine& world, bool visible, std:
         if (count == out.size()) out.emplace_back();
         SeenNode& seen = out[count++];
         seen.tag = child->getTag();
-        seen.type = child->typeName();
+        // Class names are static strings: copied only when the slot held another class last look.
+        if (const char* type = child->typeName(); type != seen.typeSource) {
+            seen.type = type;
+            seen.typeSource = type;
+        }
         const eng::Size size = child->getContentSize();
         seen.centre = childWorld.apply({size.width / 2, size.height / 2});
         seen.opacity = int(child->getOpacity());
         seen.visible = visible && child->isVisible();
-        const auto* button = dynamic_cast<const eng::ControlButton*>(child);
-        seen.enabled = !button || button->isEnabled();
-        seen.actions = child->runningActionTags();
+        seen.enabled = child->isEnabled();
+        child->runningActionTags(seen.actions);
         seen.text = child->text();
         collect(child, childWorld, seen.visible, out, count);
     }

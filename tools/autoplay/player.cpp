@@ -40,7 +40,7 @@ public:
         PlayerMemory memory;
         while (true) {
             if (session_io::stopSignal()) return stopped("stopped by a signal");
-            const Progress now = progress_.read();
+            const Progress& now = progress_.read();
             note(now);
             if (reached(now)) {
                 record_.status = "reached";

@@ -23,7 +23,17 @@ ProgressReader::ProgressReader() {
     }
 }
 
-Progress ProgressReader::read() const {
+const Progress& ProgressReader::read() {
+    const std::uint64_t revision = eng::UserDefault::instance().revision();
+    if (!read_ || revision != lastRevision_) {
+        last_ = readStore();
+        lastRevision_ = revision;
+        read_ = true;
+    }
+    return last_;
+}
+
+Progress ProgressReader::readStore() const {
     eng::UserDefault& store = eng::UserDefault::instance();
     auto get = [&store](const Key& k) { return store.getIntegerForKey(k.name, k.fallback); };
     Progress p;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,19 +28,24 @@ struct Progress {
 };
 
 // The player looks after every move, tens of thousands of times a game: the key names are
-// formatted once, here, rather than at every look.
+// formatted once, here, and the keys are read again only when the store has changed since.
 class ProgressReader {
 public:
     ProgressReader();
-    Progress read() const;
+    const Progress& read();
 
 private:
+    Progress readStore() const;
+
     struct Key {
         std::string name;
         int fallback = 0;
     };
     Key speed_, rarity_, points_, allClear_, tweetPaid_, handedOver_;
     std::array<Key, kelpo::kCreatureCount> caught_, shown_;  // collection and picture-book flags
+    Progress last_;
+    std::uint64_t lastRevision_ = 0;
+    bool read_ = false;
 };
 
 // The latest wall-clock second the store shows the game at (the aquarium last left, the last
