@@ -12,10 +12,9 @@
 // 3. No HOME and no XDG_* variables: the constructor unsets them (and TMPDIR, unless it names a
 //    folder inside the writable folder of rule 4, as the app's cache folder would be).
 // 4. One writable folder. When KELPO_BIONIC_WRITABLE names a folder, every write outside it (an
-//    open for writing or creating, mkdir, rename, link, unlink, truncate) fails with EACCES, and
-//    access()/faccessat() with W_OK say so too, as for the folders of other apps. Devices (/dev)
-//    stay writable: a GPU driver opens them read-write on a phone as well. The variable is read
-//    at each call, so a test may move the folder while it runs.
+//    open for writing or creating, mkdir, rename, link, unlink, remove, truncate) fails with
+//    EACCES, and access()/faccessat() with W_OK say so too, as for the folders of other apps.
+//    Devices (/dev) stay writable: a GPU driver opens them read-write on a phone as well.
 //
 // Every refusal is written to standard error as one line starting "bionic-rules: refused", with
 // the call, the path and the library that made it, so that a test can fail on any of them.
@@ -353,6 +352,13 @@ EXPORT int unlinkat(int dirfd, const char* path, int flags) {
     REAL(unlinkat, int (*)(int, const char*, int));
     if (refused(dirfd, path, "unlinkat", __builtin_return_address(0))) return -1;
     return real_unlinkat(dirfd, path, flags);
+}
+
+// glibc's remove() unlinks through its internal unlink() and rmdir() (std::filesystem::remove).
+EXPORT int remove(const char* path) {
+    REAL(remove, int (*)(const char*));
+    if (refused(AT_FDCWD, path, "remove", __builtin_return_address(0))) return -1;
+    return real_remove(path);
 }
 
 EXPORT int rmdir(const char* path) {
