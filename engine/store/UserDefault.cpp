@@ -222,7 +222,7 @@ bool UserDefault::moveAside(const std::string& path, const char* why) {
 
 UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
     bool exists = storefiles::pathKind(path) == PathKind::Regular;
-    if (exists && !storefiles::isWritable(path)) return readCopy(path);
+    if (exists && !storefiles::isWritable(path)) return readIntoMemory(path);
     if (exists) {
         // Checked and read before any writing connection exists: that one switches the file to
         // WAL and adds our table, which must never happen to a file that is moved aside.
@@ -252,7 +252,7 @@ UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
 // SQLite cannot read a WAL database in a directory it may not write (it needs the -shm file), and
 // an app has no temporary folder for a copy, so a read-only store is read into memory with its
 // journal applied. The original is never opened by SQLite.
-UserDefault::OpenResult UserDefault::readCopy(const std::string& path) {
+UserDefault::OpenResult UserDefault::readIntoMemory(const std::string& path) {
     std::string error;
     std::optional<std::string> image = storeimage::read(path, error);
     if (!image) {

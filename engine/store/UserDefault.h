@@ -102,7 +102,7 @@ private:
     };
     void ensureOpen();
     OpenResult openFile(const std::string& path);
-    OpenResult readCopy(const std::string& path);
+    OpenResult readIntoMemory(const std::string& path);
     OpenResult inspect(const std::string& file);
     OpenResult examine(sqlite3* db, const std::string& file);
     OpenResult failure() const;
