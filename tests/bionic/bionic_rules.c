@@ -141,18 +141,18 @@ static void report(const char* call, const char* path, const char* why, void* ca
     if (n > 0) (void)!write(2, line, (size_t)n < sizeof line ? (size_t)n : sizeof line - 1);
 }
 
+// Why a write at the resolved path is refused; NULL when it is not.
+static const char* refusal(const char* resolved) {
+    char folder[PATH_MAX];
+    if (isUnder(resolved, "/dev")) return NULL;
+    if (writableFolder(folder)) return isUnder(resolved, folder) ? NULL : "outside the app's writable folder";
+    return isTemporary(resolved) ? "no temporary folder is writable" : NULL;
+}
+
 // Whether a write at `path` is refused; reported when it is.
 static int refused(int dirfd, const char* path, const char* call, void* caller) {
     char resolved[PATH_MAX];
-    if (!resolve(dirfd, path, resolved)) return 0;
-    if (isUnder(resolved, "/dev")) return 0;
-    char folder[PATH_MAX];
-    const char* why = NULL;
-    if (writableFolder(folder)) {
-        if (!isUnder(resolved, folder)) why = "outside the app's writable folder";
-    } else if (isTemporary(resolved)) {
-        why = "no temporary folder is writable";
-    }
+    const char* why = resolve(dirfd, path, resolved) ? refusal(resolved) : NULL;
     if (!why) return 0;
     report(call, resolved, why, caller);
     errno = EACCES;
@@ -165,13 +165,11 @@ static int modeWrites(const char* mode) { return mode && (strchr(mode, 'w') || s
 
 // -- Rule 1: faccessat without flags ---------------------------------------------------------------
 
-// access() and faccessat() without flags work as on Linux, but W_OK is false outside the writable
-// folder (rule 4); reported only for writes, never for a check.
+// access() and faccessat() without flags work as on Linux, but W_OK is false where a write would
+// be refused; not reported, since a check writes nothing.
 static int quietlyRefused(int dirfd, const char* path) {
-    char resolved[PATH_MAX], folder[PATH_MAX];
-    if (!resolve(dirfd, path, resolved) || isUnder(resolved, "/dev")) return 0;
-    if (writableFolder(folder)) return !isUnder(resolved, folder);
-    return isTemporary(resolved);
+    char resolved[PATH_MAX];
+    return resolve(dirfd, path, resolved) && refusal(resolved);
 }
 
 EXPORT int faccessat(int dirfd, const char* path, int mode, int flags) {
