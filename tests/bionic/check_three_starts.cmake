@@ -38,14 +38,13 @@ if(NOT entered GREATER_EQUAL 1767232000)
 endif()
 
 # A store the app cannot write: read into memory, played, nothing saved and nothing written
-# anywhere (the game's screenshot goes beside the store, and is refused there).
+# anywhere.
 set(shipped ${APP}-read-only)
 file(REMOVE_RECURSE ${shipped})
 file(MAKE_DIRECTORY ${shipped})
 file(COPY ${store} DESTINATION ${shipped})
-run_under_rules(read_only ALLOW_UNDER ${shipped}
-                COMMAND ${PROGRAM} --offscreen --no-jvm --store ${shipped}/UserDefault.sqlite --frames 120
-                        --width 320 --height 568 --screenshot ${APP}/read-only.png)
+run_under_rules(read_only COMMAND ${PROGRAM} --offscreen --no-jvm --store ${shipped}/UserDefault.sqlite --frames 120
+                                   --width 320 --height 568 --screenshot ${APP}/read-only.png)
 if(NOT read_only_ERR MATCHES "cannot be written; its settings are read")
   message(FATAL_ERROR "the read-only store was not read:\n${read_only_ERR}")
 endif()

@@ -11,35 +11,24 @@ macro(fresh_app_folder)
 endmacro()
 
 # Runs the command after the name under the rules and fails when it fails or when the rules
-# refused anything, unless every refusal names a path under ALLOW_UNDER (a folder meant to be
-# read-only). Sets <name>_OUT and <name>_ERR in the caller.
+# refused anything. Sets <name>_OUT and <name>_ERR in the caller.
 function(run_under_rules name)
-  cmake_parse_arguments(PARSE_ARGV 1 run "" "INPUT;ALLOW_UNDER" "COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 1 run "" "" "COMMAND")
   set(ENV{LD_PRELOAD} ${PRELOAD})
   set(ENV{KELPO_BIONIC_WRITABLE} ${APP})
   set(ENV{TMPDIR} ${APP}/cache)
   # Mesa's shader cache is the GPU driver's (a phone's keeps its own); with HOME gone it would go
   # to the user's home folder.
   set(ENV{MESA_SHADER_CACHE_DISABLE} true)
-  if(run_INPUT)
-    set(input INPUT_FILE ${run_INPUT})
-  endif()
-  execute_process(COMMAND ${run_COMMAND} ${input} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+  execute_process(COMMAND ${run_COMMAND} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
                   TIMEOUT 120)
   unset(ENV{LD_PRELOAD})
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${name} exited with ${code}\nstdout:\n${out}\nstderr:\n${err}")
   endif()
-  string(REGEX MATCHALL "bionic-rules: [^\n]*" refusals "${err}")
-  foreach(refusal ${refusals})
-    set(allowed -1)
-    if(run_ALLOW_UNDER)
-      string(FIND "${refusal}" "(\"${run_ALLOW_UNDER}/" allowed)
-    endif()
-    if(allowed EQUAL -1)
-      message(FATAL_ERROR "${name} broke a rule of Android's C library or sandbox:\n${refusal}\nstderr:\n${err}")
-    endif()
-  endforeach()
+  if(err MATCHES "bionic-rules: [^\n]*")
+    message(FATAL_ERROR "${name} broke a rule of Android's C library or sandbox:\n${CMAKE_MATCH_0}\nstderr:\n${err}")
+  endif()
   set(${name}_OUT "${out}" PARENT_SCOPE)
   set(${name}_ERR "${err}" PARENT_SCOPE)
 endfunction()
