@@ -100,9 +100,11 @@ const char* describe(PathKind kind) {
     return "unknown";
 }
 
+// access() asks for the real user's rights, the same as the effective one's in a program that is
+// not setuid. Not faccessat(AT_EACCESS): Android's C library refuses every flag of faccessat
+// (EINVAL), which would make every store read-only there.
 bool isWritable(const std::string& path) {
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 &&
-           ::faccessat(AT_FDCWD, directoryOf(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    return ::access(path.c_str(), W_OK) == 0 && ::access(directoryOf(path).c_str(), W_OK | X_OK) == 0;
 }
 
 bool moveStoreAside(const std::string& path, std::string& target) {

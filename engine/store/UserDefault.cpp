@@ -6,12 +6,13 @@
 #include <sys/stat.h>
 
 #include <cstring>
-#include <filesystem>
+#include <optional>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/store/StoreFiles.h"
+#include "engine/store/StoreImage.h"
 
 namespace eng {
 namespace {
@@ -115,26 +116,6 @@ int schemaSize(sqlite3* db) {
 bool isObstacle(PathKind kind) {
     return kind != PathKind::Missing && kind != PathKind::Regular && kind != PathKind::Unreachable;
 }
-
-// A private directory for the copy of a read-only store, removed with it.
-class CopyDir {
-public:
-    CopyDir() {
-        std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "kelpo-store-XXXXXX").string();
-        if (!ec && ::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~CopyDir() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    CopyDir(const CopyDir&) = delete;
-    CopyDir& operator=(const CopyDir&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 }  // namespace
 
@@ -241,7 +222,7 @@ bool UserDefault::moveAside(const std::string& path, const char* why) {
 
 UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
     bool exists = storefiles::pathKind(path) == PathKind::Regular;
-    if (exists && !storefiles::isWritable(path)) return readCopy(path);
+    if (exists && !storefiles::isWritable(path)) return readIntoMemory(path);
     if (exists) {
         // Checked and read before any writing connection exists: that one switches the file to
         // WAL and adds our table, which must never happen to a file that is moved aside.
@@ -257,7 +238,10 @@ UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
     // WAL: a commit is one append, and a process killed mid-write leaves the last commit intact.
     // NORMAL: a commit waits for no disk (the WAL is synced at checkpoints), so a catch costs the
     // main thread no fsync; a killed process keeps every commit, a power cut may roll back the last.
-    if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL")) return failure();
+    // temp_store=MEMORY: an app has no temporary folder for SQLite's own temporary files.
+    if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL") ||
+        !exec(db_, "PRAGMA temp_store=MEMORY"))
+        return failure();
     if (!exec(db_, "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)"))
         return failure();
     if (!prepareStatements()) return failure();
@@ -265,25 +249,32 @@ UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
     return OpenResult::Ok;
 }
 
-// SQLite cannot read a WAL database in a directory it may not write (it needs the -shm file), so a
-// read-only store is read from a copy of its file and journal in a private directory. The
-// original is never opened by SQLite.
-UserDefault::OpenResult UserDefault::readCopy(const std::string& path) {
-    CopyDir dir;
-    if (dir.path().empty()) {
-        logError(kTag, "store %s cannot be written and no temporary directory is free to read a copy", path.c_str());
+// SQLite cannot read a WAL database in a directory it may not write (it needs the -shm file), and
+// an app has no temporary folder for a copy, so a read-only store is read into memory with its
+// journal applied. The original is never opened by SQLite.
+UserDefault::OpenResult UserDefault::readIntoMemory(const std::string& path) {
+    std::string error;
+    std::optional<std::string> image = storeimage::read(path, error);
+    if (!image) {
+        logError(kTag, "cannot read the read-only store %s: %s", path.c_str(), error.c_str());
         return OpenResult::Failed;
     }
-    const std::string copy = dir.path() + "/store.sqlite";
-    std::error_code ec;
-    std::filesystem::copy_file(path, copy, ec);
-    if (!ec && storefiles::pathKind(path + "-wal") == PathKind::Regular)
-        std::filesystem::copy_file(path + "-wal", copy + "-wal", ec);
-    if (ec) {
-        logError(kTag, "cannot read the read-only store %s: %s", path.c_str(), ec.message().c_str());
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        logError(kTag, "cannot read the read-only store %s: out of memory", path.c_str());
+        sqlite3_close_v2(db);
         return OpenResult::Failed;
     }
-    OpenResult result = inspect(copy);
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image->size() ? image->size() : 1));
+    if (bytes) std::memcpy(bytes, image->data(), image->size());
+    OpenResult result = OpenResult::Failed;
+    if (!bytes ||
+        sqlite3_deserialize(db, "main", bytes, image->size(), image->size(),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+        logError(kTag, "cannot read the read-only store %s: %s", path.c_str(), sqlite3_errmsg(db));
+    else
+        result = examine(db, path);
+    sqlite3_close_v2(db);
     readOnly_ = result == OpenResult::Ok;
     return result;
 }
@@ -299,22 +290,31 @@ UserDefault::OpenResult UserDefault::inspect(const std::string& file) {
         result = OpenResult::Failed;
     } else {
         sqlite3_busy_timeout(db, kBusyMs);
-        bool damaged = false;
-        sqlite3_stmt* probe = nullptr;
-        if (!integrityOk(db, damaged)) {
-            result = damaged ? OpenResult::Damaged : OpenResult::Failed;
-        } else if (int objects = schemaSize(db); objects < 0) {
-            result = isDamageCode(db) ? OpenResult::Damaged : OpenResult::Failed;
-        } else if (objects > 0) {
-            // An empty database is a store not yet set up (a run stopped before its first
-            // table); one with tables but not ours holds another program's data.
-            if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM store", -1, &probe, nullptr) != SQLITE_OK)
-                result = (sqlite3_errcode(db) & 0xff) == SQLITE_ERROR ? OpenResult::Foreign : OpenResult::Failed;
-            sqlite3_finalize(probe);
-            if (result == OpenResult::Ok && !loadAll(db, file)) result = OpenResult::Failed;
-        }
+        result = examine(db, file);
     }
     sqlite3_close_v2(db);
+    return result;
+}
+
+// The integrity check, the schema and every value of the open database `db` (read from `file`).
+UserDefault::OpenResult UserDefault::examine(sqlite3* db, const std::string& file) {
+    // The check's sorts would otherwise go to temporary files, and an app has no folder for them.
+    if (!exec(db, "PRAGMA temp_store=MEMORY")) return OpenResult::Failed;
+    OpenResult result = OpenResult::Ok;
+    bool damaged = false;
+    sqlite3_stmt* probe = nullptr;
+    if (!integrityOk(db, damaged)) {
+        result = damaged ? OpenResult::Damaged : OpenResult::Failed;
+    } else if (int objects = schemaSize(db); objects < 0) {
+        result = isDamageCode(db) ? OpenResult::Damaged : OpenResult::Failed;
+    } else if (objects > 0) {
+        // An empty database is a store not yet set up (a run stopped before its first
+        // table); one with tables but not ours holds another program's data.
+        if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM store", -1, &probe, nullptr) != SQLITE_OK)
+            result = (sqlite3_errcode(db) & 0xff) == SQLITE_ERROR ? OpenResult::Foreign : OpenResult::Failed;
+        sqlite3_finalize(probe);
+        if (result == OpenResult::Ok && !loadAll(db, file)) result = OpenResult::Failed;
+    }
     return result;
 }
 

@@ -14,8 +14,9 @@
 //   run that finds it half-done finishes it first.
 // - Something that is not a file where a journal file belongs (a directory at "-wal") is moved
 //   aside alone; the store itself opens as usual.
-// - A store that cannot be written (read-only file, directory or file system) is read from a
-//   private copy; the run sees its settings, and open() and every flush return false.
+// - A store that cannot be written (read-only file, directory or file system) is read into memory
+//   with its journal (no temporary file); the run sees its settings, and open() and every flush
+//   return false.
 // - A value the type it is stored under cannot hold (an int beyond 32 bits) reads as absent, so
 //   the game gets its default; the row stays in the file until the game writes that key.
 // - A file that cannot be opened for a passing reason (locked, no permission) is left alone and
@@ -104,8 +105,9 @@ private:
     };
     void ensureOpen();
     OpenResult openFile(const std::string& path);
-    OpenResult readCopy(const std::string& path);
+    OpenResult readIntoMemory(const std::string& path);
     OpenResult inspect(const std::string& file);
+    OpenResult examine(sqlite3* db, const std::string& file);
     OpenResult failure() const;
     bool prepareStatements();
     bool loadAll(sqlite3* db, const std::string& file);

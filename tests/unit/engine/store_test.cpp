@@ -582,10 +582,9 @@ TEST_P(ReadOnlyStoreTest, SettingsAreReadAndNothingIsWritten) {
     for (const auto& e : fs::directory_iterator(roDir)) before.push_back(e.path().filename().string() + " " + identity(e.path()));
     std::sort(before.begin(), before.end());
 
-    // The copy the store reads from goes to a temporary directory the child may write.
-    const std::string childTmp = dir_.file("tmp");
-    fs::create_directory(childTmp);
-    fs::permissions(childTmp, fs::perms::all | fs::perms::sticky_bit);
+    // The store is read into memory: no temporary folder is needed (an app has none), so TMPDIR
+    // names one that does not exist.
+    const std::string childTmp = dir_.file("no-such-folder");
     std::string out = runUnprivileged([&] {
         if (access(roDir.c_str(), R_OK | X_OK) != 0) return std::string("skip");  // a parent it cannot enter
         setenv("TMPDIR", childTmp.c_str(), 1);

@@ -1,0 +1,31 @@
+# The rules themselves, on programs of the system, so that the runs under them can never pass for
+# want of a rule: no HOME, TMPDIR or XDG_* variable; faccessat with a flag fails (bash's `test -w`
+# asks with AT_EACCESS); nothing is made under /tmp, and outside the writable folder nothing is
+# made at all. Variables: PRELOAD, APP.
+include(${CMAKE_CURRENT_LIST_DIR}/rules_run.cmake)
+fresh_app_folder()
+set(ENV{LD_PRELOAD} ${PRELOAD})
+set(ENV{HOME} /root)
+set(ENV{TMPDIR} /tmp)
+set(ENV{XDG_DATA_HOME} /root/.local/share)
+execute_process(COMMAND env OUTPUT_VARIABLE environment)
+if(environment MATCHES "(^|\n)(HOME|TMPDIR|XDG_[A-Z_]*)=")
+  message(FATAL_ERROR "an app's environment has no ${CMAKE_MATCH_2}:\n${environment}")
+endif()
+string(MD5 probe_id "${APP}")
+set(probe /tmp/kelpo-bionic-probe-${probe_id})
+set(outside ${APP}-outside)
+file(MAKE_DIRECTORY ${outside})
+set(ENV{KELPO_BIONIC_WRITABLE} ${APP})
+foreach(case "bash;-c;test -w ${APP}" "mkdir;${probe}" "touch;${probe}" "mktemp" "touch;${outside}/file"
+             "mv;${APP};${outside}/app")
+  execute_process(COMMAND ${case} RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE err)
+  if(code EQUAL 0 OR NOT err MATCHES "bionic-rules: refused")
+    message(FATAL_ERROR "`${case}` was not refused (exit ${code}):\n${err}")
+  endif()
+endforeach()
+unset(ENV{LD_PRELOAD})
+if(EXISTS ${probe} OR EXISTS ${outside}/file OR NOT EXISTS ${APP})
+  message(FATAL_ERROR "a refused write happened")
+endif()
+file(REMOVE_RECURSE ${outside})
