@@ -318,6 +318,17 @@ TEST_F(BookSceneTest, TutorialEndsAtTheFirstControlBeforeItActs) {
     EXPECT_EQ(book->getChildByTag(kelpo::kZkTagTutorialAnnouncement), nullptr);
 }
 
+// A tutorial mode flag the game never writes reads as 1 here too, as in the aquarium: the book runs
+// the tutorial's last step and stores its end (with 2 the step never ran and nothing spawned after).
+TEST_F(BookSceneTest, ADamagedTutorialModeFlagStillEndsTheTutorialHere) {
+    set("TUTORIAL_MODE_FLG", 2);
+    KelpoZukan* book = open();
+    ASSERT_NE(book->getChildByTag(kelpo::kZkTagTutorialCircle), nullptr);
+    tap(centreOf(book, kelpo::kZkHitCellFirst + 1));
+    EXPECT_EQ(stored("TUTORIAL_MODE_FLG"), 0);
+    EXPECT_EQ(stored("TUTORIAL_COMP_FLG"), 1);
+}
+
 TEST_F(BookSceneTest, TouchDispatchFollowsViewsAndLocks) {
     KelpoZukan* book = open();
     const eng::Vec2 right = centreOf(book, kelpo::kZkHitRightArrow);
