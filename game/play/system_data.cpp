@@ -1,8 +1,6 @@
 // KelpoPlay stored data: what the scene reads at setup and caches, with the writes it makes on the
 // way (the completion percentage, points held at 0 until the tutorial is complete, tutorial flags
 // the game never writes repaired), and the tutorial flags read again when the picture book closes.
-#include <algorithm>
-#include <climits>
 
 #include "engine/platform/Log.h"
 #include "engine/store/UserDefault.h"
@@ -88,8 +86,7 @@ void KelpoPlay::readTutorialFlags() {
     stored.rarity = readKey(store(), kSysCtrlRareLvl);
     stored.allClear = readKey(store(), kSysGameAllClearFlg) == 1;
     stored.points = readKey(store(), kSysCtrlNowMyPoint);
-    stored.tutorialPoints = int(std::clamp<long long>(
-        (long long)kTutorialCatchCount * readKey(store(), kKeyCreaturePoint, 0), 0, INT_MAX));
+    stored.tutorialCreaturePoints = readKey(store(), kKeyCreaturePoint, 0);
     const TutorialSetup setup = tutorialFlagsAtSetup(
         {readKey(store(), mode), readKey(store(), kTutorialStepNo), readKey(store(), comp)}, tutorialOverByProgress(stored));
     mode_.TUTORIAL_MODE_FLG = setup.flags.mode;

@@ -1,5 +1,7 @@
 #include "game/play/rules/tutorial_steps.h"
 
+#include <algorithm>
+
 namespace kelpo {
 
 namespace {
@@ -27,7 +29,8 @@ TutorialSetup tutorialFlagsAtSetup(const TutorialFlags& stored, bool progress) {
 }
 
 bool tutorialOverByProgress(const StoredProgress& p) {
-    return p.creatureBeyondTutorial || p.speed > 1 || p.rarity > 1 || p.allClear || p.points > p.tutorialPoints;
+    const long long tutorialPoints = std::max(0LL, (long long)kTutorialCatchCount * p.tutorialCreaturePoints);
+    return p.creatureBeyondTutorial || p.speed > 1 || p.rarity > 1 || p.allClear || p.points > tutorialPoints;
 }
 
 bool bookButtonActive(int step) { return step >= kTutorialOpenBook; }

@@ -48,11 +48,11 @@ struct StoredProgress {
     int speed = 1, rarity = 1;            // the upgrade levels as read
     bool allClear = false;
     int points = 0;                       // as read
-    int tutorialPoints = 0;               // what the tutorial's catches pay at most
+    int tutorialCreaturePoints = 0;       // what a catch of the tutorial's creature pays (the table's)
 };
 
 // Play beyond the tutorial: a creature other than its own caught, a level above 1, the all clear,
-// or more points than the tutorial's catches pay (a kill during the tutorial keeps those few
+// or more points than the tutorial's kTutorialCatchCount catches pay (a kill during the tutorial keeps those few
 // points, and the tutorial must still run again).
 bool tutorialOverByProgress(const StoredProgress& p);
 
