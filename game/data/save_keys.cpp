@@ -11,7 +11,7 @@ float windowFraction(float fraction, WindowAxis axis, eng::Size window) {
 
 }  // namespace
 
-int readKey(eng::UserDefault& store, const IntKey& key) { return store.getIntegerForKey(key.name, key.fallback); }
+int readKey(eng::UserDefault& store, const IntKey& key) { return asRead(key.reading, store.getIntegerForKey(key.name, key.fallback)); }
 float readKey(eng::UserDefault& store, const FloatKey& key) { return store.getFloatForKey(key.name, key.fallback); }
 double readKey(eng::UserDefault& store, const DoubleKey& key) { return store.getDoubleForKey(key.name, key.fallback); }
 float readKey(eng::UserDefault& store, const WindowFloatKey& key, eng::Size window) {

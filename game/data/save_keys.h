@@ -15,6 +15,7 @@
 #include "engine/math/Geometry.h"
 #include "game/data/balance_constants.h"
 #include "game/data/balance_keys.h"
+#include "game/data/stored_readings.h"
 
 namespace eng {
 class UserDefault;
@@ -27,6 +28,7 @@ namespace kelpo {
 struct IntKey {
     const char* name;
     int fallback;
+    StoredReading reading = nullptr;  // what a read makes of a value the game never writes; none: as stored
 };
 struct FloatKey {
     const char* name;
@@ -74,8 +76,7 @@ inline constexpr IntKey kSoundOnFlg{"sound_on_flg", 1};
 inline constexpr IntKey kBgmOnFlg{"bgm_on_flg", 1};
 inline constexpr IntKey kSettingLangType{"setting_lang_type", 2};   // 1 ja, 2 en, 3 zh-Hant, 4 zh-Hans
 inline constexpr IntKey kOnlyOneStartFlg{"only_one_start_flg", 0};
-inline constexpr IntKey kPushLocalTime{"push_local_time", 30};      // minutes; -1 = reminder off
-inline constexpr int kPushLocalTimeOff = -1;
+inline constexpr IntKey kPushLocalTime{"push_local_time", 30, minutesOrOff};  // minutes; kPushLocalTimeOff = off
 inline constexpr IntKey kCheckBoxOnFlg{"check_box_on_flg", 0};      // 1 = silent reminder
 inline constexpr IntKey kLocalNotiOnOffFlg{"LOCAL_NOTI_ON_OFF_FLG", 1};
 // Review mode. The title scene reads it first and writes it back, so later readers find it set;
@@ -85,14 +86,16 @@ inline constexpr IntKey kAplJudgeMode{"APL_JUDGE_MODE", 1};
 
 // == Progress ======================================================================================
 
-inline constexpr IntKey kSysCtrlSpeedLvl{"SYS_CTRL_SPEED_LVL", 1};
-inline constexpr IntKey kSysCtrlRareLvl{"SYS_CTRL_RARE_LVL", 1};
-inline constexpr IntKey kSysCtrlNowMyPoint{"SYS_CTRL_NOW_MY_POINT", 0};
-inline constexpr IntKey kSysGameAllClearFlg{"SYS_GAME_ALL_CLEAR_FLG", 0};
+inline constexpr IntKey kSysCtrlSpeedLvl{"SYS_CTRL_SPEED_LVL", 1, heldToUpgradeLevel};
+inline constexpr IntKey kSysCtrlRareLvl{"SYS_CTRL_RARE_LVL", 1, heldToUpgradeLevel};
+inline constexpr IntKey kSysCtrlNowMyPoint{"SYS_CTRL_NOW_MY_POINT", 0, heldToNotNegative};
+inline constexpr IntKey kSysGameAllClearFlg{"SYS_GAME_ALL_CLEAR_FLG", 0, setOnlyByOne};
 inline constexpr IntKey kSysGetCharaCompRario{"SYS_GET_CHARA_COMP_RARIO", 0};  // percent, truncated
-inline constexpr IntKey kTutorialModeFlg{"TUTORIAL_MODE_FLG", 1};
+// The aquarium's setup repairs and stores the two tutorial flags (rules/tutorial_steps.h); the
+// reading rules hold them for every other reader.
+inline constexpr IntKey kTutorialModeFlg{"TUTORIAL_MODE_FLG", 1, clearedOnlyByZero};
 inline constexpr IntKey kTutorialStepNo{"TUTORIAL_STEP_NO", 0};
-inline constexpr IntKey kTutorialCompFlg{"TUTORIAL_COMP_FLG", 0};
+inline constexpr IntKey kTutorialCompFlg{"TUTORIAL_COMP_FLG", 0, setOnlyByOne};
 inline constexpr IntKey kLastOneCharaStartTime{"LAST_ONE_CHARA_START_TIME", 0};  // epoch seconds; 0 = not yet
 inline constexpr IntKey kLastOneCharaCheetFlg{"LAST_ONE_CHARA_CHEET_FLG", 0};    // 0 waiting, 1 armed, 2 used
 
@@ -200,7 +203,7 @@ concept IntegerKeyStore = requires(Store& s, const std::string& key, int value) 
 
 template <IntegerKeyStore Store>
 int readKey(Store& store, const IntKey& key) {
-    return store.getInteger(key.name, key.fallback);
+    return asRead(key.reading, store.getInteger(key.name, key.fallback));
 }
 template <IntegerKeyStore Store>
 int readKey(Store& store, const IntKeyPattern& key, int index) {

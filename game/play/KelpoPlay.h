@@ -71,7 +71,7 @@ public:
     void setPlaymode(int mode);
     // -- Stored data (system_data.cpp) ------------------------------------------------------------
     void GET_SYSTEM_DATA(), MAKE_READ_USERDEFAULT_DATA(), GET_CHARA_SYS_USERDEFAULT_DATA();
-    void readTutorialFlags(), readNewFlags();
+    void readTutorialFlags(), rereadTutorialFlags(), readNewFlags();
     // -- Frame loop and spawn timers (spawn_timers.cpp) -------------------------------------------
     void update(float dt) override;
     void MainLogic(float now, float dt);

@@ -31,7 +31,7 @@ void KelpoPlay::zukan_end() {
     if (!setUp_) return;
     mode_.APL_JUDGE_MODE = GET_APP_JUDGE_MODE();
     creditBookTime();
-    mode_.TUTORIAL_MODE_FLG = readKey(store(), kTutorialModeFlg);
+    rereadTutorialFlags();
     readNewFlags();
     DELETE_ALREADY_ARROW_CHARACTOR();
     if (progress_.viewedCount == kCreatureCount && mode_.SYS_GAME_ALL_CLEAR_FLG == 0) Make_CONGRATURATION_UI();

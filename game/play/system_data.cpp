@@ -1,6 +1,6 @@
-// KelpoPlay stored data: what the scene reads at setup and caches, with the two writes it makes
-// on the way (the completion percentage, and points held at 0 until the tutorial is complete).
-#include <algorithm>
+// KelpoPlay stored data: what the scene reads at setup and caches, with the writes it makes on the
+// way (the completion percentage, points held at 0 until the tutorial is complete, tutorial flags
+// the game never writes repaired), and the tutorial flags read again when the picture book closes.
 
 #include "engine/platform/Log.h"
 #include "engine/store/UserDefault.h"
@@ -55,9 +55,8 @@ void KelpoPlay::GET_SYSTEM_DATA() {
     readTable(store(), kKeyCreatureWeight, balance_.SYS_GET_CHARA_SHUTUGEN_KAKURITSU);
     store().flush();
 
-    // Speed upgrades reach the spawn waits only here, at the next setup.
-    // A damaged speed level takes the bounds of the nearest level there is.
-    const int speed = std::clamp(progress_.SYS_CTRL_SPEED_LVL, 1, kUpgradeLevelCount) - 1;
+    // Speed upgrades reach the spawn waits only here, at the next setup (the level as read is 1..5).
+    const int speed = progress_.SYS_CTRL_SPEED_LVL - 1;
     spawn_.bounds.min = float(balance_.SPEED_LEVEL_MIN_TALE[speed]);
     spawn_.bounds.max = float(balance_.SPEED_LEVEL_MAX_TALE[speed]);
 }
@@ -74,22 +73,40 @@ void KelpoPlay::MAKE_READ_USERDEFAULT_DATA() {
     progress_.lastOne.cheetFlg = readKey(store(), kLastOneCharaCheetFlg);
 }
 
-// A damaged tutorial flag after the tutorial's end must neither zero the points at every start nor
-// keep the picture-book button locked (rules/tutorial_steps.h).
+// Tutorial flags the game never writes are repaired here once and stored, so that neither the points
+// are zeroed at every start, nor the tutorial replays on a store with progress, nor the picture book
+// reads another value than the aquarium (rules/tutorial_steps.h).
 void KelpoPlay::readTutorialFlags() {
     const IntKey mode{kTutorialModeFlg.name, kTutorialFlagUnreadable};
     const IntKey comp{kTutorialCompFlg.name, kTutorialFlagUnreadable};
-    bool progress = readKey(store(), kSysCtrlSpeedLvl) > 1 || readKey(store(), kSysCtrlRareLvl) > 1;
-    for (int i = 1; i < kCreatureCount && !progress; ++i) progress = readKey(store(), kSysGetCharaGetFlg, i) == 1;
-    const TutorialSetup setup =
-        tutorialFlagsAtSetup({readKey(store(), mode), readKey(store(), kTutorialStepNo), readKey(store(), comp)}, progress);
+    StoredProgress stored;
+    for (int i = 1; i < kCreatureCount && !stored.creatureBeyondTutorial; ++i)
+        stored.creatureBeyondTutorial = readKey(store(), kSysGetCharaGetFlg, i) == 1;
+    stored.speed = readKey(store(), kSysCtrlSpeedLvl);
+    stored.rarity = readKey(store(), kSysCtrlRareLvl);
+    stored.allClear = readKey(store(), kSysGameAllClearFlg) == 1;
+    stored.points = readKey(store(), kSysCtrlNowMyPoint);
+    stored.tutorialCreaturePoints = readKey(store(), kKeyCreaturePoint, 0);
+    const TutorialSetup setup = tutorialFlagsAtSetup(
+        {readKey(store(), mode), readKey(store(), kTutorialStepNo), readKey(store(), comp)}, tutorialOverByProgress(stored));
     mode_.TUTORIAL_MODE_FLG = setup.flags.mode;
     mode_.TUTORIAL_STEP_NO = setup.flags.step;
     mode_.TUTORIAL_COMP_FLG = setup.flags.comp;
     if (!setup.repaired) return;
-    eng::logWarn(kLog, "damaged tutorial flags after the tutorial's end: the tutorial counts as finished");
-    writeKey(store(), kTutorialModeFlg, 0);
-    writeKey(store(), kTutorialCompFlg, 1);
+    eng::logWarn(kLog, "tutorial flags the game never writes: stored as mode %d, completion %d", setup.flags.mode,
+                 setup.flags.comp);
+    writeKey(store(), kTutorialModeFlg, setup.flags.mode);
+    writeKey(store(), kTutorialCompFlg, setup.flags.comp);  // flushed with the collection below
+}
+
+// The picture book may have ended the tutorial: read as at setup, so a finished tutorial is finished
+// in every flag the scene keeps (the picture-book button works from then on).
+void KelpoPlay::rereadTutorialFlags() {
+    const TutorialSetup t = tutorialFlagsAtSetup(
+        {readKey(store(), kTutorialModeFlg), mode_.TUTORIAL_STEP_NO, readKey(store(), kTutorialCompFlg)}, false);
+    mode_.TUTORIAL_MODE_FLG = t.flags.mode;
+    mode_.TUTORIAL_COMP_FLG = t.flags.comp;
+    mode_.TUTORIAL_STEP_NO = t.flags.step;
 }
 
 // The new flags as read with the caught flags (game/data/collection.h), and what they add up to.

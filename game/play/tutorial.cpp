@@ -101,6 +101,7 @@ void KelpoPlay::AKAMARU_ANIMATION_CONFIG() {
 // -- Step 1: one creature and the swipe hint -------------------------------------------------------
 
 void KelpoPlay::TUTORIAL_STEP_1() {
+    if (mode_.TUTORIAL_MODE_FLG != 1) return;  // the picture book, pushed meanwhile, ended the tutorial
     eng::logDebug(kLog, "tutorial: step 1");
     mode_.TUTORIAL_STEP_NO = kTutorialShowMessage1;
     MakeCharactor(0);
@@ -138,6 +139,7 @@ void KelpoPlay::AKAMARU_ANIMATION_DSP_START() {
 }
 
 void KelpoPlay::TUTORIAL_BORN_3_CHARA() {
+    if (mode_.TUTORIAL_MODE_FLG != 1) return;  // as in step 1
     MakeCharactor(1);
     MakeCharactor(2);
     MakeCharactor(3);

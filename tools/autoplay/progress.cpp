@@ -10,7 +10,7 @@
 namespace autoplay {
 
 ProgressReader::ProgressReader() {
-    auto keep = [](const kelpo::IntKey& key) { return Key{key.name, key.fallback}; };
+    auto keep = [](const kelpo::IntKey& key) { return Key{key.name, key.fallback, key.reading}; };
     speed_ = keep(kelpo::kSysCtrlSpeedLvl);
     rarity_ = keep(kelpo::kSysCtrlRareLvl);
     points_ = keep(kelpo::kSysCtrlNowMyPoint);
@@ -35,7 +35,8 @@ const Progress& ProgressReader::read() {
 
 Progress ProgressReader::readStore() const {
     eng::UserDefault& store = eng::UserDefault::instance();
-    auto get = [&store](const Key& k) { return store.getIntegerForKey(k.name, k.fallback); };
+    // As the game reads each key, damaged values held by the key's rule (game/data/stored_readings.h).
+    auto get = [&store](const Key& k) { return kelpo::asRead(k.reading, store.getIntegerForKey(k.name, k.fallback)); };
     Progress p;
     p.speed = get(speed_);
     p.rarity = get(rarity_);

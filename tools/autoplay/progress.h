@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/data/balance_constants.h"
+#include "game/data/stored_readings.h"
 #include "game/play/rules/level_points.h"
 
 namespace autoplay {
@@ -40,6 +41,7 @@ private:
     struct Key {
         std::string name;
         int fallback = 0;
+        kelpo::StoredReading reading = nullptr;  // the key's reading rule; a pattern's entries have none
     };
     Key speed_, rarity_, points_, allClear_, tweetPaid_, handedOver_;
     std::array<Key, kelpo::kCreatureCount> caught_, shown_;  // collection and picture-book flags

@@ -1,5 +1,7 @@
 #include "game/play/rules/tutorial_steps.h"
 
+#include <algorithm>
+
 namespace kelpo {
 
 namespace {
@@ -11,18 +13,24 @@ bool written(int flag) { return flag == 0 || flag == 1; }
 TutorialSetup tutorialFlagsAtSetup(const TutorialFlags& stored, bool progress) {
     TutorialSetup out;
     out.flags = stored;
-    // Mode 0 is only ever stored with the tutorial's end, and play beyond the tutorial needs it.
-    const bool ended = stored.mode == 0 || (!written(stored.mode) && progress);
-    if (ended && (!written(stored.mode) || !written(stored.comp))) {
+    if (stored.mode == 0 || progress) {
         out.flags.mode = 0;
         out.flags.comp = 1;
-        out.repaired = true;
+        out.repaired = stored.mode != 0 || stored.comp != 1;
+    } else {
+        out.flags.mode = 1;
+        out.flags.comp = stored.comp == 1 ? 1 : 0;
+        auto damaged = [](int flag) { return flag != kTutorialFlagUnreadable && !written(flag); };
+        out.repaired = damaged(stored.mode) || damaged(stored.comp);
     }
-    if (!written(out.flags.mode)) out.flags.mode = 1;  // not ended: the tutorial runs and stores both
-    if (out.flags.comp == kTutorialFlagUnreadable) out.flags.comp = 0;
     const bool finished = out.flags.mode == 0 && out.flags.comp == 1;
     if (finished && !bookButtonActive(out.flags.step)) out.flags.step = kTutorialMenuBack;
     return out;
+}
+
+bool tutorialOverByProgress(const StoredProgress& p) {
+    const long long tutorialPoints = std::max(0LL, (long long)kTutorialCatchCount * p.tutorialCreaturePoints);
+    return p.creatureBeyondTutorial || p.speed > 1 || p.rarity > 1 || p.allClear || p.points > tutorialPoints;
 }
 
 bool bookButtonActive(int step) { return step >= kTutorialOpenBook; }

@@ -27,19 +27,37 @@ struct TutorialFlags {
 // when the setup needs to tell it from a value the game wrote.
 inline constexpr int kTutorialFlagUnreadable = -2147483647 - 1;
 
-// The flags at setup. A flag the game never writes (anything but 0 and 1, or unreadable) counts as
-// a finished tutorial (mode 0, comp 1) instead of zeroing the points at every start, when the
-// tutorial has ended: the mode flag holds 0 (stored only at its end), or the store shows play
-// beyond it (`progress`: a creature other than the tutorial's caught, or an upgrade level above 1).
-// Otherwise such a mode flag reads as 1 (the tutorial runs and stores both flags at its end) and an
-// unreadable completion flag as its default 0. `repaired` says the setup stores the
-// result. A finished tutorial counts as past step 2, so the picture-book button works whatever
-// the stored step says.
+// The flags at setup, repaired once and stored (`repaired`) so that every later reader, here and
+// in the picture book, finds values the game writes. The tutorial has ended when the mode flag
+// holds 0 (stored only with its end, together with completion 1) or when the store shows play
+// beyond it (`progress`: see tutorialOverByProgress); then it counts as finished (mode 0, comp 1)
+// whatever the other flag says, so the points are never zeroed again and the tutorial never
+// replays. Otherwise the tutorial runs: a mode flag the game never writes reads 1, a completion
+// flag other than 1 reads 0, and a readable damaged value is stored as read (an unreadable one,
+// like an absent one, reads as its default everywhere and needs no write). A finished tutorial
+// counts as past step 2, so the picture-book button works whatever the stored step says.
 struct TutorialSetup {
     TutorialFlags flags;
     bool repaired = false;
 };
 TutorialSetup tutorialFlagsAtSetup(const TutorialFlags& stored, bool progress);
+
+// What the store holds of play beyond the tutorial, as the aquarium reads it at setup.
+struct StoredProgress {
+    bool creatureBeyondTutorial = false;  // a creature other than the tutorial's (0) caught
+    int speed = 1, rarity = 1;            // the upgrade levels as read
+    bool allClear = false;
+    int points = 0;                       // as read
+    int tutorialCreaturePoints = 0;       // what a catch of the tutorial's creature pays (the table's)
+};
+
+// Play beyond the tutorial: a creature other than its own caught, a level above 1, the all clear,
+// or more points than the tutorial's kTutorialCatchCount catches pay (a kill during the tutorial keeps those few
+// points, and the tutorial must still run again).
+bool tutorialOverByProgress(const StoredProgress& p);
+
+// The tutorial's creatures: one at step 1, three more at step 2, all of creature 0.
+inline constexpr int kTutorialCatchCount = 4;
 
 // The picture-book button reacts from step 3 on.
 bool bookButtonActive(int step);

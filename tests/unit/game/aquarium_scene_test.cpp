@@ -248,7 +248,7 @@ TEST_F(AquariumSceneTest, AnArrowOfACreatureViewedInThePictureBookIsGoneAfterThe
 TEST_F(AquariumSceneTest, DuringTheTutorialNothingIsBornAndLeavingKeepsEverything) {
     set("TUTORIAL_MODE_FLG", 1);
     set("TUTORIAL_COMP_FLG", 0);
-    set("SYS_CTRL_NOW_MY_POINT", 30);
+    set("SYS_CTRL_NOW_MY_POINT", 3);  // what the tutorial's own catches leave (more is play beyond it)
     KelpoPlay* play = start();
     EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), 0);  // points wait for the tutorial's end
     seconds(20);

@@ -304,18 +304,24 @@ TEST_F(BookSceneTest, ClosedPopUpEndsTheBookOnlyForOtherDevicesOutsideReviewMode
     }
 }
 
+// The tutorial's last step ends at the first control, before it acts; a mode flag the game never
+// writes (2) reads as 1 here as in the aquarium (with 2 the step never ran, nothing spawned after).
 TEST_F(BookSceneTest, TutorialEndsAtTheFirstControlBeforeItActs) {
-    set("TUTORIAL_MODE_FLG", 1);
-    KelpoZukan* book = open();
-    ASSERT_NE(book->getChildByTag(kelpo::kZkTagTutorialCircle), nullptr);
-    tap(centreOf(book, kelpo::kZkHitCellFirst + 1));
-    EXPECT_EQ(stored("TUTORIAL_MODE_FLG"), 0);
-    EXPECT_EQ(stored("TUTORIAL_COMP_FLG"), 1);
-    EXPECT_EQ(book->pagingState().view, kelpo::BookView::Detail);  // and the cell still opened
-    EXPECT_EQ(book->pagingState().creature, 1);
-    ticks(10);
-    EXPECT_EQ(book->getChildByTag(kelpo::kZkTagTutorialCircle), nullptr);
-    EXPECT_EQ(book->getChildByTag(kelpo::kZkTagTutorialAnnouncement), nullptr);
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        director().reset();
+        set("TUTORIAL_MODE_FLG", mode);
+        KelpoZukan* book = open();
+        ASSERT_NE(book->getChildByTag(kelpo::kZkTagTutorialCircle), nullptr);
+        tap(centreOf(book, kelpo::kZkHitCellFirst + 1));
+        EXPECT_EQ(stored("TUTORIAL_MODE_FLG"), 0);
+        EXPECT_EQ(stored("TUTORIAL_COMP_FLG"), 1);
+        EXPECT_EQ(book->pagingState().view, kelpo::BookView::Detail);  // and the cell still opened
+        EXPECT_EQ(book->pagingState().creature, 1);
+        ticks(10);
+        EXPECT_EQ(book->getChildByTag(kelpo::kZkTagTutorialCircle), nullptr);
+        EXPECT_EQ(book->getChildByTag(kelpo::kZkTagTutorialAnnouncement), nullptr);
+    }
 }
 
 TEST_F(BookSceneTest, TouchDispatchFollowsViewsAndLocks) {

@@ -2,6 +2,8 @@
 // or at setup, waiting for a level-up due at the same setup, and what closing it sets.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/nodes/ControlButton.h"
 #include "game/play/play_tags.h"
 #include "tests/unit/game/play_scene_fixture.h"
@@ -89,11 +91,31 @@ TEST_F(CompletionSceneTest, ALevelUpDueAtTheSameSetupWins) {
     EXPECT_EQ(stored("SYS_GAME_ALL_CLEAR_FLG"), -99);
 }
 
-TEST_F(CompletionSceneTest, NoPanelWhileTheTutorialRuns) {
+// An all clear flag the game never writes reads as not yet clear everywhere: with every creature
+// viewed the panel opens, and closing it stores 1 (2 used to leave the player at 100 % for good).
+TEST_F(CompletionSceneTest, AnAllClearFlagTheGameNeverWritesStillCompletes) {
+    for (int flag : {2, -1, INT_MAX}) {
+        SCOPED_TRACE(flag);
+        director().reset();
+        set("SYS_GAME_ALL_CLEAR_FLG", flag);
+        KelpoPlay* play = start();
+        ASSERT_TRUE(panelOpen(play));
+        seconds(3.5);
+        ASSERT_TRUE(closeButton(play)->isEnabled());
+        tap(closeButton(play)->getPosition());
+        EXPECT_EQ(stored("SYS_GAME_ALL_CLEAR_FLG"), 1);
+    }
+}
+
+// Every creature caught is play beyond the tutorial: its flags count as finished, so the tutorial
+// does not run again and the completion is not withheld.
+TEST_F(CompletionSceneTest, TutorialFlagsOnAStoreWithEveryCreatureCountAsFinished) {
     set("TUTORIAL_MODE_FLG", 1);
     set("TUTORIAL_COMP_FLG", 0);
     KelpoPlay* play = start();
-    EXPECT_FALSE(panelOpen(play));
+    EXPECT_EQ(play->modes().TUTORIAL_MODE_FLG, 0);
+    EXPECT_EQ(stored("TUTORIAL_COMP_FLG"), 1);
+    EXPECT_TRUE(panelOpen(play));
 }
 
 // The completion needs all 31 caught and viewed. The last creature's flags before the visit and

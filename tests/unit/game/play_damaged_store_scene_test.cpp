@@ -4,8 +4,10 @@
 // the last-one rule leave behind.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
+#include "game/data/balance_constants.h"
 #include "game/play/rules/creature_layout.h"
 #include "tests/unit/game/play_scene_fixture.h"
 
@@ -79,43 +81,91 @@ TEST_F(DamagedStoreSceneTest, SpawnTimersBeyondAnyTableWaitFireWithinTheLongestR
     EXPECT_EQ(play->Check_Now_exist_Charactor_Num(), kelpo::kSlotCount);
 }
 
-// The points are zeroed at a start before the tutorial is complete; a tutorial flag the game never
-// writes counts as complete instead once the tutorial has ended (mode 0, or play beyond it).
-TEST_F(DamagedStoreSceneTest, ADamagedTutorialFlagOnAStoreWithProgressKeepsThePoints) {
-    enum class Flag { Seven, Text, Written };
+// The points are zeroed at a start before the tutorial is complete. Once the tutorial has ended
+// (mode 0, stored only with its end) or the store shows play beyond it (a creature other than the
+// tutorial's caught, a level above 1, more points than the tutorial's four catches pay), its flags
+// count as finished whatever they hold, and are stored so. Without either, the tutorial runs, and a
+// mode flag the game never writes is stored as 1, which the picture book then reads too.
+TEST_F(DamagedStoreSceneTest, TutorialFlagsAreRepairedOnceAndAStoreWithProgressKeepsItsPoints) {
+    constexpr int kText = -12345;  // the flag stored as a fraction: unreadable as an int
     struct {
         const char* what;
-        int mode;
-        Flag comp;
+        int mode, comp;
         int caught;  // a creature caught, -1 none
         int speed;
-        int points;  // after the start
+        int points, pointsAfter;
+        int storedMode, storedComp;  // after the start
     } cases[] = {
-        {"7, creature 5 caught", 0, Flag::Seven, 5, 1, 404},
-        {"text, speed level 2", 0, Flag::Text, -1, 2, 404},
-        {"mode 7, completion text, creature 12 caught", 7, Flag::Text, 12, 1, 404},
-        {"7 after the tutorial's end, without progress", 0, Flag::Seven, 0, 1, 404},
-        {"mode 7 and 7, without progress: the tutorial runs", 7, Flag::Seven, 0, 1, 0},
-        {"a real tutorial left at its first catch", 1, Flag::Written, 0, 1, 0},
+        {"mode 0, completion 7, creature 5 caught", 0, 7, 5, 1, 404, 404, 0, 1},
+        {"mode 0, completion text, speed level 2", 0, kText, -1, 2, 404, 404, 0, 1},
+        {"mode 7, completion text, creature 12 caught", 7, kText, 12, 1, 404, 404, 0, 1},
+        {"mode 0, completion 7, without progress", 0, 7, 0, 1, 3, 3, 0, 1},
+        {"mode 0, completion 0, creature 5 caught", 0, 0, 5, 1, 405, 405, 0, 1},
+        {"mode 0, completion 0, without progress", 0, 0, 0, 1, 3, 3, 0, 1},
+        {"mode 1, completion 0, creature 5 caught", 1, 0, 5, 1, 405, 405, 0, 1},
+        {"mode 1, completion 0, speed level 3", 1, 0, -1, 3, 74, 74, 0, 1},
+        {"mode 1, completion 0, more points than the tutorial pays", 1, 0, 0, 1, 74, 74, 0, 1},
+        {"mode 2 without progress: the tutorial runs", 2, 0, 0, 1, 3, 0, 1, 0},
+        {"mode 7 and 7 without progress: the tutorial runs", 7, 7, 0, 1, 3, 0, 1, 0},
+        {"a real tutorial left at its first catch", 1, 0, 0, 1, 1, 0, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         director().reset();
         for (int i = 0; i < kelpo::kCreatureCount; ++i) set(key("SYS_GET_CHARA_GET_%02d_FLG", i), i == c.caught);
         set("SYS_CTRL_SPEED_LVL", c.speed);
-        set("SYS_CTRL_NOW_MY_POINT", 404);
+        set("SYS_CTRL_NOW_MY_POINT", c.points);
         set("TUTORIAL_MODE_FLG", c.mode);
-        if (c.comp == Flag::Seven) set("TUTORIAL_COMP_FLG", 7);
-        else if (c.comp == Flag::Text) store().setFloatForKey("TUTORIAL_COMP_FLG", 0.5f);
-        else set("TUTORIAL_COMP_FLG", 0);
+        if (c.comp == kText) store().setFloatForKey("TUTORIAL_COMP_FLG", 0.5f);
+        else set("TUTORIAL_COMP_FLG", c.comp);
         KelpoPlay* play = start();
-        EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), c.points);
-        const bool finished = c.points != 0;
-        EXPECT_EQ(play->modes().TUTORIAL_MODE_FLG, finished ? 0 : 1);
-        if (finished) {
-            EXPECT_EQ(stored("TUTORIAL_MODE_FLG"), 0);
-            EXPECT_EQ(stored("TUTORIAL_COMP_FLG"), 1);
-        }
+        EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), c.pointsAfter);
+        EXPECT_EQ(play->modes().TUTORIAL_MODE_FLG, c.storedMode);
+        EXPECT_EQ(stored("TUTORIAL_MODE_FLG"), c.storedMode);
+        EXPECT_EQ(stored("TUTORIAL_COMP_FLG"), c.storedComp);
+        EXPECT_EQ(store().pendingCount(), 0u);
+        // The next start finds the same flags and the same points.
+        director().reset();
+        play = start();
+        EXPECT_EQ(play->modes().TUTORIAL_MODE_FLG, c.storedMode);
+        if (c.storedMode == 0) EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), c.pointsAfter);
+    }
+}
+
+// Progress values the game never writes are read as the nearest it does, so the game stays
+// completable: a level outside 1..5 (speed 6 stopped the rarity at 4 for good, -100 took a hundred
+// level-ups), points below 0 (INT_MIN never came back), an all clear flag other than 0 and 1.
+TEST_F(DamagedStoreSceneTest, ProgressValuesTheGameNeverWritesReadAsTheNearestItWrites) {
+    struct {
+        const char* key;
+        int value;
+        int speed, rarity, points, allClear;  // as the scene reads them
+    } cases[] = {
+        {"SYS_CTRL_SPEED_LVL", 6, 5, 4, 40, 0},        {"SYS_CTRL_SPEED_LVL", 62, 5, 4, 40, 0},
+        {"SYS_CTRL_SPEED_LVL", INT_MAX, 5, 4, 40, 0},  {"SYS_CTRL_SPEED_LVL", -100, 1, 4, 40, 0},
+        {"SYS_CTRL_SPEED_LVL", INT_MIN, 1, 4, 40, 0},  {"SYS_CTRL_RARE_LVL", 1000000, 2, 5, 40, 0},
+        {"SYS_CTRL_RARE_LVL", 0, 2, 1, 40, 0},         {"SYS_CTRL_NOW_MY_POINT", INT_MIN, 2, 4, 0, 0},
+        {"SYS_CTRL_NOW_MY_POINT", -300, 2, 4, 0, 0},   {"SYS_GAME_ALL_CLEAR_FLG", 2, 2, 4, 40, 0},
+        {"SYS_GAME_ALL_CLEAR_FLG", INT_MIN, 2, 4, 40, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.value);
+        director().reset();
+        set("SYS_CTRL_SPEED_LVL", 2);
+        set("SYS_CTRL_RARE_LVL", 4);
+        set("SYS_CTRL_NOW_MY_POINT", 40);
+        set("SYS_GAME_ALL_CLEAR_FLG", 0);
+        set(c.key, c.value);
+        KelpoPlay* play = start();
+        const auto& p = play->progress();
+        EXPECT_EQ(p.SYS_CTRL_SPEED_LVL, c.speed);
+        EXPECT_EQ(p.SYS_CTRL_RARE_LVL, c.rarity);
+        EXPECT_EQ(p.SYS_CTRL_MAIN_LVL, c.speed + c.rarity - 1);
+        EXPECT_EQ(p.SYS_CTRL_NOW_MY_POINT, c.points);
+        EXPECT_EQ(play->modes().SYS_GAME_ALL_CLEAR_FLG, c.allClear);
+        const int level = c.speed - 1;  // the spawn waits of the level as read
+        EXPECT_EQ(play->spawn().bounds.min, float(kelpo::kSpawnWaitMin[size_t(level)]));
+        EXPECT_EQ(play->spawn().bounds.max, float(kelpo::kSpawnWaitMax[size_t(level)]));
     }
 }
 

@@ -45,8 +45,10 @@
 #include "game/app/routing.h"
 #include "game/app/top_layer.h"
 #include "game/book/KelpoZukan.h"
+#include "game/data/balance_constants.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/rules/creature_layout.h"
+#include "game/play/rules/tutorial_steps.h"
 #include "game/title/Kelpo_Top.h"
 #include "game/ui/EnemySprite.h"
 #include "store_invariants.h"
@@ -102,6 +104,11 @@ const std::map<std::string, std::set<int>>& writtenValues() {
         {"NOW_ANDROI_POP_AD_FLG", {0, 1}},
         {"ADFURI_POP_SKIP_FLG", {0, 1}},  // 1 after a bonus, for the title
         {"only_one_start_flg", {1}},
+        {"SYS_CTRL_SPEED_LVL", {1, 2, 3, 4, 5}},
+        {"SYS_CTRL_RARE_LVL", {1, 2, 3, 4, 5}},
+        {"SYS_GAME_ALL_CLEAR_FLG", {0, 1}},
+        {"TUTORIAL_MODE_FLG", {0, 1}},
+        {"TUTORIAL_COMP_FLG", {0, 1}},
     };
     return values;
 }
@@ -202,6 +209,7 @@ protected:
         }
         if (const KelpoPlay* play = kelpo::topLayerAs<KelpoPlay>()) {
             if (auto r = aquariumIsSound(*play); !r) return r;
+            if (auto r = stillCompletable(*play); !r) return r;
         }
         if (const KelpoZukan* book = kelpo::topLayerAs<KelpoZukan>()) {
             if (auto r = tagsAreSingle(*book, 1); !r) return r;
@@ -253,6 +261,28 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // What the running aquarium works with lets the game be completed whatever the store held: levels
+    // 1..5 with the main level their sum, points from 0 up, the all clear and tutorial flags 0 or 1, a
+    // tutorial that is over finished in both flags, and on a store with play beyond the tutorial no
+    // tutorial running again.
+    ::testing::AssertionResult stillCompletable(const KelpoPlay& play) const {
+        const auto& p = play.progress();
+        const auto& m = play.modes();
+        auto inside = [](int v, int low, int high) { return v >= low && v <= high; };
+        if (!inside(p.SYS_CTRL_SPEED_LVL, 1, 5) || !inside(p.SYS_CTRL_RARE_LVL, 1, 5) ||
+            p.SYS_CTRL_MAIN_LVL != p.SYS_CTRL_SPEED_LVL + p.SYS_CTRL_RARE_LVL - 1)
+            return ::testing::AssertionFailure() << "levels " << p.SYS_CTRL_SPEED_LVL << ", " << p.SYS_CTRL_RARE_LVL
+                                                 << ", main " << p.SYS_CTRL_MAIN_LVL;
+        if (p.SYS_CTRL_NOW_MY_POINT < 0) return ::testing::AssertionFailure() << "points " << p.SYS_CTRL_NOW_MY_POINT;
+        if (!inside(m.SYS_GAME_ALL_CLEAR_FLG, 0, 1) || !inside(m.TUTORIAL_MODE_FLG, 0, 1) ||
+            !inside(m.TUTORIAL_COMP_FLG, 0, 1) || (m.TUTORIAL_MODE_FLG == 0 && m.TUTORIAL_COMP_FLG != 1))
+            return ::testing::AssertionFailure() << "all clear " << m.SYS_GAME_ALL_CLEAR_FLG << ", tutorial mode "
+                                                 << m.TUTORIAL_MODE_FLG << ", completion " << m.TUTORIAL_COMP_FLG;
+        if (progressAtLaunch_ && m.TUTORIAL_MODE_FLG != 0)
+            return ::testing::AssertionFailure() << "the tutorial runs on a store with play beyond it";
+        return ::testing::AssertionSuccess();
+    }
+
     // A panel's nodes (tags 400..899: shadow, base, contents, close buttons) exist once at most, and
     // so does a close button; a second copy is a panel that was forgotten and opened again.
     static ::testing::AssertionResult panelIsSingle(const Kelpo_Top& title) {
@@ -298,6 +328,7 @@ protected:
         }
         const int points = store().getIntegerForKey(kelpo::kSysCtrlNowMyPoint.name, 0);
         if (points < points_) return ::testing::AssertionFailure() << "points fell from " << points_ << " to " << points;
+        if (points != points_ && points < 0) return ::testing::AssertionFailure() << "points stored as " << points;
         points_ = points;
         if (const KelpoPlay* play = kelpo::topLayerAs<KelpoPlay>()) return birthsAreInside(*play);
         return ::testing::AssertionSuccess();
@@ -496,7 +527,7 @@ protected:
         };
         static const Choice choices[] = {
             {"setting_lang_type", {0, 1, 2, 3, 4, 5, -7, 999}},
-            {"push_local_time", {-1, 0, 7, 30, INT_MAX}},
+            {"push_local_time", {-1, 0, 7, 30, INT_MAX, -300, INT_MIN}},
             {"check_box_on_flg", {0, 1, 2}},
             {"only_one_start_flg", {0, 1, 1}},
             {"LOCAL_NOTI_ON_OFF_FLG", {0, 1, 3}},
@@ -523,9 +554,9 @@ protected:
             std::vector<int> values;
         };
         static const Choice choices[] = {
-            {"SYS_CTRL_NOW_MY_POINT", {0, 5, 120, 4000, -30, INT_MAX - 3}},
-            {"SYS_CTRL_SPEED_LVL", {1, 2, 5, 0, 9, -1}},
-            {"SYS_CTRL_RARE_LVL", {1, 3, 5, 0, 77}},
+            {"SYS_CTRL_NOW_MY_POINT", {0, 5, 120, 4000, -30, INT_MAX - 3, INT_MIN}},
+            {"SYS_CTRL_SPEED_LVL", {1, 2, 5, 0, 9, -1, 6, 10, 31, 62, 1000000, INT_MAX, INT_MIN, -100}},
+            {"SYS_CTRL_RARE_LVL", {1, 3, 5, 0, 77, 6, 10, 62, 1000000, INT_MAX, INT_MIN, -100}},
             {"LAST_ONE_CHARA_CHEET_FLG", {0, 1, 2, 5}},
             {"LAST_ONE_CHARA_START_TIME", {0, 1767225000, INT_MAX}},
             {"TopTimeIN", {0, 1767220000, 1767300000, -5}},
@@ -535,7 +566,7 @@ protected:
             {"YOUTUBE_DSP_CLOSE_CNT", {0, 3, -1, 1000}},
             {"tgl_ad_no", {0, 1, 2, 50, -1}},
             {"NOW_DSP_YOUTUBE_FLG", {0, 1, 3}},
-            {"SYS_GAME_ALL_CLEAR_FLG", {0, 1, 2}},
+            {"SYS_GAME_ALL_CLEAR_FLG", {0, 1, 2, -1, INT_MAX}},
         };
         for (const Choice& c : choices)
             if (rng() % 3 == 0) d.ints.emplace_back(c.key, c.values[rng() % c.values.size()]);
@@ -550,9 +581,11 @@ protected:
         }
         // Tutorial flags the game never writes: the store has progress whenever a creature beyond
         // the first is caught or a level is above 1 (checked at launch: the points stay).
-        if (rng() % 5 == 0) d.ints.emplace_back("TUTORIAL_COMP_FLG", 7);
+        // Also the pair the game writes only at the tutorial's start (1, 0) and the completion without
+        // the mode's end (0, 0): with progress the tutorial must not run again nor zero the points.
+        if (rng() % 5 == 0) d.ints.emplace_back("TUTORIAL_COMP_FLG", rng() % 2 ? 7 : 0);
         if (rng() % 8 == 0) d.floats.emplace_back("TUTORIAL_COMP_FLG", 0.5f);
-        if (rng() % 8 == 0) d.ints.emplace_back("TUTORIAL_MODE_FLG", 7);
+        if (rng() % 5 == 0) d.ints.emplace_back("TUTORIAL_MODE_FLG", std::array{7, 2, 1, 1}[rng() % 4]);
         if (rng() % 5 == 0) d.ints.emplace_back("TUTORIAL_STEP_NO", int(rng() % 4) - 1);
         if (rng() % 10 == 0) d.floats.emplace_back("TUTORIAL_STEP_NO", 4.5f);
         static const std::array<int, 4> records[] = {
@@ -588,9 +621,7 @@ protected:
         const StoreDamage& damage = fixed ? *fixed : drawn;
         launch(seed, damage, window, language);
         if (HasFatalFailure()) return;
-        if (play_ && !fixed) {
-            if (auto r = pointsKeptWithProgress(damage); !r) return (void)(ADD_FAILURE() << "seed " << seed << ": " << r.message());
-        }
+        progressAtLaunch_ = play_ && storeHasProgress(damage);
 
         std::deque<std::string> recent;
         auto fail = [&](const ::testing::AssertionResult& r, int step) {
@@ -646,20 +677,18 @@ protected:
             return fail(::testing::AssertionFailure() << store().pendingCount() << " writes never flushed", events);
     }
 
-    // On a store whose tutorial has ended (mode 0 stored, or play beyond it), no damaged tutorial
-    // flag may zero the points at launch.
-    ::testing::AssertionResult pointsKeptWithProgress(const StoreDamage& damage) const {
+    // The damage shows play beyond the tutorial: a creature other than the tutorial's caught, a level
+    // above 1, the all clear, or more points than the tutorial's four catches of creature 0 pay.
+    static bool storeHasProgress(const StoreDamage& damage) {
         std::map<std::string, int> ints;
         for (const auto& [key, value] : damage.ints) ints[key] = value;
         for (const auto& [key, value] : damage.floats) ints.erase(key);
-        bool progress = ints["SYS_CTRL_SPEED_LVL"] > 1 || ints["SYS_CTRL_RARE_LVL"] > 1;
+        bool progress = ints["SYS_CTRL_SPEED_LVL"] > 1 || ints["SYS_CTRL_RARE_LVL"] > 1 ||
+                        ints["SYS_GAME_ALL_CLEAR_FLG"] == 1 ||
+                        ints["SYS_CTRL_NOW_MY_POINT"] > kelpo::kTutorialCatchCount * kelpo::kCreaturePoint[0];
         for (int i = 1; i < kelpo::kCreatureCount; ++i)
             progress = progress || ints[kelpo::indexedKey("SYS_GET_CHARA_GET_%02d_FLG", i)] == 1;
-        const auto points = ints.find("SYS_CTRL_NOW_MY_POINT");
-        progress = progress || ints["TUTORIAL_MODE_FLG"] == 0;
-        if (!progress || points == ints.end()) return ::testing::AssertionSuccess();
-        if (launchPoints_ == points->second) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "points " << points->second << " became " << launchPoints_ << " at launch";
+        return progress;
     }
 
     // What the streams got to, so that a change of tags or layout cannot leave them touching nothing.
@@ -697,6 +726,7 @@ protected:
     bool play_ = false;  // the play streams: finished tutorial, aquarium and picture book
     std::array<std::array<int, 4>, kelpo::kSaveSlotCount> slots_{};
     int points_ = 0, launchPoints_ = 0;
+    bool progressAtLaunch_ = false;  // the store launched with play beyond the tutorial
 };
 
 TEST_F(RandomEventsTest, SeededStreamsKeepTheSceneStackAndTheStoreSound) {

@@ -2,6 +2,8 @@
 // with two digits, and each key keeps its own type.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,39 @@ TEST(SaveKeysThroughAnInterface, ReadsPassTheDefaultAndWritesTheName) {
     writeKey(store, kNowAndroiPopAdFlg, 0);
     EXPECT_EQ(store.ops, (std::vector<std::string>{"get push_local_time 30", "get SYS_GET_CHARA_DSP_NEW_04_FLG 0",
                                                    "set APL_JUDGE_MODE 1", "set NOW_ANDROI_POP_AD_FLG 0"}));
+}
+
+// A value the game never writes under a progress key is read, by every reader, as the nearest
+// value it does write, so that no damaged level or flag leaves the game impossible to complete.
+// Through the engine's store and through a store interface (the title's), the same.
+TEST_F(SaveKeysTest, DamagedProgressValuesReadAsTheValuesTheGameWrites) {
+    const struct {
+        IntKey key;
+        std::vector<std::pair<int, int>> storedAndRead;
+    } cases[] = {
+        {kSysCtrlSpeedLvl, {{1, 1}, {3, 3}, {5, 5}, {6, 5}, {10, 5}, {31, 5}, {62, 5}, {1000000, 5}, {INT_MAX, 5},
+                            {0, 1}, {-100, 1}, {INT_MIN, 1}}},
+        {kSysCtrlRareLvl, {{4, 4}, {6, 5}, {INT_MAX, 5}, {-100, 1}, {INT_MIN, 1}}},
+        {kSysCtrlNowMyPoint, {{0, 0}, {405, 405}, {INT_MAX, INT_MAX}, {-1, 0}, {INT_MIN, 0}}},
+        {kSysGameAllClearFlg, {{0, 0}, {1, 1}, {2, 0}, {-1, 0}, {INT_MAX, 0}, {INT_MIN, 0}}},
+        {kTutorialModeFlg, {{0, 0}, {1, 1}, {2, 1}, {-1, 1}, {INT_MIN, 1}}},
+        {kTutorialCompFlg, {{0, 0}, {1, 1}, {2, 0}, {7, 0}, {INT_MIN, 0}}},
+        {kPushLocalTime, {{5, 5}, {1440, 1440}, {-1, -1}, {0, -1}, {-300, -1}, {INT_MIN, -1}, {7, 7}, {INT_MAX, INT_MAX}}},
+        {kTutorialStepNo, {{-5, -5}, {99, 99}}},  // no rule: as stored
+    };
+    struct Map {
+        std::map<std::string, int> values;
+        int getInteger(const std::string& key, int fallback) { return values.count(key) ? values[key] : fallback; }
+        void setInteger(const std::string& key, int value) { values[key] = value; }
+    } other;
+    for (const auto& c : cases)
+        for (const auto& [stored, read] : c.storedAndRead) {
+            SCOPED_TRACE(testing::Message() << c.key.name << " " << stored);
+            store().setIntegerForKey(c.key.name, stored);
+            EXPECT_EQ(readKey(store(), c.key), read);
+            other.setInteger(c.key.name, stored);
+            EXPECT_EQ(readKey(other, c.key), read);
+        }
 }
 
 }  // namespace

@@ -110,8 +110,14 @@ TEST(StoredIntExtremes, CountsFlagsAndIndexesStayInTheirRanges) {
         const kelpo::ReturnOutcome r = kelpo::judgeReturn({1, 0, 1, v, 0});
         EXPECT_TRUE(r.nextCount >= INT_MIN + 1 && r.nextCount <= kelpo::kReturnCountWrap + 1);
         for (int mode : kEnds) {
-            const kelpo::TutorialSetup t = kelpo::tutorialFlagsAtSetup({mode, v, mode}, true);
-            EXPECT_TRUE(t.flags.mode != 0 || t.flags.comp != 1 || kelpo::bookButtonActive(t.flags.step));
+            for (bool progress : {true, false}) {
+                // Finished in both flags, or running: the flags the game writes, whatever was stored.
+                const kelpo::TutorialSetup t = kelpo::tutorialFlagsAtSetup({mode, v, mode}, progress);
+                EXPECT_TRUE(t.flags.mode != 0 || t.flags.comp != 1 || kelpo::bookButtonActive(t.flags.step));
+                EXPECT_TRUE((t.flags.mode == 0 && t.flags.comp == 1) ||
+                            (!progress && t.flags.mode == 1 && (t.flags.comp == 0 || t.flags.comp == 1)));
+            }
+            kelpo::tutorialOverByProgress({false, 1, 1, false, v, mode});  // points v, a catch paying `mode`
         }
         kelpo::tutorialBirthPoint(v, v, 640, 1136);
     }

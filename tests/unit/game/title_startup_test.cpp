@@ -1,6 +1,7 @@
 // The title's start-up writes over a recording store, and the reminder decisions.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "game/data/balance_tables.h"
 #include "game/services/reminder.h"
 #include "game/title/startup_writes.h"
+#include "tests/unit/game/store_fixture.h"
 
 namespace {
 
@@ -127,6 +129,27 @@ TEST(TitleReminder, ReportAndLeaveDecisionFromTheSettings) {
         EXPECT_EQ(call.seconds, c.seconds);
         EXPECT_EQ(call.sound, c.sound);
         EXPECT_EQ(kelpo::reminderOnLeave(c.in).enabled, c.enabled);
+    }
+}
+
+// A stored delay of 0 minutes or less is off, as the settings panel shows it: leaving schedules no
+// reminder (it used to ask the host for one in 0, -300 or INT_MIN × 60 seconds) and the report says
+// "NONE". A positive delay the panel does not offer stays minutes.
+class ReminderStoreTest : public testsupport::StoreTest {};
+
+TEST_F(ReminderStoreTest, ADelayOfNoMinutesOrLessIsOff) {
+    const struct {
+        int stored;
+        bool enabled;
+        int seconds;
+    } cases[] = {{0, false, 0}, {-300, false, 0}, {INT_MIN, false, 0}, {-1, false, 0}, {7, true, 420}, {30, true, 1800}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store().setIntegerForKey("push_local_time", c.stored);
+        const kelpo::ReminderInputs in = kelpo::readReminderInputs(store());
+        EXPECT_EQ(kelpo::reminderOnLeave(in).enabled, c.enabled);
+        EXPECT_EQ(kelpo::reminderReport(in).enabled, c.enabled);
+        EXPECT_EQ(kelpo::reminderReport(in).seconds, c.seconds);
     }
 }
 

@@ -1,10 +1,12 @@
 // The whole game, played by kelpo-autoplay from an empty store, then the store it leaves checked as
 // a whole: the collection, the levels, the completion, the tutorial, the slot records, the keys and
 // the reminder the game would report for that state. The sanitizer build plays only to level 5.
+// Also stores holding progress values the game never writes, each played to the all clear.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/store/UserDefault.h"
 #include "game/data/save_keys.h"
@@ -76,6 +80,26 @@ protected:
         const kelpo::ReminderCall call = kelpo::reminderReport(kelpo::readReminderInputs(store));
         store.close();
         return call;
+    }
+
+    // An int key of the store file as the game reads it (its reading rule applied).
+    int readAsTheGame(const kelpo::IntKey& key) const {
+        eng::UserDefault& store = eng::UserDefault::instance();
+        if (!store.open(store_)) return INT_MIN;
+        const int value = kelpo::readKey(store, key);
+        store.close();
+        return value;
+    }
+
+    // Writes `ints` into the store file before the run, as a damaged or hand-edited save holds them.
+    bool prepare(const std::vector<std::pair<std::string, int>>& ints) {
+        std::filesystem::remove(store_);
+        eng::UserDefault& store = eng::UserDefault::instance();
+        if (!store.open(store_)) return false;
+        for (const auto& [key, value] : ints) store.setIntegerForKey(key, value);
+        const bool flushed = store.flush();
+        store.close();
+        return flushed;
     }
 
     // The levels of the report's level-ups, in order.
@@ -166,6 +190,56 @@ TEST_F(WholeGameTest, PlayedFromAnEmptyStoreTheStoreEndsWhole) {
         EXPECT_STREQ(reminder.text, "NONE");
         EXPECT_EQ(reminder.seconds, 0);
         EXPECT_EQ(reminder.sound, 0);
+    }
+}
+
+// Progress values the game never writes, one store for each way they stranded a player, played to the
+// all clear: levels outside 1..5, an all clear flag of 2, points at INT_MIN, the tutorial pairs on
+// a store with progress and a damaged mode flag without, a reminder delay below 0. The store then
+// holds only values the game writes under those keys.
+TEST_F(WholeGameTest, StoresWithDamagedProgressValuesAreStillCompleted) {
+    if (kSanitized) GTEST_SKIP() << "a whole game per store; the random event streams draw the same values there";
+    using Ints = std::vector<std::pair<std::string, int>>;
+    const Ints finished = {{"TUTORIAL_MODE_FLG", 0}, {"TUTORIAL_COMP_FLG", 1}, {"TUTORIAL_STEP_NO", 4}};
+    auto with = [&finished](Ints more) {
+        Ints all = finished;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const struct {
+        const char* what;
+        Ints ints;
+    } cases[] = {
+        {"speed 6, rarity 4", with({{"SYS_CTRL_SPEED_LVL", 6}, {"SYS_CTRL_RARE_LVL", 4}})},
+        {"speed -100", with({{"SYS_CTRL_SPEED_LVL", -100}})},
+        {"speed INT_MIN, rarity INT_MAX", with({{"SYS_CTRL_SPEED_LVL", INT_MIN}, {"SYS_CTRL_RARE_LVL", INT_MAX}})},
+        {"all clear flag 2", with({{"SYS_GAME_ALL_CLEAR_FLG", 2}})},
+        {"points INT_MIN", with({{"SYS_CTRL_NOW_MY_POINT", INT_MIN}})},
+        {"mode 0, completion 0, with progress",
+         {{"TUTORIAL_MODE_FLG", 0}, {"TUTORIAL_COMP_FLG", 0}, {"SYS_GET_CHARA_GET_05_FLG", 1}, {"SYS_CTRL_NOW_MY_POINT", 40}}},
+        {"mode 1, completion 0, with progress",
+         {{"TUTORIAL_MODE_FLG", 1}, {"TUTORIAL_COMP_FLG", 0}, {"SYS_GET_CHARA_GET_05_FLG", 1}, {"SYS_CTRL_NOW_MY_POINT", 40}}},
+        {"mode 2 on an empty store", {{"TUTORIAL_MODE_FLG", 2}}},
+        {"reminder delay -300", with({{"push_local_time", -300}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(prepare(c.ints));
+        const bool reminderOff = std::string(c.what).find("reminder") != std::string::npos;
+        EXPECT_NE(storedReminder().enabled, reminderOff);  // what leaving the app would schedule
+        std::string report;
+        const int code = play("complete", report);
+        EXPECT_EQ(code, 0) << report << "\n" << stderr_;
+        EXPECT_NE(report.find("\"status\":\"reached\""), std::string::npos) << report;
+        rows_.clear();
+        ASSERT_EQ(readStore(), "");
+        expectStoredInt("SYS_GAME_ALL_CLEAR_FLG", 1);
+        EXPECT_EQ(readAsTheGame(kelpo::kSysCtrlSpeedLvl), 5);  // a level above 5 is not rewritten
+        EXPECT_EQ(readAsTheGame(kelpo::kSysCtrlRareLvl), 5);
+        expectStoredInt("TUTORIAL_MODE_FLG", 0);
+        expectStoredInt("TUTORIAL_COMP_FLG", 1);
+        EXPECT_GE(intOf("SYS_CTRL_NOW_MY_POINT", -1), 0);
+        EXPECT_FALSE(storedReminder().enabled);
     }
 }
 
