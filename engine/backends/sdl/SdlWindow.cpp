@@ -8,8 +8,10 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/backends/sdl/SdlLocales.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/TextureCache.h"
 
 namespace eng::sdl {
@@ -116,6 +118,7 @@ void SdlWindow::install() {
     Director::instance().setWinSize(points_);
     Director::instance().setRenderer(renderer_.get());
     TextureCache::instance().setSource(textures_.get());
+    DeviceInfo::setLocaleSource(&preferredLocales);
     installed_ = true;
 }
 
