@@ -2,36 +2,30 @@
 // those of comments, with printable ASCII always.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "text_chars.h"
 
 namespace {
 
-std::u32string sorted(const std::set<char32_t>& s) { return std::u32string(s.begin(), s.end()); }
-
 TEST(TextChars, LiteralsCountCommentsDoNot) {
     struct Case {
         const char* source;
-        std::u32string chars;
+        std::set<std::string> chars;
     };
     const Case cases[] = {
-        {"auto s = \"魚\";  // 鯨", U"魚"},
-        {"/* 鯨\n 鯨 */ f(\"え\", 'ア');", U"えア"},
-        {"x = \"a\\\"魚\\n\";", U"a魚"},            // escapes stay inside the literal
-        {"n = 1'000; s = \"【\";", U"【"},          // a digit separator opens no literal
-        {"r = R\"tag(\"雲\" // 空)tag\";", U"\" /空雲"},  // a raw literal keeps its quotes and slashes
-        {"s = \"\xF0\xA9\xB8\xBD\";", U"\U00029E3D"},  // beyond the basic plane
+        {"auto s = \"魚\";  // 鯨", {"魚"}},
+        {"/* 鯨\n 鯨 */ f(\"え\", 'ア');", {"え", "ア"}},
+        {"x = \"a\\\"魚\\n\";", {"a", "魚"}},             // escapes stay inside the literal
+        {"n = 1'000; s = \"【\";", {"【"}},                  // a digit separator opens no literal
+        {"r = R\"tag(\"雲\" // 空)tag\";", {"\"", " ", "/", "空", "雲"}},  // a raw literal keeps it all
+        {"s = \"\xF0\xA9\xB8\xBD\";", {"\xF0\xA9\xB8\xBD"}},  // beyond the basic plane
+        {"s = \"\xE9\x9B" "a\";", {"a"}},                     // a broken sequence is skipped
     };
-    for (const Case& c : cases) {
-        std::u32string want = c.chars;
-        std::sort(want.begin(), want.end());
-        want.erase(std::unique(want.begin(), want.end()), want.end());
-        EXPECT_EQ(sorted(content::literalCharacters(c.source)), want) << c.source;
-    }
+    for (const Case& c : cases) EXPECT_EQ(content::literalCharacters(c.source), c.chars) << c.source;
 }
 
 TEST(TextChars, FoldersGiveAsciiAndTheirLiteralsInOrder) {

@@ -8,48 +8,25 @@ namespace content {
 
 namespace {
 
-// The code point at `i` (advanced past it); a broken sequence is skipped as one byte.
-char32_t nextCodePoint(const std::string& s, std::size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    char32_t c = extra == 3 ? b & 0x07 : extra == 2 ? b & 0x0F : extra == 1 ? b & 0x1F : b;
-    if (b >= 0x80 && extra == 0) {
+// The UTF-8 sequence of the character at `i` (advanced past it); a broken one is skipped as one
+// byte and gives "". Sequences sort bytewise in code point order, so none is decoded.
+std::string nextCharacter(const std::string& s, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    bool whole = length > 0 && i + length <= s.size();
+    for (std::size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    if (!whole) {
         ++i;
-        return 0;
+        return "";
     }
-    for (int k = 1; k <= extra; ++k) {
-        if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-            ++i;
-            return 0;
-        }
-        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    i += 1 + extra;
-    return c;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
+    i += length;
+    return s.substr(i - length, length);
 }
 
 }  // namespace
 
-std::set<char32_t> literalCharacters(const std::string& s) {
-    std::set<char32_t> found;
+std::set<std::string> literalCharacters(const std::string& s) {
+    std::set<std::string> found;
     std::size_t i = 0;
     while (i < s.size()) {
         if (s.compare(i, 2, "//") == 0) {
@@ -67,7 +44,7 @@ std::set<char32_t> literalCharacters(const std::string& s) {
             const std::size_t end = s.find(close, open + 1);
             std::size_t k = open + 1;
             const std::size_t stop = end == std::string::npos ? s.size() : end;
-            while (k < stop) found.insert(nextCodePoint(s, k));
+            while (k < stop) found.insert(nextCharacter(s, k));
             i = end == std::string::npos ? s.size() : end + close.size();
         } else if (s[i] == '"' || (s[i] == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(s[i - 1]))))) {
             // A quote after a hex digit is a digit separator (1'000), not a character literal.
@@ -77,20 +54,20 @@ std::set<char32_t> literalCharacters(const std::string& s) {
                     i += 2;
                     continue;
                 }
-                found.insert(nextCodePoint(s, i));
+                found.insert(nextCharacter(s, i));
             }
             ++i;
         } else {
             ++i;
         }
     }
-    found.erase(0);
+    found.erase("");
     return found;
 }
 
 bool textCharacters(const std::vector<std::string>& folders, std::string& utf8, std::string& error) {
-    std::set<char32_t> all;
-    for (char32_t c = 0x20; c < 0x7F; ++c) all.insert(c);
+    std::set<std::string> all;
+    for (char c = 0x20; c < 0x7F; ++c) all.insert(std::string(1, c));
     namespace fs = std::filesystem;
     for (const std::string& folder : folders) {
         std::error_code ec;
@@ -113,12 +90,12 @@ bool textCharacters(const std::vector<std::string>& folders, std::string& utf8, 
                 error = "cannot read " + p.string();
                 return false;
             }
-            for (char32_t c : literalCharacters(text.str()))
-                if (c >= 0x20 && c != 0x7F) all.insert(c);
+            for (const std::string& c : literalCharacters(text.str()))
+                if (c.size() > 1 || (c[0] >= 0x20 && c[0] != 0x7F)) all.insert(c);
         }
     }
     utf8.clear();
-    for (char32_t c : all) appendUtf8(utf8, c);
+    for (const std::string& c : all) utf8 += c;
     return true;
 }
 

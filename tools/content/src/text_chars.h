@@ -9,9 +9,9 @@
 
 namespace content {
 
-// The code points inside the literals of one C++ source text (escapes are not decoded: what
-// they stand for is ASCII or a control character).
-std::set<char32_t> literalCharacters(const std::string& source);
+// The characters (each as its UTF-8 sequence) inside the literals of one C++ source text;
+// escapes are not decoded: what they stand for is ASCII or a control character.
+std::set<std::string> literalCharacters(const std::string& source);
 
 // Printable ASCII and every literal character of the C++ sources (.cpp, .h) under the folders,
 // as UTF-8 in code point order. False, with the reason, when a folder cannot be read.
