@@ -28,6 +28,7 @@
 #include "engine/store/UserDefault.h"
 #include "game/app/jni_exports.h"
 #include "game/bridge/NativeCodeAst.h"
+#include "game/ui/device_language.h"
 
 namespace desktop {
 
@@ -242,7 +243,7 @@ void DesktopRun::startRecording() {
     RecordedStart start;
     start.seed = *options_.seed;
     start.clock = *options_.clock;
-    start.lang = eng::platform().device->languageCode();
+    start.lang = kelpo::deviceLanguageCode();  // the one the game takes from the device's list
     start.width = options_.width;
     start.height = options_.height;
     start.store = eng::UserDefault::instance().keys("");

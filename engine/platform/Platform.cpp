@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 
@@ -24,16 +26,33 @@ std::string DeviceInfo::languageOfLocale(const std::string& locale) {
     return code;
 }
 
-std::string DeviceInfo::languageCode() const {
-    if (!override_.empty()) return override_;
-    // The first variable that is set decides, as for the C library's message catalogue.
+namespace {
+std::atomic<DeviceInfo::LocaleSource> gLocaleSource{nullptr};  // set by the backend, read by the engine thread
+
+// The rule of the C library's message catalogue: the first variable that is set decides.
+std::string environmentLanguage() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (!value || !*value) continue;
-        std::string code = languageOfLocale(value);
+        std::string code = DeviceInfo::languageOfLocale(value);
         return code.empty() ? "en" : code;
     }
     return "en";
+}
+}  // namespace
+
+void DeviceInfo::setLocaleSource(LocaleSource source) { gLocaleSource = source; }
+
+std::vector<std::string> DeviceInfo::languageCodes() const {
+    if (!override_.empty()) return {override_};
+    std::vector<std::string> codes;
+    if (const LocaleSource source = gLocaleSource.load())
+        for (const std::string& locale : source()) {
+            std::string code = languageOfLocale(locale);
+            if (!code.empty() && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+        }
+    if (codes.empty()) codes.push_back(environmentLanguage());
+    return codes;
 }
 
 namespace {

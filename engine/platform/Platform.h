@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/Clock.h"
 
@@ -44,10 +45,19 @@ private:
 // -- Device --------------------------------------------------------------------------------------
 class DeviceInfo {
 public:
+    // The device's preferred locales, most wanted first ("ja_JP", "zh-Hant", "en-US"), from the
+    // system: a backend that can ask it installs one (the SDL backend, SdlLocales.h). Empty: the
+    // system names none. One for the whole process, shared by every DeviceInfo.
+    using LocaleSource = std::vector<std::string> (*)();
+    static void setLocaleSource(LocaleSource source);
+
     virtual ~DeviceInfo() = default;
-    // Lower-case ISO 639 code ("ja", "en", "zh"): the one set for tests, else the language of
-    // LC_ALL, LC_MESSAGES or LANG, else "en".
-    virtual std::string languageCode() const;
+    // Lower-case ISO 639 codes ("ja", "en", "zh") of the device's languages, most wanted first,
+    // never empty, no code twice: the one set for tests (and --lang) alone; else those of the
+    // locale source; where it names none, the language of LC_ALL, LC_MESSAGES or LANG; else "en".
+    virtual std::vector<std::string> languageCodes() const;
+    // The first of languageCodes().
+    std::string languageCode() const { return languageCodes().front(); }
     void setLanguageCode(std::string code) { override_ = std::move(code); }
     void clearLanguageCode() { override_.clear(); }
 

@@ -1,6 +1,7 @@
 #include "game/ui/device_language.h"
 
 #include <cctype>
+#include <vector>
 
 #include "engine/platform/Platform.h"
 
@@ -17,9 +18,15 @@ int languageTypeForCode(const std::string& code) {
     return kDefaultLanguageType;
 }
 
-int deviceLanguageType() {
-    return languageTypeForCode(eng::platform().device->languageCode());
+std::string deviceLanguageCode() {
+    const std::vector<std::string> codes = eng::platform().device->languageCodes();
+    for (const std::string& code : codes)
+        for (const Language& l : languages())
+            if (code == l.deviceCode) return code;
+    return codes.front();
 }
+
+int deviceLanguageType() { return languageTypeForCode(deviceLanguageCode()); }
 
 int firstStartLanguageType(int deviceType) {
     return findLanguage(deviceType) ? deviceType : kDefaultLanguageType;

@@ -15,7 +15,11 @@ namespace kelpo {
 // locale-like names ("ja-JP", "zh_CN"), in any case.
 int languageTypeForCode(const std::string& code);
 
-// The device's language type, from the engine's language code.
+// The first of the device's languages (the engine's, most wanted first) that the game has a row
+// for, else the first: a phone set to French, then Japanese, plays in Japanese.
+std::string deviceLanguageCode();
+
+// The device's language type: that of deviceLanguageCode().
 int deviceLanguageType();
 
 // The first-start language: the device's type, or 2 when it is not a language type at all.

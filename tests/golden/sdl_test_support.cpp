@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Director.h"
@@ -43,6 +44,9 @@ eng::sdl::SdlWindow& window() {
         }
         opened->install();
         eng::FileUtils::instance().setContentDirs({scratchDir()});
+        // The labels' fonts are content: the tests' cut of them, beside the test's own pictures.
+        std::error_code ignored;
+        std::filesystem::create_directory_symlink(KELPO_TEST_FONTS_DIR, scratchDir() + "fonts", ignored);
         eng::FileUtils::instance().setWritablePath(scratchDir());
         return opened;
     }();

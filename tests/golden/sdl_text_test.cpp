@@ -34,7 +34,7 @@ TEST(SdlText, EveryLetterOfEveryLanguageHasAGlyph) {
         std::u32string letters = decodeUtf8(s.text);
         std::vector<TTF_Font*> fonts;
         for (const FontFace& face : text.chainFor("ArialRoundedMTBold", letters))
-            if (TTF_Font* f = TTF_OpenFontIndex(face.path.c_str(), 20, face.index)) fonts.push_back(f);
+            if (TTF_Font* f = TTF_OpenFont(face.path.c_str(), 20)) fonts.push_back(f);
         ASSERT_GE(fonts.size(), 2u) << "a Latin and a CJK font must be installed";
         for (char32_t c : letters) {
             bool provided = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unistd.h>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/TextLayout.h"
@@ -19,12 +18,27 @@ namespace eng::sdl {
 namespace {
 constexpr const char* kTag = "SdlText";
 
-const char* const kLatinRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kLatinBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-const char* const kCjkRegular = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-const char* const kCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
-// Face order inside the CJK collections.
-constexpr long kFaceJapanese = 0, kFaceSimplified = 2, kFaceTraditional = 3;
+// The fonts come with the content (the content build cuts them down to the game's characters),
+// by relative content name: a phone has no system fonts to fall back on.
+struct FontSet {
+    const char* latin;
+    const char* japanese;
+    const char* simplified;
+    const char* traditional;
+};
+constexpr FontSet kRegular{"fonts/DejaVuSans.ttf", "fonts/NotoSansCJKjp-Regular.otf", "fonts/NotoSansCJKsc-Regular.otf",
+                           "fonts/NotoSansCJKtc-Regular.otf"};
+constexpr FontSet kBold{"fonts/DejaVuSans-Bold.ttf", "fonts/NotoSansCJKjp-Bold.otf", "fonts/NotoSansCJKsc-Bold.otf",
+                        "fonts/NotoSansCJKtc-Bold.otf"};
+
+const char* cjkFontOf(const FontSet& set, CjkScript script) {
+    switch (script) {
+    case CjkScript::SimplifiedChinese: return set.simplified;
+    case CjkScript::TraditionalChinese: return set.traditional;
+    case CjkScript::Japanese: break;
+    }
+    return set.japanese;
+}
 
 // Frequent characters that exist in only one of the two Chinese scripts.
 const std::u32string kSimplifiedOnly =
@@ -35,8 +49,6 @@ const std::u32string kTraditionalOnly =
     U"麼氣電開關無給經將從問間聽該邊連遠運華語亞島灣熱帶鰭覺達層變殼雖離";
 
 bool isKana(char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F); }
-
-bool fileExists(const std::string& path) { return !path.empty() && access(path.c_str(), R_OK) == 0; }
 
 bool wantsBold(const std::string& fontName) {
     std::string lower = fontName;
@@ -107,34 +119,31 @@ TextRenderer::~TextRenderer() {
 
 std::vector<FontFace> TextRenderer::chainFor(const std::string& fontName, const std::u32string& text) const {
     std::vector<FontFace> chain;
-    // A font file delivered with the content wins.
-    for (const std::string& candidate : {fontName, fontName + ".ttf", fontName + ".otf"}) {
-        std::string path = fontName.empty() ? std::string() : FileUtils::instance().fullPathForFilename(candidate);
-        if (!path.empty()) {
-            chain.push_back({path, 0});
-            break;
-        }
-    }
-    bool bold = wantsBold(fontName);
-    chain.push_back({bold ? kLatinBold : kLatinRegular, 0});
-    long face = kFaceJapanese;
-    switch (cjkScriptOf(text)) {
-    case CjkScript::Japanese: face = kFaceJapanese; break;
-    case CjkScript::SimplifiedChinese: face = kFaceSimplified; break;
-    case CjkScript::TraditionalChinese: face = kFaceTraditional; break;
-    }
-    chain.push_back({bold ? kCjkBold : kCjkRegular, face});
-    if (bold) chain.push_back({kCjkRegular, face});  // in case the bold collection is not installed
-    std::erase_if(chain, [](const FontFace& f) { return !fileExists(f.path); });
+    // Fonts are content like pictures: looked up by relative name, and only there.
+    auto add = [&chain](const std::string& name) {
+        std::string path = FileUtils::instance().fullPathForFilename(name);
+        if (!path.empty()) chain.push_back({path});
+        return !path.empty();
+    };
+    // A font file of the label's font name wins.
+    if (!fontName.empty())
+        for (const std::string& candidate : {fontName, fontName + ".ttf", fontName + ".otf"})
+            if (add(candidate)) break;
+    const bool bold = wantsBold(fontName);
+    const FontSet& set = bold ? kBold : kRegular;
+    const CjkScript script = cjkScriptOf(text);
+    add(set.latin);
+    add(cjkFontOf(set, script));
+    if (bold) add(cjkFontOf(kRegular, script));  // in case the content has no bold face
     return chain;
 }
 
 TTF_Font* TextRenderer::open(const FontFace& face, int sizePx) {
-    auto key = std::make_tuple(face.path, face.index, sizePx);
+    auto key = std::make_pair(face.path, sizePx);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
-    TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), sizePx, face.index);
-    if (font == nullptr) logWarn(kTag, "cannot open font %s (face %ld): %s", face.path.c_str(), face.index, TTF_GetError());
+    TTF_Font* font = TTF_OpenFont(face.path.c_str(), sizePx);
+    if (font == nullptr) logWarn(kTag, "cannot open font %s: %s", face.path.c_str(), TTF_GetError());
     fonts_.emplace(key, font);
     return font;
 }

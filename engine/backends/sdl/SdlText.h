@@ -1,7 +1,7 @@
-// Text through SDL2_ttf with a chain of fonts: the content's own font file when there is one, a
-// Latin font, then the CJK collection with the face that suits the text's script (Japanese when
-// it has kana, simplified or traditional Chinese by the characters only one of them uses). Every
-// code point is drawn with the first font of the chain that has a glyph for it.
+// Text through SDL2_ttf with a chain of fonts, all of them from the content: a font file of the
+// label's font name when there is one, the Latin font, then the CJK font of the text's script
+// (Japanese when it has kana, simplified or traditional Chinese by the characters only one of them
+// uses). Every code point is drawn with the first font of the chain that has a glyph for it.
 #pragma once
 
 #include <SDL.h>
@@ -9,7 +9,7 @@
 
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/TextLayout.h"
@@ -23,8 +23,7 @@ enum class CjkScript { Japanese, SimplifiedChinese, TraditionalChinese };
 CjkScript cjkScriptOf(const std::u32string& text);
 
 struct FontFace {
-    std::string path;
-    long index = 0;
+    std::string path;  // found in the content
 };
 
 class TextRenderer {
@@ -47,7 +46,7 @@ private:
     std::vector<TTF_Font*> fontsAt(const std::vector<FontFace>& chain, float size);
 
     bool ttfReady_ = false;
-    std::map<std::tuple<std::string, long, int>, TTF_Font*> fonts_;  // null: could not be opened
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // null: could not be opened
 };
 
 }  // namespace eng::sdl

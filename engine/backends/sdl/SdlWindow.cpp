@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/backends/sdl/SdlAppFolder.h"
+#include "engine/backends/sdl/SdlLocales.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/TextureCache.h"
 
 namespace eng::sdl {
@@ -132,6 +134,7 @@ void SdlWindow::install() {
     Director::instance().setWinSize(points_);
     Director::instance().setRenderer(renderer_.get());
     TextureCache::instance().setSource(textures_.get());
+    DeviceInfo::setLocaleSource(&preferredLocales);
     installed_ = true;
 }
 

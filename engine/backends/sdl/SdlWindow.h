@@ -43,7 +43,8 @@ public:
     Size pointsSize() const { return points_; }
 
     // Makes this window the director's renderer (with its window size) and the texture cache's
-    // picture source. The destructor undoes it.
+    // picture source, which the destructor undoes, and SDL's preferred locales the device's
+    // languages (SdlLocales.h), which stay: they need no window.
     void install();
     // Destroys the SDL renderer and makes a new one of the same driver: on the desktop, the way a
     // phone loses its GL context with its surface. What was drawn with the old one must then be

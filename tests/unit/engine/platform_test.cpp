@@ -184,6 +184,31 @@ TEST(DeviceInfo, EnvironmentThenOverride) {
     unsetenv("LC_ALL");
 }
 
+// The system's list decides, in its order, without a code twice or a locale that names no
+// language; where it names none, the environment does; a set code overrides both.
+TEST(DeviceInfo, LocaleSourceThenEnvironmentThenOverride) {
+    static std::vector<std::string> system;
+    eng::DeviceInfo::setLocaleSource([] { return system; });
+    eng::DeviceInfo device;
+    setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"fr_FR", "C", "zh-Hant", "zh_CN", "en-US"}, {"fr", "zh", "en"}},
+        {{"en"}, {"en"}},
+        {{"C", "POSIX"}, {"ja"}},
+        {{}, {"ja"}},
+    };
+    for (const auto& [locales, codes] : cases) {
+        system = locales;
+        EXPECT_EQ(device.languageCodes(), codes) << (locales.empty() ? "none" : locales.front());
+    }
+    system = {"fr_FR"};
+    EXPECT_EQ(device.languageCode(), "fr");
+    device.setLanguageCode("zh");
+    EXPECT_EQ(device.languageCodes(), std::vector<std::string>{"zh"});
+    eng::DeviceInfo::setLocaleSource(nullptr);
+    unsetenv("LC_ALL");
+}
+
 TEST(Platform, ServicesCanBeReplacedAndRestored) {
     eng::ManualClock clock(42);
     eng::SeededRandom random(3);
