@@ -2,6 +2,9 @@
 // child helpers that must skip a missing node without leaking what they were handed.
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
 #include <string>
 #include <vector>
 
@@ -116,6 +119,27 @@ TEST(UiLanguage, FourWayChoiceAndNumberedNames) {
     EXPECT_EQ(kelpo::languagePicture("MmStBtnC%d000.png", 2), "MmStBtnC2000.png");
     // A damaged type keeps its number, so no other language's picture shows by mistake.
     EXPECT_EQ(kelpo::languagePicture("TtLogo%d100.png", 7), "TtLogo7100.png");
+}
+
+// The fallback is the fourth row whatever the table's length: a table that gains a fifth language
+// still sends a damaged type to simplified Chinese, not to the new last row; a shorter table falls
+// to its last row.
+TEST(UiLanguage, ADamagedTypeFallsToTheFallbackRowInATableOfAnyLength) {
+    const std::span<const kelpo::Language> shipped = kelpo::languages();
+    std::vector<kelpo::Language> five(shipped.begin(), shipped.end());
+    five.push_back(shipped.front());
+    five.back().type = 5;
+    const std::vector<kelpo::Language> two(shipped.begin(), shipped.begin() + 2);
+    const struct {
+        const char* table;
+        std::span<const kelpo::Language> rows;
+        int type;
+        std::size_t row;
+    } cases[] = {
+        {"five rows", five, 9, 3}, {"five rows", five, 0, 3}, {"five rows", five, 5, 4}, {"five rows", five, 4, 3},
+        {"two rows", two, 9, 1},   {"two rows", two, 1, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kelpo::languageRow(c.rows, c.type), c.row) << c.table << ", type " << c.type;
 }
 
 TEST_F(UiToolkitTest, ChildHelpersSkipWhatIsMissing) {
