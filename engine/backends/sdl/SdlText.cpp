@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unistd.h>
 
+#include "engine/backends/sdl/SdlContent.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TextLayout.h"
 #include "engine/resources/FileUtils.h"
@@ -109,9 +110,8 @@ std::vector<FontFace> TextRenderer::chainFor(const std::string& fontName, const 
     std::vector<FontFace> chain;
     // A font file delivered with the content wins.
     for (const std::string& candidate : {fontName, fontName + ".ttf", fontName + ".otf"}) {
-        std::string path = fontName.empty() ? std::string() : FileUtils::instance().fullPathForFilename(candidate);
-        if (!path.empty()) {
-            chain.push_back({path, 0});
+        if (!fontName.empty() && FileUtils::instance().content().contains(candidate)) {
+            chain.push_back({candidate, 0, true});
             break;
         }
     }
@@ -125,7 +125,7 @@ std::vector<FontFace> TextRenderer::chainFor(const std::string& fontName, const 
     }
     chain.push_back({bold ? kCjkBold : kCjkRegular, face});
     if (bold) chain.push_back({kCjkRegular, face});  // in case the bold collection is not installed
-    std::erase_if(chain, [](const FontFace& f) { return !fileExists(f.path); });
+    std::erase_if(chain, [](const FontFace& f) { return !f.inContent && !fileExists(f.path); });
     return chain;
 }
 
@@ -133,7 +133,9 @@ TTF_Font* TextRenderer::open(const FontFace& face, int sizePx) {
     auto key = std::make_tuple(face.path, face.index, sizePx);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
-    TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), sizePx, face.index);
+    // A content font is streamed from the content (the font keeps the RWops).
+    SDL_RWops* rw = face.inContent ? openContent(face.path) : SDL_RWFromFile(face.path.c_str(), "rb");
+    TTF_Font* font = rw != nullptr ? TTF_OpenFontIndexRW(rw, 1, sizePx, face.index) : nullptr;
     if (font == nullptr) logWarn(kTag, "cannot open font %s (face %ld): %s", face.path.c_str(), face.index, TTF_GetError());
     fonts_.emplace(key, font);
     return font;

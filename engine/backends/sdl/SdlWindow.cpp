@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/backends/sdl/SdlContent.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/TextureCache.h"
@@ -116,6 +117,9 @@ void SdlWindow::install() {
     Director::instance().setWinSize(points_);
     Director::instance().setRenderer(renderer_.get());
     TextureCache::instance().setSource(textures_.get());
+#ifdef __ANDROID__
+    useSdlFileReader();  // the package's assets are no files: only SDL's reader finds them
+#endif
     installed_ = true;
 }
 
