@@ -111,6 +111,7 @@ public:
 SDL_RWops* openContent(const std::string& name) {
     const std::shared_ptr<const ContentSource> content = FileUtils::instance().contentSource();
     if (const std::string path = content->filePath(name); !path.empty()) return SDL_RWFromFile(path.c_str(), "rb");
+    if (!ContentSource::isSafeName(name)) return nullptr;  // filePath has logged the refusal
     SharedBytes bytes = sharedEntry(*content, name);
     return bytes ? rwOver(std::move(bytes)) : nullptr;
 }

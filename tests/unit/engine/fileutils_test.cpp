@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/backends/null/RecordingAudioBackend.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ContentArchive.h"
 #include "engine/resources/ContentFolder.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/ImageSize.h"
+#include "engine/resources/TextureCache.h"
 #include "image_files.h"
 #include "temp_dir.h"
 #include "tests/zip_files.h"
@@ -22,6 +25,7 @@ namespace {
 std::string text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 enum class Kind { Folder, Archive };
+void PrintTo(Kind kind, std::ostream* os) { *os << (kind == Kind::Folder ? "folder" : "archive"); }
 
 class ContentTest : public ::testing::TestWithParam<Kind> {
 protected:
@@ -107,6 +111,37 @@ TEST_P(ContentTest, RefusesNamesThatLeaveTheContent) {
     }
     for (const char* name : {"a..b.png", "..hidden", "se/only2.mp3", "./both.png"})
         EXPECT_TRUE(eng::ContentSource::isSafeName(name)) << name;
+}
+
+// A name the content lacks is the same from either kind: the picture's stand-in and a skipped
+// sound, each logged once; what it holds is read.
+TEST_P(ContentTest, AMissingEntryIsAStandInAndASkippedSoundLoggedOnce) {
+    eng::TextureCache& cache = eng::TextureCache::instance();
+    cache.setSource(nullptr);
+    cache.removeAll();
+    eng::RecordingAudioBackend backend;
+    eng::AudioEngine::instance().setBackend(&backend);
+    eng::AudioEngine::instance().resetMissingLog();
+
+    EXPECT_EQ(cache.addImage("pic.png")->width(), 3);
+    EXPECT_TRUE(cache.addImage("gone.png")->isMissing());
+    cache.removeAll();
+    EXPECT_TRUE(cache.addImage("gone.png")->isMissing());
+    eng::AudioEngine::instance().playEffect("se/only2.mp3");
+    eng::AudioEngine::instance().playEffect("se/gone.mp3");
+    eng::AudioEngine::instance().playEffect("se/gone.mp3");
+    eng::AudioEngine::instance().setBackend(nullptr);
+    cache.removeAll();
+
+    ASSERT_EQ(backend.calls().size(), 1u);
+    EXPECT_EQ(backend.calls()[0].file, "se/only2.mp3");
+    size_t pictureLines = 0, soundLines = 0;
+    for (const std::string& line : lines_) {
+        pictureLines += line.find("gone.png") != std::string::npos;
+        soundLines += line.find("se/gone.mp3") != std::string::npos;
+    }
+    EXPECT_EQ(pictureLines, 2u) << "once, and once again after removeAll";
+    EXPECT_EQ(soundLines, 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ContentTest, ::testing::Values(Kind::Folder, Kind::Archive),
