@@ -47,8 +47,8 @@ bool jpegSize(const uint8_t* data, size_t size, int& w, int& h) {
 }
 
 // What the header reader reads first: a PNG's size is in its first 24 bytes, and a JPEG's
-// start-of-frame follows its metadata segments, which are rarely longer.
-constexpr size_t kHeadBytes = 64 * 1024;
+// start-of-frame follows its tables, a few hundred bytes, unless metadata comes first.
+constexpr size_t kHeadBytes = 4096;
 
 }  // namespace
 

@@ -32,6 +32,13 @@ protected:
     void SetUp() override {
         saved_ = files().contentSource();
         const std::vector<uint8_t> png = testimg::png(3, 5);
+        // A JPEG whose size comes after 10 KB of metadata, beyond the first read of a header.
+        std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE1, 0x28, 0x00};
+        jpeg.resize(jpeg.size() + 0x2800 - 2, 0);
+        const std::vector<uint8_t> frame = testimg::jpegHeader(7, 9);
+        jpeg.insert(jpeg.end(), frame.begin() + 2, frame.end());
+        const std::string jpegText(jpeg.begin(), jpeg.end());
+        dir_.write("second/long.jpg", jpegText);
         dir_.write("first/both.png", "1");
         dir_.write("first/pic.png", std::string(png.begin(), png.end()));
         dir_.write("second/both.png", "2");
@@ -45,6 +52,7 @@ protected:
             ASSERT_TRUE(testzip::write(dir_.file("content.zip"), {{"both.png", "1"},
                                                                   {"pic.png", std::string(png.begin(), png.end())},
                                                                   {"se/only2.mp3", "x"},
+                                                                  {"long.jpg", jpegText},
                                                                   {"adir.png/", ""}}));
             std::string error;
             ASSERT_TRUE(files().setContentArchive(dir_.file("content.zip"), error)) << error;
@@ -95,6 +103,9 @@ TEST_P(ContentTest, ReadsAPrefixAndAPictureSize) {
     ASSERT_TRUE(eng::readImageSize(content(), "pic.png", w, h));
     EXPECT_EQ(w, 3);
     EXPECT_EQ(h, 5);
+    ASSERT_TRUE(eng::readImageSize(content(), "long.jpg", w, h));
+    EXPECT_EQ(w, 7);
+    EXPECT_EQ(h, 9);
     EXPECT_FALSE(eng::readImageSize(content(), "both.png", w, h));
 }
 
