@@ -75,8 +75,8 @@ public:
 
 class TemplateAudioBackend : public AudioBackend {
 public:
-    // Files come as the game's name and the full path to open. A file that cannot be played is
-    // skipped, never fatal.
+    // Files come by their content name, opened from FileUtils::instance().content(). A file that
+    // cannot be played is skipped, never fatal.
     void preloadEffect(const SoundFile&) override {}
     int playEffect(const SoundFile&) override { return 0; }  // 0 = nothing plays
     void setEffectsVolume(float) override {}                 // 0..1
