@@ -9,6 +9,9 @@
 namespace eng {
 namespace {
 constexpr const char* kTag = "ContentArchive";
+// Far above any picture, sound or font the game has; an entry stating more is damaged or hostile,
+// and reading it would first allocate what it states.
+constexpr zip_uint64_t kMaxEntryBytes = 256ull << 20;
 
 std::string zipMessage(int code) {
     zip_error_t error;
@@ -50,12 +53,17 @@ bool ContentArchive::readEntry(const std::string& name, std::vector<uint8_t>& by
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(archive_, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
+    if (st.size > kMaxEntryBytes) {
+        logWarn(kTag, "%s in %s states %llu bytes, more than an entry may hold: not read", name.c_str(), path_.c_str(),
+                (unsigned long long)st.size);
+        return false;
+    }
     zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(index), 0);
     if (file == nullptr) {
         logWarn(kTag, "cannot open %s in %s: %s", name.c_str(), path_.c_str(), zip_strerror(archive_));
         return false;
     }
-    // Read one byte past the stated size: an entry longer than its header says is damaged.
+    // Reading on to the end of the data is where libzip checks the CRC.
     const zip_uint64_t wanted = std::min<zip_uint64_t>(st.size, maxBytes);
     bytes.resize(size_t(wanted));
     zip_int64_t got = wanted == 0 ? 0 : zip_fread(file, bytes.data(), wanted);

@@ -198,6 +198,33 @@ TEST(ContentArchive, DamagedEntryIsNotRead) {
     EXPECT_NE(lines[0].find("bad.txt"), std::string::npos) << lines[0];
 }
 
+// An entry whose directory states 4 GB is refused before anything is allocated for it.
+TEST(ContentArchive, EntryStatingAHugeSizeIsNotRead) {
+    test::TempDir dir;
+    const std::string path = dir.file("huge.zip");
+    ASSERT_TRUE(testzip::write(path, {{"big.bin", std::string(1000, 'z')}}));
+    std::string bytes = test::readFile(path);
+    // The uncompressed size in the local header (offset 22) and the central directory (24).
+    for (const auto& [signature, offset] : {std::pair<std::string, size_t>{"PK\x03\x04", 22}, {"PK\x01\x02", 24}}) {
+        const size_t at = bytes.find(signature);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at + offset, 4, "\xf0\xff\xff\xff");
+    }
+    dir.write("huge.zip", bytes);
+    std::string error;
+    auto archive = eng::ContentArchive::open(path, error);
+    ASSERT_TRUE(archive) << error;
+    std::vector<std::string> lines;
+    eng::setLogHook([&](eng::LogLevel, const char*, const std::string& line) { lines.push_back(line); }, false);
+    std::vector<uint8_t> read;
+    EXPECT_FALSE(archive->read("big.bin", read));
+    EXPECT_TRUE(read.empty());
+    eng::clearLogHook();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("big.bin"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("4294967280"), std::string::npos) << "refused for its stated size: " << lines[0];
+}
+
 TEST(FileUtilsWritable, WritableDirIsCreatedAndEndsWithSlash) {
     test::TempDir dir;
     dir.write("outside.png", "x");
