@@ -4,13 +4,22 @@
 # nothing as a file, as a run from an app package cannot.
 #   cmake -DDESKTOP=kelpo -DDRIVER=kelpo-drive -DCONTENT=content.zip -DFOLDER=content -DSCRIPT=book_ja.drive
 #         -DOUT=dir -P content_trace.cmake
-# Fonts under /usr/share/fonts are left out of the check while the content holds none.
+# Fonts under /usr/share/fonts are left out of the check while the archive holds no font; once it
+# holds one, a run may open no font outside it either.
 find_program(STRACE strace)
 if(NOT STRACE)
   message(FATAL_ERROR "strace is needed (scripts/setup installs it)")
 endif()
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${CONTENT} OUTPUT_VARIABLE entries RESULT_VARIABLE listed)
+if(NOT listed EQUAL 0)
+  message(FATAL_ERROR "cannot list ${CONTENT}")
+endif()
+set(system_fonts_allowed TRUE)
+if(entries MATCHES "\\.(ttf|otf|ttc)(\n|$)")
+  set(system_fonts_allowed FALSE)
+endif()
 set(calls trace=open,openat,creat,stat,lstat,newfstatat,statx,access,faccessat,faccessat2,readlink,readlinkat)
 set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{SDL_AUDIODRIVER} dummy)
@@ -49,7 +58,8 @@ foreach(run ${runs})
     if(in_folder EQUAL 0)
       message(FATAL_ERROR "${name} run reached the content folder: ${line}")
     endif()
-    if(path MATCHES "\\.(png|jpe?g|mp3|wav|ogg|ttf|otf|ttc)$" AND NOT path MATCHES "^/usr/share/fonts/")
+    if(path MATCHES "\\.(png|jpe?g|mp3|wav|ogg|ttf|otf|ttc)$"
+       AND NOT (system_fonts_allowed AND path MATCHES "^/usr/share/fonts/"))
       message(FATAL_ERROR "${name} run touched a content file outside the archive: ${line}")
     endif()
   endforeach()
@@ -57,7 +67,7 @@ foreach(run ${runs})
     message(FATAL_ERROR "${name} run never opened ${CONTENT}")
   endif()
   list(LENGTH lines count)
-  message("${name}: ${count} traced calls, none on content outside ${CONTENT}")
+  message("${name}: ${count} traced calls, none on content outside ${CONTENT} (system fonts allowed: ${system_fonts_allowed})")
 endforeach()
 if(NOT EXISTS ${OUT}/desktop.sqlite)
   message(FATAL_ERROR "the desktop run kept no store")
