@@ -29,6 +29,7 @@
 #include "game/app/jni_exports.h"
 #include "game/bridge/NativeCodeAst.h"
 #include "game/ui/device_language.h"
+#include "tools/session_io/content_option.h"
 
 namespace desktop {
 
@@ -138,19 +139,15 @@ int DesktopRun::setUp() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     if (const int code = setUpReplayable(); code != 0) return code;
-    if (!options_.content.empty()) {
-        std::error_code ec;
-        if (!fs::is_directory(options_.content, ec)) {
-            std::fprintf(stderr, "kelpo: the content directory %s does not exist\n", options_.content.c_str());
-            return 2;
-        }
-        eng::FileUtils::instance().setContentDirs({options_.content});
-    }
 #ifdef KELPO_PLACEHOLDER_CONTENT_DIR
-    else {
-        eng::FileUtils::instance().setContentDirs({KELPO_PLACEHOLDER_CONTENT_DIR});
-    }
+    const std::string placeholder = KELPO_PLACEHOLDER_CONTENT_DIR;
+#else
+    const std::string placeholder;
 #endif
+    if (std::string error; !session_io::useContentOption(options_.content, placeholder, error)) {
+        std::fprintf(stderr, "kelpo: %s\n", error.c_str());
+        return 2;
+    }
     // The window before the store: a run that cannot be seen leaves the saved game as it was
     // (--new-game would have moved it aside).
     if (!openWindow()) return 1;

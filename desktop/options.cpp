@@ -32,7 +32,7 @@ bool takesValue(const std::string& option) {
 
 const char* usage() {
     return "usage: kelpo [--width W] [--height H] [--scale S] [--lang CODE] [--store FILE]\n"
-           "             [--content DIR] [--new-game] [--offscreen] [--frames N]\n"
+           "             [--content DIR|FILE.zip] [--new-game] [--offscreen] [--frames N]\n"
            "             [--screenshot FILE] [--screenshot-at N FILE]... [--open-urls] [--no-jvm]\n"
            "             [--log-sounds]\n"
            "             [--seed N] [--clock EPOCH] [--record SCRIPT] [--events SCRIPT]\n"

@@ -1,7 +1,7 @@
 // AudioBackend: what a sound backend must offer the AudioEngine facade.
-// Every file is given twice: `name` as the game asked for it (what recordings show) and `path`,
-// the full path FileUtils found (what a player opens). After shutdown() the next call must open
-// the device again.
+// Every file is given by its content name, as the game asked for it (what recordings show); the
+// facade passes only names the content holds, and a player opens them from the content
+// (FileUtils::instance().content()). After shutdown() the next call must open the device again.
 // A new backend starts from the skeleton in engine/backends/template/TemplateBackend.cpp.
 #pragma once
 
@@ -11,7 +11,6 @@ namespace eng {
 
 struct SoundFile {
     std::string name;
-    std::string path;
 };
 
 class AudioBackend {

@@ -15,9 +15,10 @@ AudioEngine& AudioEngine::instance() {
 
 bool AudioEngine::resolve(const std::string& name, SoundFile& file) {
     file.name = name;
-    file.path = FileUtils::instance().fullPathForFilename(name);
-    if (!file.path.empty()) return true;
-    if (reportedMissing_.insert(name).second) logWarn(kTag, "sound \"%s\" not found in the content dirs; skipped", name.c_str());
+    const ContentSource& content = FileUtils::instance().content();
+    if (content.contains(name)) return true;
+    if (reportedMissing_.insert(name).second)
+        logWarn(kTag, "sound \"%s\" not found in %s; skipped", name.c_str(), content.describe().c_str());
     return false;
 }
 

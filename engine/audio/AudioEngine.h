@@ -1,7 +1,7 @@
-// AudioEngine: the game's sound facade. Names are content names, resolved through FileUtils; a
-// name with no file is skipped (logged once per name), so missing content never stops the game.
-// The backend gets both the name and the full path (see AudioBackend.h). Without a backend every
-// call is skipped.
+// AudioEngine: the game's sound facade. Names are content names, looked up in FileUtils' content;
+// a name the content lacks is skipped (logged once per name), so missing content never stops the
+// game. The backend gets the name and opens it from the content (see AudioBackend.h). Without a
+// backend every call is skipped.
 #pragma once
 
 #include <set>

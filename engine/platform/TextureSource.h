@@ -33,8 +33,9 @@ struct TextRequest {
 class TextureSource {
 public:
     virtual ~TextureSource() = default;
-    // Null when the file cannot be read or decoded.
-    virtual TexturePtr loadImage(const std::string& path, const std::string& name) = 0;
+    // The picture of that content name (FileUtils' content: a folder or an archive); null when
+    // it cannot be opened, read or decoded.
+    virtual TexturePtr loadImage(const std::string& name) = 0;
     // A white text on transparent; the label tints it.
     virtual TexturePtr renderText(const TextRequest& request) = 0;
     // The small visible stand-in for a missing picture.

@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "engine/platform/Log.h"
+#include "engine/resources/ContentArchive.h"
+#include "engine/resources/ContentFolder.h"
 
 namespace eng {
 namespace {
@@ -34,40 +36,27 @@ FileUtils& FileUtils::instance() {
     return f;
 }
 
+// On Android the content is the package's assets, found by their names as they are.
+#ifdef __ANDROID__
+FileUtils::FileUtils() : content_(std::make_shared<ContentFolder>(std::vector<std::string>{""})) {}
+#else
+FileUtils::FileUtils() : content_(std::make_shared<ContentFolder>(std::vector<std::string>{})) {}
+#endif
+
 void FileUtils::setContentDirs(std::vector<std::string> dirs) {
-    contentDirs_.clear();
-    for (std::string& dir : dirs)
-        if (!dir.empty()) contentDirs_.push_back(withSlash(std::move(dir)));
+    std::erase_if(dirs, [](const std::string& dir) { return dir.empty(); });
+    content_ = std::make_shared<ContentFolder>(std::move(dirs));
 }
 
-bool FileUtils::isSafeContentName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find('/', start);
-        if (end == std::string::npos) end = name.size();
-        if (name.compare(start, end - start, "..") == 0) return false;
-        start = end + 1;
-    }
+bool FileUtils::setContentArchive(const std::string& path, std::string& error) {
+    std::unique_ptr<ContentArchive> archive = ContentArchive::open(path, error);
+    if (!archive) return false;
+    content_ = std::move(archive);
     return true;
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (!isSafeContentName(name)) {
-        logError(kTag, "refused content name \"%s\": names must be relative and stay inside the content dirs",
-                 name.c_str());
-        return {};
-    }
-    for (const std::string& dir : contentDirs_) {
-        std::string path = dir + name;
-        if (fileExists(path)) return path;
-    }
-    return {};
-}
-
-bool FileUtils::fileExists(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+void FileUtils::setContent(std::shared_ptr<const ContentSource> source) {
+    content_ = source ? std::move(source) : std::make_shared<ContentFolder>(std::vector<std::string>{});
 }
 
 bool FileUtils::createDirectories(const std::string& dir) {

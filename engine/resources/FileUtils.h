@@ -1,29 +1,31 @@
-// FileUtils: where content is read from and where the game may write.
-// Content names are relative names ("TtLogo2100.png", "se/button16.mp3"); they are looked up in
-// the content directories in order. A name that is absolute or has a ".." segment is refused so
-// that a content lookup can never reach outside the content directories.
+// FileUtils: where content is read from (one ContentSource: a folder or an archive) and where the
+// game may write.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/resources/ContentSource.h"
 
 namespace eng {
 
 class FileUtils {
 public:
     static FileUtils& instance();
+    // A FileUtils of its own (tests of the rules); the game and the backends use instance().
+    FileUtils();
 
-    // Searched in the given order; each is used as a prefix with a '/' appended where missing.
+    // The content is these folders, searched in the given order (empty names are dropped).
     void setContentDirs(std::vector<std::string> dirs);
-    const std::vector<std::string>& getContentDirs() const { return contentDirs_; }
-
-    // Full path of the first regular file of that name in the content directories; empty when
-    // there is none or the name is refused.
-    std::string fullPathForFilename(const std::string& name) const;
-
-    // True for names that may be looked up: non-empty, relative, no "." or ".." leaving the tree.
-    static bool isSafeContentName(const std::string& name);
+    // The content is the zip archive at `path`; false (the content unchanged, `error` naming the
+    // file and the reason) when it cannot be read as one.
+    bool setContentArchive(const std::string& path, std::string& error);
+    // Any source; null is no content at all. What contentSource() gives can be set back.
+    void setContent(std::shared_ptr<const ContentSource> source);
+    std::shared_ptr<const ContentSource> contentSource() const { return content_; }
+    const ContentSource& content() const { return *content_; }
 
     // The writable directory, ending with '/', created when first asked for. The first that
     // applies: the one a program set (setWritablePath), the app's folder the platform gives
@@ -37,12 +39,11 @@ public:
     using PlatformDirProvider = std::function<std::string()>;
     void setPlatformWritableDir(PlatformDirProvider provider);
 
-    static bool fileExists(const std::string& path);
     // mkdir -p; true when the directory exists afterwards.
     static bool createDirectories(const std::string& dir);
 
 private:
-    std::vector<std::string> contentDirs_;
+    std::shared_ptr<const ContentSource> content_;
     std::string writable_;
     bool setByProgram_ = false;
     PlatformDirProvider platformDir_;

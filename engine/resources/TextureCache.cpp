@@ -39,17 +39,14 @@ TexturePtr TextureCache::addImage(const std::string& name) {
     auto found = textures_.find(name);
     if (found != textures_.end()) return found->second;
 
-    TexturePtr texture;
-    std::string path = FileUtils::instance().fullPathForFilename(name);
-    const bool firstReport = !reportedMissing_.contains(name);
-    if (path.empty()) {
-        if (firstReport) logWarn(kTag, "missing picture \"%s\": drawing a stand-in", name.c_str());
-    } else {
-        texture = source_->loadImage(path, name);
-        if (!texture && firstReport)
-            logWarn(kTag, "cannot read picture \"%s\" (%s): drawing a stand-in", name.c_str(), path.c_str());
+    TexturePtr texture = source_->loadImage(name);
+    if (!texture && reportedMissing_.insert(name).second) {
+        const ContentSource& content = FileUtils::instance().content();
+        if (content.contains(name))
+            logWarn(kTag, "cannot read picture \"%s\" in %s: drawing a stand-in", name.c_str(), content.describe().c_str());
+        else
+            logWarn(kTag, "missing picture \"%s\" (not in %s): drawing a stand-in", name.c_str(), content.describe().c_str());
     }
-    if (!texture) reportedMissing_.insert(name);
     if (!texture) texture = source_->makeMissingTexture(name);
     if (!texture) texture = builtIn_->makeMissingTexture(name);  // a backend that could not make one
     textures_.emplace(name, texture);

@@ -68,7 +68,7 @@ std::vector<ShownText> shownTexts() {
 
 TEST(ContentFonts, EveryCharacterOfEveryTextHasAGlyph) {
     sdltest::window();  // SDL_ttf's start, as the labels have it
-    const std::vector<std::string> saved = eng::FileUtils::instance().getContentDirs();
+    const auto saved = eng::FileUtils::instance().contentSource();
     eng::FileUtils::instance().setContentDirs({KELPO_CONTENT_DIR});
     eng::sdl::TextRenderer renderer;
     ASSERT_TRUE(renderer.available());
@@ -79,9 +79,9 @@ TEST(ContentFonts, EveryCharacterOfEveryTextHasAGlyph) {
         for (const char* font : {"ArialRoundedMTBold", "Helvetica"}) {
             std::vector<TTF_Font*> fonts;
             for (const eng::sdl::FontFace& face : renderer.chainFor(font, letters)) {
-                EXPECT_EQ(face.path.rfind(KELPO_CONTENT_DIR, 0), 0u) << face.path << " is not the content's";
+                EXPECT_TRUE(face.inContent) << face.path << " is not the content's";
                 auto [at, isNew] = opened.try_emplace(face.path, nullptr);
-                if (isNew) at->second = TTF_OpenFont(face.path.c_str(), 20);
+                if (isNew) at->second = TTF_OpenFont((std::string(KELPO_CONTENT_DIR) + "/" + face.path).c_str(), 20);
                 if (at->second != nullptr) fonts.push_back(at->second);
             }
             ASSERT_GE(fonts.size(), 2u) << "the content holds no Latin and CJK font for " << font;
@@ -100,7 +100,7 @@ TEST(ContentFonts, EveryCharacterOfEveryTextHasAGlyph) {
     for (auto& [path, font] : opened)
         if (font != nullptr) TTF_CloseFont(font);
     EXPECT_GT(texts, 4 * kelpo::kCreatureCount * 3);
-    eng::FileUtils::instance().setContentDirs(saved);
+    eng::FileUtils::instance().setContent(saved);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/backends/sdl/SdlAudioBackend.h"
@@ -15,41 +17,56 @@
 #include "engine/core/TouchDispatcher.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/resources/FileUtils.h"
 #include "sdl_test_support.h"
+#include "tests/zip_files.h"
 
 namespace {
 
 using namespace eng;
 
-// A tenth of a second of 16-bit mono silence as a WAV file.
-std::string writeWav(const std::string& name) {
-    const std::string path = sdltest::scratchDir() + name;
+// A tenth of a second of 16-bit mono silence in a WAV file's bytes.
+std::string wavBytes() {
     const uint32_t rate = 22050, samples = rate / 10, bytes = samples * 2;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
-    auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
-    std::fwrite("RIFF", 1, 4, f);
+    std::string out;
+    auto u32 = [&](uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.append(reinterpret_cast<const char*>(&v), 2); };
+    out += "RIFF";
     u32(36 + bytes);
-    std::fwrite("WAVEfmt ", 1, 8, f);
+    out += "WAVEfmt ";
     u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    std::fwrite("data", 1, 4, f);
+    out += "data";
     u32(bytes);
-    std::vector<uint8_t> zero(bytes, 0);
-    std::fwrite(zero.data(), 1, bytes, f);
-    std::fclose(f);
-    return path;
+    out.append(bytes, '\0');
+    return out;
 }
 
-class SdlAudio : public ::testing::Test {
+class SdlAudio : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        saved_ = FileUtils::instance().contentSource();
+        const std::string dir = sdltest::scratchDir() + (GetParam() ? "audio-zip/" : "audio-folder/");
+        std::filesystem::create_directories(dir + "se");
+        if (GetParam()) {
+            ASSERT_TRUE(testzip::write(dir + "sounds.zip", {{"se/tone.wav", wavBytes()}}));
+            std::string error;
+            ASSERT_TRUE(FileUtils::instance().setContentArchive(dir + "sounds.zip", error)) << error;
+        } else {
+            std::ofstream(dir + "se/tone.wav", std::ios::binary) << wavBytes();
+            FileUtils::instance().setContentDirs({dir});
+        }
+    }
+    void TearDown() override { FileUtils::instance().setContent(saved_); }
+    std::shared_ptr<const ContentSource> saved_;
 };
 
-TEST_F(SdlAudio, PlaysFilesAndSkipsMissingOnes) {
+// From a folder and from an archive alike: effects load whole, music streams from the entry.
+TEST_P(SdlAudio, PlaysContentAndSkipsMissingOnes) {
     sdl::SdlAudioBackend audio;
-    SoundFile good{"tone.wav", writeWav("tone.wav")};
-    SoundFile missing{"gone.mp3", sdltest::scratchDir() + "gone.mp3"};
-    SoundFile unnamed{"nothing.mp3", ""};
+    SoundFile good{"se/tone.wav"};
+    SoundFile missing{"gone.mp3"};
+    SoundFile unnamed{""};
 
     EXPECT_GT(audio.playEffect(good), 0);
     EXPECT_TRUE(audio.isOpen());
@@ -57,6 +74,7 @@ TEST_F(SdlAudio, PlaysFilesAndSkipsMissingOnes) {
     EXPECT_EQ(audio.playEffect(unnamed), 0);
     audio.playMusic(missing, true);  // skipped, no crash
     audio.playMusic(good, false);
+    EXPECT_TRUE(Mix_PlayingMusic());
     audio.setMusicVolume(0.5f);
     audio.setEffectsVolume(0.2f);
     audio.stopMusic(true);
@@ -67,6 +85,9 @@ TEST_F(SdlAudio, PlaysFilesAndSkipsMissingOnes) {
     EXPECT_GT(audio.playEffect(good), 0);
     EXPECT_TRUE(audio.isOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(Content, SdlAudio, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Archive" : "Folder"; });
 
 // Records what the dispatcher hands on.
 struct Finger : TouchDelegate {

@@ -4,6 +4,7 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/backends/sdl/SdlContent.h"
 #include "engine/backends/sdl/SdlText.h"
 #include "sdl_test_support.h"
 
@@ -34,8 +35,8 @@ TEST(SdlText, EveryLetterOfEveryLanguageHasAGlyph) {
         std::u32string letters = decodeUtf8(s.text);
         std::vector<TTF_Font*> fonts;
         for (const FontFace& face : text.chainFor("ArialRoundedMTBold", letters))
-            if (TTF_Font* f = TTF_OpenFont(face.path.c_str(), 20)) fonts.push_back(f);
-        ASSERT_GE(fonts.size(), 2u) << "a Latin and a CJK font must be installed";
+            if (TTF_Font* f = TTF_OpenFontRW(openContent(face.path), 1, 20)) fonts.push_back(f);
+        ASSERT_GE(fonts.size(), 2u) << "the content holds a Latin and a CJK font";
         for (char32_t c : letters) {
             bool provided = false;
             for (TTF_Font* f : fonts) provided = provided || TTF_GlyphIsProvided32(f, Uint32(c));

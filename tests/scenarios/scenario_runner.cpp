@@ -1,8 +1,9 @@
 // Runs kelpo-drive on a scenario script and checks its output against the expectations next to it.
 //
-//   scenario_runner [--emulator PROGRAM] DRIVER SCRIPT EXPECTATIONS
+//   scenario_runner [--emulator PROGRAM] [--content PATH] DRIVER SCRIPT EXPECTATIONS
 //
-// --emulator starts the driver through PROGRAM (a cross build's driver under qemu-user).
+// --emulator starts the driver through PROGRAM (a cross build's driver under qemu-user);
+// --content gives the driver that content (the build's zip, to run a scenario from an archive).
 // Expectation lines ('#' comments and blank lines skipped):
 //   args ARG...   extra arguments for the driver (split on spaces)
 //   exit N        the driver's exit code (default 0)
@@ -170,17 +171,24 @@ int runDriver(const std::vector<std::string>& argv, const Expectations& e, const
 
 int main(int argc, char** argv) {
     std::vector<std::string> driverArgs;
-    if (argc == 6 && std::string(argv[1]) == "--emulator") {
+    std::string content;
+    if (argc >= 6 && std::string(argv[1]) == "--emulator") {
         driverArgs.push_back(argv[2]);
         argv += 2;
         argc -= 2;
     }
+    if (argc >= 6 && std::string(argv[1]) == "--content") {
+        content = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 4) {
-        std::cerr << "usage: scenario_runner [--emulator PROGRAM] DRIVER SCRIPT EXPECTATIONS\n";
+        std::cerr << "usage: scenario_runner [--emulator PROGRAM] [--content PATH] DRIVER SCRIPT EXPECTATIONS\n";
         return 2;
     }
     const Expectations e = readExpectations(argv[3]);
     driverArgs.push_back(argv[1]);
+    if (!content.empty()) driverArgs.insert(driverArgs.end(), {"--content", content});
     driverArgs.insert(driverArgs.end(), e.args.begin(), e.args.end());
     driverArgs.push_back(argv[2]);
 

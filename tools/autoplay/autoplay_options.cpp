@@ -56,7 +56,7 @@ bool isDriveOption(const std::string& a) {
 }  // namespace
 
 const char* usage() {
-    return "usage: kelpo-autoplay [--store FILE] [--seed N] [--clock EPOCH] [--lang CODE]\n"
+    return "usage: kelpo-autoplay [--store FILE] [--seed N] [--clock EPOCH] [--lang CODE] [--content DIR|FILE.zip]\n"
            "                      [--width W --height H] [--render none|offscreen] [--no-jvm]\n"
            "                      [--policy alternate|speed|rarity]\n"
            "                      [--session MIN --away MIN] [--until level N|creatures N|complete|minutes N]\n"

@@ -70,6 +70,10 @@ enum class Played { NotSetUp, Kept, StoreLost };
 Played playGame(autoplay::Options options, autoplay::RunRecord& record) {
     session_io::installStopHandlers();
     ScratchStore scratch(options.drive.store);
+    if (std::string error; !drive::useContent(options.drive, error)) {
+        std::fprintf(stderr, "kelpo-autoplay: %s\n", error.c_str());
+        return Played::NotSetUp;
+    }
     drive::Session session(options.drive, stderr);
     if (!session.setUp()) return Played::NotSetUp;
     if (options.balance) session.useBalanceTables(*options.balance);
@@ -314,6 +318,11 @@ int main(int argc, char** argv) {
     if (!options.tablesFile.empty() && !load(options.tablesFile, options.balance.emplace())) return 2;
     kelpo::BalanceTables a, b;
     if (options.comparingTables() && !(load(options.compareTablesA, a) && load(options.compareTablesB, b))) return 2;
+    // A content that cannot be used is a bad command line too; each game opens it again for itself.
+    if (std::string error; !drive::useContent(options.drive, error)) {
+        std::fprintf(stderr, "kelpo-autoplay: %s\n", error.c_str());
+        return 2;
+    }
     std::FILE* json = session_io::claimStdout();
     if (options.comparingTables()) return compareTables(options, a, b, json);
     const bool comparing = parsed.options.compare || !parsed.options.compareSeeds.empty();

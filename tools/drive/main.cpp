@@ -72,6 +72,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kelpo-drive: %s\n%s", parsed.error.c_str(), drive::usage());
         return 2;
     }
+    if (std::string error; !drive::useContent(parsed.options, error)) {
+        std::fprintf(stderr, "kelpo-drive: %s\n", error.c_str());
+        return 2;
+    }
     std::ifstream file;
     if (!parsed.options.script.empty()) {
         // A folder opens as a stream that reads nothing: the run would pass without a line run.

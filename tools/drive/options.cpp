@@ -24,7 +24,7 @@ bool isOption(const std::string& option) {
 }  // namespace
 
 const char* usage() {
-    return "usage: kelpo-drive [--width W] [--height H] [--lang CODE] [--store FILE] [--content DIR]\n"
+    return "usage: kelpo-drive [--width W] [--height H] [--lang CODE] [--store FILE] [--content DIR|FILE.zip]\n"
            "                   [--seed N] [--clock EPOCH] [--render offscreen|software|none] [--no-jvm]\n"
            "                   [SCRIPT]\n";
 }

@@ -30,6 +30,7 @@
 #include "game/data/balance_tables.h"
 #include "tools/drive/render_backend.h"
 #include "tools/drive/tree_dump.h"
+#include "tools/session_io/content_option.h"
 #include "tools/session_io/json.h"
 #include "tools/session_io/library_path.h"
 #include "tools/session_io/node_search.h"
@@ -88,6 +89,15 @@ Session::~Session() {
     }
 }
 
+bool useContent(const Options& options, std::string& error) {
+#ifdef KELPO_PLACEHOLDER_CONTENT_DIR
+    const std::string placeholder = KELPO_PLACEHOLDER_CONTENT_DIR;
+#else
+    const std::string placeholder;
+#endif
+    return session_io::useContentOption(options.content, placeholder, error);
+}
+
 bool Session::setUp() {
     tempDir_ = makeTempDir();
     if (tempDir_.empty()) {
@@ -113,15 +123,6 @@ bool Session::setUp() {
         std::fprintf(stderr, "%s: the store %s was damaged: moved to %s, starting on an empty store\n", options_.program.c_str(),
                      printable(store, 256).c_str(),
                      printable(eng::UserDefault::instance().movedAsidePath(), 256).c_str());
-
-    if (!options_.content.empty()) {
-        eng::FileUtils::instance().setContentDirs({options_.content});
-    }
-#ifdef KELPO_PLACEHOLDER_CONTENT_DIR
-    else {
-        eng::FileUtils::instance().setContentDirs({KELPO_PLACEHOLDER_CONTENT_DIR});
-    }
-#endif
 
     clock_ = std::make_unique<eng::ManualClock>(std::int64_t(options_.clock));
     random_ = std::make_unique<eng::SeededRandom>(options_.seed);

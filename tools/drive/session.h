@@ -24,6 +24,11 @@ namespace drive {
 
 class RenderBackend;
 
+// Makes --content (or, without it, this build's placeholder folder) the engine's content; false
+// with `error` naming what cannot be used (the programs exit 2). Each process opens it itself:
+// a forked game must not read through its parent's archive handle, whose file offset they share.
+bool useContent(const Options& options, std::string& error);
+
 class Session {
 public:
     // `out` receives the JSON lines; everything else goes to standard error.

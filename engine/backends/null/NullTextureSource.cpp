@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/TextLayout.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/resources/ImageSize.h"
 
 namespace eng {
@@ -38,9 +39,9 @@ Size estimateTextSize(const TextRequest& request) {
     return out;
 }
 
-TexturePtr NullTextureSource::loadImage(const std::string& path, const std::string& name) {
+TexturePtr NullTextureSource::loadImage(const std::string& name) {
     int w = 0, h = 0;
-    if (!readImageSize(path, w, h)) return nullptr;
+    if (!readImageSize(FileUtils::instance().content(), name, w, h)) return nullptr;
     return std::make_shared<Texture>(name, w, h);
 }
 

@@ -14,7 +14,7 @@ class NullTextureSource : public TextureSource {
 public:
     static constexpr int kMissingSize = 16;
 
-    TexturePtr loadImage(const std::string& path, const std::string& name) override;
+    TexturePtr loadImage(const std::string& name) override;
     TexturePtr renderText(const TextRequest& request) override;
     TexturePtr makeMissingTexture(const std::string& name) override;
     TexturePtr makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/backends/sdl/AlsaErrors.h"
+#include "engine/backends/sdl/SdlContent.h"
 #include "engine/platform/Log.h"
 
 namespace eng::sdl {
@@ -44,38 +45,40 @@ bool SdlAudioBackend::ensureOpen() {
     return true;
 }
 
-void SdlAudioBackend::loadFailed(const std::string& path, const char* what) {
-    if (failed_.insert(path).second) logWarn(kTag, "cannot load %s %s: %s", what, path.c_str(), Mix_GetError());
+void SdlAudioBackend::loadFailed(const std::string& name, const char* what) {
+    if (failed_.insert(name).second) logWarn(kTag, "cannot load %s %s: %s", what, name.c_str(), Mix_GetError());
 }
 
 Mix_Chunk* SdlAudioBackend::effect(const SoundFile& file) {
-    if (file.path.empty() || !ensureOpen()) return nullptr;
-    auto found = effects_.find(file.path);
+    if (file.name.empty() || !ensureOpen()) return nullptr;
+    auto found = effects_.find(file.name);
     if (found != effects_.end()) return found->second;
-    if (failed_.count(file.path) != 0) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.path.c_str());
+    if (failed_.count(file.name) != 0) return nullptr;
+    SDL_RWops* rw = openContent(file.name);
+    Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (chunk == nullptr) {
-        loadFailed(file.path, "effect");
+        loadFailed(file.name, "effect");
         return nullptr;
     }
-    effects_.emplace(file.path, chunk);
+    effects_.emplace(file.name, chunk);
     return chunk;
 }
 
 Mix_Music* SdlAudioBackend::music(const SoundFile& file) {
-    if (file.path.empty() || !ensureOpen()) return nullptr;
-    auto found = music_.find(file.path);
+    if (file.name.empty() || !ensureOpen()) return nullptr;
+    auto found = music_.find(file.name);
     if (found != music_.end()) return found->second;
-    if (failed_.count(file.path) != 0) return nullptr;
+    if (failed_.count(file.name) != 0) return nullptr;
     // By content, not by extension: a file named .mp3 may hold other data (the placeholder
-    // tones are WAV), and the mixer detects every format it knows from the first bytes.
-    SDL_RWops* rw = SDL_RWFromFile(file.path.c_str(), "rb");
+    // tones are WAV), and the mixer detects every format it knows from the first bytes. The
+    // music keeps the RWops and streams from it.
+    SDL_RWops* rw = openContent(file.name);
     Mix_Music* m = rw != nullptr ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (m == nullptr) {
-        loadFailed(file.path, "music");
+        loadFailed(file.name, "music");
         return nullptr;
     }
-    music_.emplace(file.path, m);
+    music_.emplace(file.name, m);
     return m;
 }
 
@@ -98,14 +101,14 @@ void SdlAudioBackend::preloadMusic(const SoundFile& file) { music(file); }
 void SdlAudioBackend::playMusic(const SoundFile& file, bool loop) {
     Mix_Music* m = music(file);
     if (m == nullptr) return;
-    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) logWarn(kTag, "cannot play %s: %s", file.path.c_str(), Mix_GetError());
+    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) logWarn(kTag, "cannot play %s: %s", file.name.c_str(), Mix_GetError());
 }
 
 void SdlAudioBackend::stopMusic(bool release) {
     if (!open_) return;
     Mix_HaltMusic();
     if (!release) return;
-    for (auto& [path, m] : music_) Mix_FreeMusic(m);
+    for (auto& [name, m] : music_) Mix_FreeMusic(m);
     music_.clear();
 }
 
@@ -119,8 +122,8 @@ void SdlAudioBackend::shutdown() {
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [path, chunk] : effects_) Mix_FreeChunk(chunk);
-    for (auto& [path, m] : music_) Mix_FreeMusic(m);
+    for (auto& [name, chunk] : effects_) Mix_FreeChunk(chunk);
+    for (auto& [name, m] : music_) Mix_FreeMusic(m);
     effects_.clear();
     music_.clear();
     Mix_CloseAudio();

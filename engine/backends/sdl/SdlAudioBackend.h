@@ -38,7 +38,7 @@ private:
     bool ensureOpen();
     Mix_Chunk* effect(const SoundFile& file);
     Mix_Music* music(const SoundFile& file);
-    void loadFailed(const std::string& path, const char* what);
+    void loadFailed(const std::string& name, const char* what);
 
     bool open_ = false;
     bool unavailable_ = false;  // opening failed; retried after shutdown

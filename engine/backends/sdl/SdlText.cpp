@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/SdlContent.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TextLayout.h"
 #include "engine/resources/FileUtils.h"
@@ -121,9 +122,9 @@ std::vector<FontFace> TextRenderer::chainFor(const std::string& fontName, const 
     std::vector<FontFace> chain;
     // Fonts are content like pictures: looked up by relative name, and only there.
     auto add = [&chain](const std::string& name) {
-        std::string path = FileUtils::instance().fullPathForFilename(name);
-        if (!path.empty()) chain.push_back({path});
-        return !path.empty();
+        const bool found = FileUtils::instance().content().contains(name);
+        if (found) chain.push_back({name, 0, true});
+        return found;
     };
     // A font file of the label's font name wins.
     if (!fontName.empty())
@@ -142,8 +143,10 @@ TTF_Font* TextRenderer::open(const FontFace& face, int sizePx) {
     auto key = std::make_pair(face.path, sizePx);
     auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(face.path.c_str(), sizePx);
-    if (font == nullptr) logWarn(kTag, "cannot open font %s: %s", face.path.c_str(), TTF_GetError());
+    // A content font is streamed from the content (the font keeps the RWops).
+    SDL_RWops* rw = face.inContent ? openContent(face.path) : SDL_RWFromFile(face.path.c_str(), "rb");
+    TTF_Font* font = rw != nullptr ? TTF_OpenFontIndexRW(rw, 1, sizePx, face.index) : nullptr;
+    if (font == nullptr) logWarn(kTag, "cannot open font %s (face %ld): %s", face.path.c_str(), face.index, TTF_GetError());
     fonts_.emplace(key, font);
     return font;
 }

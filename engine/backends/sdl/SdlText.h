@@ -23,7 +23,9 @@ enum class CjkScript { Japanese, SimplifiedChinese, TraditionalChinese };
 CjkScript cjkScriptOf(const std::u32string& text);
 
 struct FontFace {
-    std::string path;  // found in the content
+    std::string path;  // a content name when inContent, else a file
+    long index = 0;
+    bool inContent = false;
 };
 
 class TextRenderer {

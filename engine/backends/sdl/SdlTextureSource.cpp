@@ -3,11 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/resources/ImageSize.h"
 
 namespace eng::sdl {
@@ -43,50 +43,38 @@ int SdlTextureSource::sideLimit() const {
 
 namespace {
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    bytes.resize(size_t(size));
-    in.seekg(0);
-    return size == 0 || bool(in.read(reinterpret_cast<char*>(bytes.data()), size));
-}
-
 // Logs a refusal: a picture larger than the renderer takes is never decoded or uploaded.
-bool tooLarge(const std::string& path, int w, int h, int limit) {
+bool tooLarge(const std::string& name, int w, int h, int limit) {
     if (w <= limit && h <= limit) return false;
-    logWarn(kTag, "%s is %d x %d pixels, more than %d a side: not loaded", path.c_str(), w, h, limit);
+    logWarn(kTag, "%s is %d x %d pixels, more than %d a side: not loaded", name.c_str(), w, h, limit);
     return true;
 }
 
 // The file's ending without the dot, as IMG_Load gives it to SDL2_image (TGA has no signature).
-std::string extensionOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const size_t dot = path.find_last_of('.');
+std::string extensionOf(const std::string& name) {
+    const size_t slash = name.find_last_of('/');
+    const size_t dot = name.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    return path.substr(dot + 1);
+    return name.substr(dot + 1);
 }
 
 }  // namespace
 
-SDL_Surface* SdlTextureSource::decodePicture(const std::string& path) const {
+SDL_Surface* SdlTextureSource::decodePicture(const std::string& name) const {
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(path, bytes)) {
-        logWarn(kTag, "cannot read %s", path.c_str());
-        return nullptr;
-    }
+    // Not there or unreadable: the texture cache says which, once.
+    if (!FileUtils::instance().content().read(name, bytes)) return nullptr;
     // The header first: a huge picture would take gigabytes to decode before any check.
     int w = 0, h = 0;
     const int limit = sideLimit();
-    if (readImageSize(bytes.data(), bytes.size(), w, h) && tooLarge(path, w, h, limit)) return nullptr;
-    const std::string type = extensionOf(path);
+    if (readImageSize(bytes.data(), bytes.size(), w, h) && tooLarge(name, w, h, limit)) return nullptr;
+    const std::string type = extensionOf(name);
     SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, type.c_str());
     if (loaded == nullptr) {
-        logWarn(kTag, "cannot decode %s: %s", path.c_str(), IMG_GetError());
+        logWarn(kTag, "cannot decode %s: %s", name.c_str(), IMG_GetError());
         return nullptr;
     }
-    if (tooLarge(path, loaded->w, loaded->h, limit)) {  // a format whose header we do not read
+    if (tooLarge(name, loaded->w, loaded->h, limit)) {  // a format whose header we do not read
         SDL_FreeSurface(loaded);
         return nullptr;
     }
@@ -95,11 +83,11 @@ SDL_Surface* SdlTextureSource::decodePicture(const std::string& path) const {
 
 // A PNG or JPEG whose header gives a size the renderer takes is decoded at its first use; any
 // other file is decoded now, so that what cannot be read is the stand-in from the start.
-TexturePtr SdlTextureSource::loadImage(const std::string& path, const std::string& name) {
-    SurfaceRecipe decode = [this, path]() { return decodePicture(path); };
+TexturePtr SdlTextureSource::loadImage(const std::string& name) {
+    SurfaceRecipe decode = [this, name]() { return decodePicture(name); };
     int w = 0, h = 0;
-    if (readImageSize(path, w, h)) {
-        if (tooLarge(path, w, h, sideLimit())) return nullptr;
+    if (readImageSize(FileUtils::instance().content(), name, w, h)) {
+        if (tooLarge(name, w, h, sideLimit())) return nullptr;
         return SdlTexture::deferred(name, w, h, renderer_.context(), std::move(decode));
     }
     SDL_Surface* loaded = decode();

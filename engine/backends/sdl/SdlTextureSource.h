@@ -1,6 +1,6 @@
 // SdlTextureSource: pictures through SDL2_image and texts through SDL2_ttf, as textures of one
 // SdlRenderer. Every texture it makes can be made again after a lost context (reloadTextures):
-// pictures from their files, texts from their requests, the stand-in from code.
+// pictures from the content, texts from their requests, the stand-in from code.
 #pragma once
 
 #include "engine/backends/sdl/SdlRenderer.h"
@@ -18,7 +18,7 @@ public:
 
     explicit SdlTextureSource(SdlRenderer& renderer);
 
-    TexturePtr loadImage(const std::string& path, const std::string& name) override;
+    TexturePtr loadImage(const std::string& name) override;
     TexturePtr renderText(const TextRequest& request) override;
     // The checker stand-in (makeCheckerSurface).
     TexturePtr makeMissingTexture(const std::string& name) override;
@@ -33,9 +33,9 @@ private:
     TexturePtr fromSurface(SDL_Surface* surface, const std::string& name, SurfaceRecipe remake, bool missing);
     // The largest picture side this renderer takes.
     int sideLimit() const;
-    // The picture's pixels, or null (logged) when it cannot be read or is too large. The file is
+    // The picture's pixels, or null (logged) when it cannot be read or is too large. The entry is
     // read once; its header is checked in memory before the body is decoded.
-    SDL_Surface* decodePicture(const std::string& path) const;
+    SDL_Surface* decodePicture(const std::string& name) const;
 
     SdlRenderer& renderer_;
     TextRenderer text_;

@@ -10,6 +10,7 @@
 
 #include "engine/backends/sdl/SdlAppFolder.h"
 #include "engine/backends/sdl/SdlLocales.h"
+#include "engine/backends/sdl/SdlContent.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -135,6 +136,9 @@ void SdlWindow::install() {
     Director::instance().setRenderer(renderer_.get());
     TextureCache::instance().setSource(textures_.get());
     DeviceInfo::setLocaleSource(&preferredLocales);
+#ifdef __ANDROID__
+    useSdlFileReader();  // the package's assets are no files: only SDL's reader finds them
+#endif
     installed_ = true;
 }
 

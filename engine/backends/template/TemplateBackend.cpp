@@ -59,8 +59,9 @@ public:
 
 class TemplateTextureSource : public TextureSource {
 public:
-    // Null when the file cannot be read or decoded: the cache then asks for the stand-in.
-    TexturePtr loadImage(const std::string&, const std::string&) override { return nullptr; }
+    // The picture of a content name (FileUtils::instance().content()); null when it cannot be
+    // opened or decoded: the cache then asks for the stand-in.
+    TexturePtr loadImage(const std::string&) override { return nullptr; }
     // White text on transparent, laid out as TextLayout.h says (the label tints it).
     TexturePtr renderText(const TextRequest&) override { return nullptr; }
     // Small and visible. Null only if even that fails (the cache falls back to the built-in).
@@ -74,8 +75,8 @@ public:
 
 class TemplateAudioBackend : public AudioBackend {
 public:
-    // Files come as the game's name and the full path to open. A file that cannot be played is
-    // skipped, never fatal.
+    // Files come by their content name, opened from FileUtils::instance().content(). A file that
+    // cannot be played is skipped, never fatal.
     void preloadEffect(const SoundFile&) override {}
     int playEffect(const SoundFile&) override { return 0; }  // 0 = nothing plays
     void setEffectsVolume(float) override {}                 // 0..1

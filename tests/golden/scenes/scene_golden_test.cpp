@@ -2,7 +2,8 @@
 // `screenshot NAME.png`; the test runs it offscreen in a scratch directory and compares the picture
 // with the committed NAME.png. KELPO_UPDATE_GOLDEN=1 rewrites the committed pictures instead
 // (look at each one before committing it). A script line "# args: ..." passes further driver
-// options, e.g. "# args: --width 768 --height 1024" for a 4:3 picture.
+// options, e.g. "# args: --width 768 --height 1024" for a 4:3 picture. KELPO_SCENE_CONTENT gives
+// the driver another content (the entry scene_golden_from_zip: the build's zip archive).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -81,6 +82,9 @@ int runDriver(const fs::path& script, const fs::path& dir, const fs::path& log) 
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::vector<std::string> words = {KELPO_DRIVE_PATH, "--no-jvm"};
+    // KELPO_SCENE_CONTENT: the content to draw from (the build's zip, to draw it from an archive).
+    if (const char* content = std::getenv("KELPO_SCENE_CONTENT"); content != nullptr && *content != '\0')
+        words.insert(words.end(), {"--content", content});
     for (const std::string& a : scriptArgs(script)) words.push_back(a);
     words.push_back(script.string());
     std::vector<char*> argv;

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         dir_.write("button16.mp3", "fx");
         dir_.write("382.mp3", "music");
-        savedDirs_ = eng::FileUtils::instance().getContentDirs();
+        saved_ = eng::FileUtils::instance().contentSource();
         eng::FileUtils::instance().setContentDirs({dir_.path()});
         audio().setBackend(&backend_);
         audio().resetMissingLog();
@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override {
         audio().setBackend(nullptr);
-        eng::FileUtils::instance().setContentDirs(savedDirs_);
+        eng::FileUtils::instance().setContent(saved_);
         eng::clearLogHook();
     }
     static eng::AudioEngine& audio() { return eng::AudioEngine::instance(); }
@@ -36,19 +36,9 @@ protected:
     }
 
     test::TempDir dir_;
-    std::vector<std::string> savedDirs_;
+    std::shared_ptr<const eng::ContentSource> saved_;
     eng::RecordingAudioBackend backend_;
     std::vector<std::string> lines_;
-};
-
-// Keeps the full path the facade resolved, to check what a real player would open.
-class PathCapture : public eng::RecordingAudioBackend {
-public:
-    int playEffect(const eng::SoundFile& file) override {
-        path = file.path;
-        return RecordingAudioBackend::playEffect(file);
-    }
-    std::string path;
 };
 
 TEST_F(AudioTest, RecordsEveryCallByTheNameAsked) {
@@ -72,11 +62,6 @@ TEST_F(AudioTest, RecordsEveryCallByTheNameAsked) {
     EXPECT_NE(a, b);
     EXPECT_EQ(backend_.takeCalls().size(), 9u);
     EXPECT_TRUE(backend_.calls().empty());
-
-    PathCapture capture;
-    audio().setBackend(&capture);
-    audio().playEffect("button16.mp3");
-    EXPECT_EQ(capture.path, dir_.file("button16.mp3"));
 }
 
 TEST_F(AudioTest, MusicPlaysExactlyAsAsked) {

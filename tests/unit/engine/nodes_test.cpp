@@ -101,9 +101,9 @@ TEST_F(AnimateTest, ShowsEachFrameForItsDelayAndEndsOnTheLast) {
 TEST_F(AnimateTest, RegisteringLoadsEveryFrameSoPlayingReadsNoFile) {
     struct CountingSource : NullTextureSource {
         std::vector<std::string> loaded;
-        TexturePtr loadImage(const std::string& path, const std::string& name) override {
+        TexturePtr loadImage(const std::string& name) override {
             loaded.push_back(name);
-            return NullTextureSource::loadImage(path, name);
+            return NullTextureSource::loadImage(name);
         }
     } source;
     TextureCache::instance().setSource(&source);

@@ -15,9 +15,9 @@ namespace {
 class CountingSource : public NullTextureSource {
 public:
     int loads = 0;
-    TexturePtr loadImage(const std::string& path, const std::string& name) override {
+    TexturePtr loadImage(const std::string& name) override {
         ++loads;
-        return NullTextureSource::loadImage(path, name);
+        return NullTextureSource::loadImage(name);
     }
 };
 
