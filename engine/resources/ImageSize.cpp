@@ -1,5 +1,7 @@
 #include "engine/resources/ImageSize.h"
 
+#include "engine/platform/Log.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -63,7 +65,16 @@ bool readImageSize(const ContentSource& content, const std::string& name, int& w
     // A JPEG with longer metadata: its whole file.
     if (head.size() < kHeadBytes || head[0] != 0xFF) return false;
     std::vector<uint8_t> whole;
-    return content.read(name, whole) && readImageSize(whole.data(), whole.size(), widthPx, heightPx);
+    return readPictureFile(content, name, whole) && readImageSize(whole.data(), whole.size(), widthPx, heightPx);
+}
+
+bool readPictureFile(const ContentSource& content, const std::string& name, std::vector<uint8_t>& bytes) {
+    if (!content.read(name, bytes, kMaxPictureFileBytes + 1)) return false;
+    if (bytes.size() <= kMaxPictureFileBytes) return true;
+    logWarn("ImageSize", "%s is larger than %zu MiB: no picture of the game's, not read", name.c_str(),
+            kMaxPictureFileBytes >> 20);
+    bytes.clear();
+    return false;
 }
 
 }  // namespace eng

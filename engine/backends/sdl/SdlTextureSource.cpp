@@ -63,7 +63,7 @@ std::string extensionOf(const std::string& name) {
 SDL_Surface* SdlTextureSource::decodePicture(const std::string& name) const {
     std::vector<uint8_t> bytes;
     // Not there or unreadable: the texture cache says which, once.
-    if (!FileUtils::instance().content().read(name, bytes)) return nullptr;
+    if (!readPictureFile(FileUtils::instance().content(), name, bytes)) return nullptr;
     // The header first: a huge picture would take gigabytes to decode before any check.
     int w = 0, h = 0;
     const int limit = sideLimit();

@@ -110,6 +110,28 @@ TEST_P(ContentTest, ReadsAPrefixAndAPictureSize) {
     EXPECT_FALSE(eng::readImageSize(content(), "both.png", w, h));
 }
 
+// A picture file past the size cap is refused before it is read whole (a 2 GiB sparse file with a
+// valid header took 2.5 GB and 23 s); one at the cap is read.
+TEST(PictureFile, LargerThanTheCapIsRefusedUnread) {
+    test::TempDir dir;
+    const std::vector<uint8_t> png = testimg::png(4, 4);
+    dir.write("huge.png", std::string(png.begin(), png.end()));
+    dir.write("fits.png", std::string(png.begin(), png.end()));
+    std::filesystem::resize_file(dir.file("huge.png"), std::uintmax_t(2) << 30);  // sparse: no disk used
+    std::filesystem::resize_file(dir.file("fits.png"), eng::kMaxPictureFileBytes);
+    const eng::ContentFolder folder({dir.file("")});
+    std::vector<std::string> lines;
+    eng::setLogHook([&lines](eng::LogLevel, const char*, const std::string& line) { lines.push_back(line); });
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(eng::readPictureFile(folder, "huge.png", bytes));
+    EXPECT_TRUE(bytes.empty());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("huge.png is larger than 64 MiB"), std::string::npos) << lines[0];
+    EXPECT_TRUE(eng::readPictureFile(folder, "fits.png", bytes));
+    EXPECT_EQ(bytes.size(), eng::kMaxPictureFileBytes);
+    eng::clearLogHook();
+}
+
 TEST_P(ContentTest, RefusesNamesThatLeaveTheContent) {
     const std::vector<std::string> refused = {
         "../outside.png", "se/../../outside.png", "..", "a/..", dir_.file("outside.png"), "", std::string("a\0b", 3),
