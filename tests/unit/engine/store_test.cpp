@@ -277,6 +277,8 @@ TEST_F(StoreTest, StoreThatCannotBeCreatedKeepsValuesForTheRun) {
     EXPECT_FALSE(errors_.empty());
 }
 
+int intOnDisk(const std::string& path, const char* key);
+
 // -- Hostile files at the store's path -----------------------------------------------------------
 
 // What an entry is, in a form two entries can be compared by: a file's size and a hash of its
@@ -300,12 +302,17 @@ std::string identity(const std::string& path) {
 // read-only connection rebuilds it from the -wal. An empty -wal holds nothing and may go.
 const char* const kJournalSuffixes[] = {"", "-wal"};
 
-// A real store whose second page is overwritten with garbage.
-void makeDamagedPage(const std::string& path) {
+// Damaged stores of ours are made from a real one of 400 rows: cut to half its size (the rows on
+// the pages left are still read), its header zeroed, a page overwritten with garbage.
+void makeStoreOf400(const std::string& path) {
     UserDefault::instance().open(path);
     for (int i = 0; i < 400; ++i) UserDefault::instance().setIntegerForKey("SYS_GET_CHARA_POINT_" + std::to_string(i), i);
     UserDefault::instance().flush();
     UserDefault::instance().close();  // checkpoints the journal into the file
+}
+
+void makeDamagedPage(const std::string& path) {
+    makeStoreOf400(path);
     std::string bytes = test::readFile(path);
     for (size_t i = 4096; i < 8192 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -335,10 +342,11 @@ struct HostileCase {
 
 void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
-class HostileStoreTest : public StoreTest, public ::testing::WithParamInterface<HostileCase> {};
+// A store file of ours that is damaged: moved aside as it is, and the rows it still gives go on in
+// a new store at the path.
+class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<HostileCase> {};
 
-TEST_P(HostileStoreTest, IsMovedAsideUnchangedAndAnEmptyStoreOpens) {
-    alarm(20);  // opening a FIFO would block for ever
+TEST_P(DamagedStoreTest, IsMovedAsideUnchangedAndWhatItStillGivesGoesOn) {
     GetParam().make(path_);
     std::vector<std::string> before;
     for (const char* suffix : kJournalSuffixes) before.push_back(identity(path_ + suffix));
@@ -356,21 +364,78 @@ TEST_P(HostileStoreTest, IsMovedAsideUnchangedAndAnEmptyStoreOpens) {
     for (const std::string& e : errors_) told = told || e.find(aside) != std::string::npos;
     EXPECT_TRUE(told) << "moving a store aside is logged as an error that says where it went";
 
-    // The game runs on an empty store that works and stays.
-    EXPECT_TRUE(store().keys().empty());
-    EXPECT_EQ(store().getIntegerForKey("SYS_GET_CHARA_POINT_3", -1), -1);
+    // What was salvaged is the file's own rows, nothing invented, and it is in the new store.
+    const std::vector<eng::StoreEntry> kept = store().keys();
+    EXPECT_EQ(kept.size(), store().salvagedCount());
+    for (const eng::StoreEntry& e : kept)
+        EXPECT_EQ("SYS_GET_CHARA_POINT_" + std::to_string(int(e.value)), e.key) << "a salvaged row holds its own value";
     store().setIntegerForKey("fresh", 1);
     ASSERT_TRUE(store().flush());
     reopen();
     EXPECT_TRUE(store().movedAsidePath().empty());
     EXPECT_EQ(store().getIntegerForKey("fresh", 0), 1);
+    EXPECT_EQ(store().keys().size(), kept.size() + 1);
+}
+
+void makeCutInHalf(const std::string& path) {
+    makeStoreOf400(path);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+}
+
+void makeZeroedHeader(const std::string& path) {
+    makeStoreOf400(path);
+    std::string bytes = test::readFile(path);
+    std::fill(bytes.begin(), bytes.begin() + 100, '\0');
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
+                         ::testing::Values(HostileCase{"not_a_database", makeTextFile},
+                                           HostileCase{"damaged_page", makeDamagedPage},
+                                           HostileCase{"cut_in_half", makeCutInHalf},
+                                           HostileCase{"zeroed_header", makeZeroedHeader}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, AStoreCutInHalfKeepsTheRowsItStillHolds) {
+    makeCutInHalf(path_);
+    ASSERT_TRUE(store().open(path_));
+    EXPECT_GT(store().salvagedCount(), 100u) << "the pages left hold rows";
+    bool said = false;
+    for (const std::string& e : errors_)
+        said = said || e.find(std::to_string(store().salvagedCount()) + " settings") != std::string::npos;
+    EXPECT_TRUE(said) << "the count of what was kept is logged";
+}
+
+// Whatever is at the store's path or a journal's place that is not a file of ours is the user's:
+// the start is refused, naming it, and nothing there is moved or changed.
+class NotOursTest : public StoreTest, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(NotOursTest, IsRefusedAndLeftAsItIs) {
+    alarm(20);  // opening a FIFO would block for ever
+    const std::string link = dir_.file("link.sqlite");
+    GetParam().make(path_);
+    auto everything = [this] {
+        std::vector<std::string> entries;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+            if (!e.path().string().ends_with("-shm"))  // SQLite's index, rebuilt even by a reader
+                entries.push_back(e.path().filename().string() + " " + identity(e.path()));
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
+    const std::vector<std::string> before = everything();
+    const std::string given = std::filesystem::is_symlink(link) ? link : path_;
+    EXPECT_FALSE(store().open(given));
+    EXPECT_NE(store().refusal().find(given), std::string::npos) << store().refusal();
+    EXPECT_NE(store().refusal().find("left alone"), std::string::npos) << store().refusal();
+    EXPECT_TRUE(store().movedAsidePath().empty());
+    EXPECT_EQ(everything(), before) << "nothing moved, nothing added";
+    store().close();
     alarm(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, HostileStoreTest,
+    Paths, NotOursTest,
     ::testing::Values(
-        HostileCase{"not_a_database", makeTextFile}, HostileCase{"damaged_page", makeDamagedPage},
         HostileCase{"foreign_database",
                     [](const std::string& p) { makeForeign(p, "DELETE", "CREATE TABLE notes (title, body)"); }},
         HostileCase{"foreign_database_in_wal",
@@ -385,51 +450,44 @@ INSTANTIATE_TEST_SUITE_P(
                         std::filesystem::create_directory(p);
                         std::ofstream(p + "/photo.jpg") << "kept";
                     }},
-        HostileCase{"dangling_link",
-                    [](const std::string& p) { std::filesystem::create_symlink(p + "-gone/nowhere.sqlite", p); }}),
+        HostileCase{"link_to_a_directory",
+                    [](const std::string& p) {
+                        std::filesystem::create_directory(p);
+                        std::filesystem::create_symlink(p, std::filesystem::path(p).parent_path() / "link.sqlite");
+                    }},
+        HostileCase{"link_to_a_device",
+                    [](const std::string& p) {
+                        std::filesystem::create_symlink("/dev/null", std::filesystem::path(p).parent_path() / "link.sqlite");
+                    }},
+        HostileCase{"link_loop",
+                    [](const std::string& p) {
+                        std::filesystem::create_symlink("link.sqlite", std::filesystem::path(p).parent_path() / "link.sqlite");
+                    }},
+        HostileCase{"directory_at_wal",
+                    [](const std::string& p) {
+                        UserDefault::instance().open(p);
+                        UserDefault::instance().setIntegerForKey("SYS_CTRL_SPEED_LVL", 4);
+                        UserDefault::instance().close();
+                        std::filesystem::create_directory(p + "-wal");
+                        std::ofstream(p + "-wal/notes.txt") << "kept";
+                    }},
+        HostileCase{"fifo_at_journal", [](const std::string& p) { ASSERT_EQ(mkfifo((p + "-journal").c_str(), 0644), 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A store whose journal's place is taken keeps its data where it is; only the intruder moves.
-class BlockedJournalTest : public StoreTest, public ::testing::WithParamInterface<HostileCase> {};
-
-TEST_P(BlockedJournalTest, IntruderIsMovedAsideAndTheStoreOpensInPlace) {
-    alarm(20);
-    ASSERT_TRUE(store().open(path_));
-    store().setIntegerForKey("SYS_CTRL_SPEED_LVL", 4);
-    store().close();
-    GetParam().make(path_);
-    const std::string intruder = identity(path_ + "-wal");
-    errors_.clear();
-
-    ASSERT_TRUE(store().open(path_));
-    EXPECT_TRUE(store().movedAsidePath().empty());
-    EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_SPEED_LVL", 1), 4);
-    std::vector<std::string> moved;
-    for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
-        if (e.path().filename().string().starts_with("UserDefault.sqlite-wal.corrupt-")) moved.push_back(e.path().string());
-    ASSERT_EQ(moved.size(), 1u);
-    EXPECT_EQ(identity(moved[0]), intruder);
-    bool told = false;
-    for (const std::string& e : errors_) told = told || e.find(moved[0]) != std::string::npos;
-    EXPECT_TRUE(told) << "the move is logged as an error that says where it went";
-
-    store().setIntegerForKey("SYS_CTRL_RARE_LVL", 2);
+// A link to a file is the file: its journals and any move stay beside it, and a link to a place
+// still free is where the store is made.
+TEST_F(StoreTest, AStoreThroughALinkIsTheFileItLeadsTo) {
+    const std::string real = dir_.file("real.sqlite"), link = dir_.file("link.sqlite");
+    std::filesystem::create_symlink("real.sqlite", link);
+    ASSERT_TRUE(store().open(link));
+    store().setIntegerForKey("points", 5);
     ASSERT_TRUE(store().flush());
-    reopen();
-    EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_SPEED_LVL", 1), 4);
-    EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_RARE_LVL", 1), 2);
-    alarm(0);
+    EXPECT_TRUE(std::filesystem::exists(real + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(link + "-wal"));
+    store().close();
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(intOnDisk(real, "points"), 5);
 }
-
-INSTANTIATE_TEST_SUITE_P(Journal, BlockedJournalTest,
-                         ::testing::Values(HostileCase{"directory_at_wal",
-                                                       [](const std::string& p) {
-                                                           std::filesystem::create_directory(p + "-wal");
-                                                           std::ofstream(p + "-wal/notes.txt") << "kept";
-                                                       }},
-                                           HostileCase{"fifo_at_wal",
-                                                       [](const std::string& p) { ASSERT_EQ(mkfifo((p + "-wal").c_str(), 0644), 0); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, EmptyDatabaseIsTakenAsANewStore) {
     // A run stopped after SQLite made the file and before our table: nothing to keep, nothing moved.
