@@ -432,7 +432,7 @@ void UserDefault::close() {
     if (db_ && !damageSeen().empty()) recoverFromDamage(damageSeen());
     closeHandle();
     lock_.release();
-    fileBytes_ = 0;
+    fileBytes_ = walBytes_ = 0;
     opened_ = false;
     readOnly_ = false;
     values_.clear();
@@ -502,17 +502,27 @@ bool UserDefault::fileWasMoved() const {
     return !lock_.covers(path_);
 }
 
-// Checked through the lock's descriptor: opening the file again and closing it would drop
-// SQLite's locks on it.
+// The file is looked at through the lock's descriptor (opening it again and closing it would drop
+// SQLite's locks on it), its journal by name. Neither ever gets smaller under SQLite, except the
+// journal through checkpoint(), after which its size is taken again.
 std::string UserDefault::damageSeen() const {
     if (!lock_.held()) return "";
-    std::int64_t bytes = fileBytes_;
-    return storefiles::damageSeen(lock_.descriptor(), fileBytes_, bytes);
+    std::int64_t bytes = 0;
+    if (std::string why = storefiles::damageSeen(lock_.descriptor(), fileBytes_, bytes); !why.empty()) return why;
+    struct stat st {};
+    const std::string journal = path_ + "-wal";
+    if (::stat(journal.c_str(), &st) != 0) return walBytes_ > 0 && errno == ENOENT ? "its -wal journal is gone" : "";
+    if (st.st_size < walBytes_)
+        return "its -wal journal was cut from " + std::to_string(walBytes_) + " to " + std::to_string(st.st_size) +
+               " bytes";
+    return "";
 }
 
 void UserDefault::noteFileSize() {
     std::int64_t bytes = 0;
     if (lock_.held() && storefiles::damageSeen(lock_.descriptor(), 0, bytes).empty()) fileBytes_ = bytes;
+    struct stat st {};
+    walBytes_ = ::stat((path_ + "-wal").c_str(), &st) == 0 ? st.st_size : 0;
 }
 
 // The damaged file goes aside with its journal as it is (no checkpoint into it), and every value of
@@ -524,7 +534,7 @@ bool UserDefault::recoverFromDamage(const std::string& why) {
     int persist = 1;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     closeHandle();
-    fileBytes_ = 0;
+    fileBytes_ = walBytes_ = 0;
     if (!moveAside(path_, "was damaged while the game ran") || !lockStore(path_, false) ||
         !startOverWithTheRunsValues()) {
         closeHandle();
@@ -543,7 +553,7 @@ void UserDefault::continueInNewFile() {
     int persist = 1;  // no unlinking of "<path>-wal" by name: it may belong to the new file
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     closeHandle();
-    fileBytes_ = 0;
+    fileBytes_ = walBytes_ = 0;
     std::string target = old;
     if (storefiles::pathKind(old) != PathKind::Missing) {
         target = storefiles::asideName(old, "session");

@@ -155,7 +155,7 @@ private:
     std::string heldBy_;
     std::string refusal_;
     StoreLock lock_;                              // one program on the store at a time
-    std::int64_t fileBytes_ = 0;                  // the file's size after the last flush
+    std::int64_t fileBytes_ = 0, walBytes_ = 0;  // the file's and its -wal's sizes after the last flush
     std::size_t salvaged_ = 0;
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -728,6 +729,93 @@ TEST_F(StoreTest, KilledWhileMovingAsideTheNextStartFinishesTheMove) {
     }
 }
 
+// -- Killed inside a transaction before the store is in WAL mode --------------------------------
+
+// The first creation of a store writes in rollback-journal mode until the switch to WAL is
+// committed; a kill inside it leaves the file beside a hot "-journal". Made here without timing:
+// a child commits a row, then writes far more than its page cache holds in a second transaction
+// (so pages reach the file and the journal is hot) and is killed before it commits.
+TEST_F(StoreTest, AHotJournalLeftByAKillIsRolledBackAndTheStoreOpens) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path_.c_str(), &db);
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=DELETE; PRAGMA cache_size=2;"
+                     "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                     "INSERT INTO store VALUES ('points', 'int', 5);"
+                     "BEGIN;"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                     "INSERT INTO store SELECT 'junk' || i, 'int', 0 FROM n;",
+                     nullptr, nullptr, nullptr);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(std::filesystem::exists(path_ + "-journal")) << "the fixture leaves a journal";
+    ASSERT_GT(std::filesystem::file_size(path_ + "-journal"), 0u);
+
+    ASSERT_TRUE(store().open(path_)) << (errors_.empty() ? "" : errors_.front());
+    EXPECT_TRUE(store().movedAsidePath().empty());
+    EXPECT_EQ(store().getIntegerForKey("points", -1), 5);
+    EXPECT_EQ(store().keys().size(), 1u) << "the transaction the kill cut short is rolled back";
+    store().setIntegerForKey("points", 6);
+    ASSERT_TRUE(store().flush());
+    reopen();
+    EXPECT_EQ(store().getIntegerForKey("points", -1), 6);
+}
+
+// -- A move aside that fails half-way --------------------------------------------------------------
+
+std::string blockedStore;      // the store whose move the hook blocks
+bool blockThePutBack = false;  // also block putting the -wal back
+
+// After the -wal has moved: a directory where the -shm must go, and (when asked) one where the
+// -wal must come back. A rename onto a non-empty directory fails for root too.
+void blockTheMove(int step) {
+    if (step != 2) return;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(blockedStore).parent_path())) {
+        const std::string name = e.path().string();
+        if (!name.ends_with(".moving")) continue;
+        const std::string target = name.substr(0, name.size() - std::strlen(".moving"));
+        std::filesystem::create_directories(target + "-shm/x");
+        if (blockThePutBack) std::filesystem::create_directories(blockedStore + "-wal/x");
+    }
+}
+
+TEST_F(StoreTest, AMoveThatFailsPutsBackWhatWentOrSaysWhereEachFileIs) {
+    for (bool putBackFails : {false, true}) {
+        SCOPED_TRACE(putBackFails ? "the put-back fails too" : "the put-back works");
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove_all(e.path());
+        dir_.write("UserDefault.sqlite", "db");
+        dir_.write("UserDefault.sqlite-wal", "wal");
+        dir_.write("UserDefault.sqlite-shm", "shm");
+        blockedStore = path_;
+        blockThePutBack = putBackFails;
+        eng::storefiles::setMoveStepHookForTests(blockTheMove);
+        std::string target, error;
+        const bool moved = eng::storefiles::moveStoreAside(path_, "saved", target, error);
+        eng::storefiles::setMoveStepHookForTests(nullptr);
+        EXPECT_FALSE(moved);
+        EXPECT_TRUE(target.empty());
+        EXPECT_NE(error.find("cannot move " + path_ + "-shm"), std::string::npos) << error;
+        EXPECT_EQ(test::readFile(path_), "db");
+        EXPECT_EQ(test::readFile(path_ + "-shm"), "shm");
+        if (!putBackFails) {
+            EXPECT_EQ(test::readFile(path_ + "-wal"), "wal");
+            continue;
+        }
+        // The -wal stays where it went, and the message says where that is.
+        const size_t at = error.find(path_ + "-wal is at ");
+        ASSERT_NE(at, std::string::npos) << error;
+        const std::string named = error.substr(at + (path_ + "-wal is at ").size());
+        const std::string file = named.substr(0, named.find(' '));
+        EXPECT_EQ(test::readFile(file), "wal") << file;
+    }
+}
+
 // -- Killed while flushing -----------------------------------------------------------------------
 
 constexpr int kKeys = 50;
@@ -862,34 +950,103 @@ TEST_F(StoreTest, AStoreMovedWhileOpenKeepsBothTheRunAndTheFileInItsPlace) {
     }
 }
 
+// Damage written into the store by another program while the game runs: noticed at the next
+// flush (or at close), the damaged files are kept aside and every value of the run goes on in a
+// new store at the path, so the next start has the whole game.
+TEST_F(StoreTest, DamageWrittenWhileTheGameRunsIsNoticedAndTheRunsValuesGoOn) {
+    struct Case {
+        const char* name;
+        const char* file;  // "" the store, "-wal" its journal
+        long cutTo;        // -1: not cut
+        long zeroBytes;    // zeroes written from the start
+        bool flushAfter;   // a flush follows the damage (else only the close)
+    };
+    const Case cases[] = {{"cut_in_half", "", -2, 0, true},    {"cut_to_nothing", "", 0, 0, true},
+                          {"first_4k_zeroed", "", -1, 4096, true}, {"first_100_zeroed", "", -1, 100, false},
+                          {"journal_cut_to_100", "-wal", 100, 0, true}, {"journal_cut_then_close", "-wal", 100, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().close();
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove_all(e.path());
+        ASSERT_TRUE(store().open(path_));
+        for (int i = 0; i < 400; ++i) store().setIntegerForKey("SYS_GET_CHARA_POINT_" + std::to_string(i), i);
+        ASSERT_TRUE(store().flush());
+        if (*c.file == 0) ASSERT_TRUE(store().checkpoint());  // the rows in the file itself
+        // Another process writes the damage (the game's own descriptors stay as they are).
+        const std::string victim = path_ + c.file;
+        pid_t child = fork();
+        if (child == 0) {
+            const long size = static_cast<long>(std::filesystem::file_size(victim));
+            if (c.cutTo != -1 && truncate(victim.c_str(), c.cutTo == -2 ? size / 2 : c.cutTo) != 0) _exit(2);
+            if (c.zeroBytes > 0) {
+                std::fstream f(victim, std::ios::in | std::ios::out | std::ios::binary);
+                f << std::string(static_cast<size_t>(c.zeroBytes), '\0');
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        errors_.clear();
+        store().setIntegerForKey("SYS_CTRL_NOW_MY_POINT", 77);
+        if (c.flushAfter) EXPECT_TRUE(store().flush());
+        store().close();
+        bool said = false;
+        for (const std::string& e : errors_) said = said || e.find("damaged while the game ran") != std::string::npos;
+        EXPECT_TRUE(said) << "the damage is logged";
+        std::size_t kept = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+            kept += e.path().filename().string().find(".corrupt-") != std::string::npos;
+        EXPECT_GE(kept, 1u) << "the damaged file is kept beside the store";
+
+        ASSERT_TRUE(store().open(path_));
+        EXPECT_TRUE(store().movedAsidePath().empty()) << "the next start finds a whole store";
+        EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_NOW_MY_POINT", -1), 77);
+        EXPECT_EQ(store().getIntegerForKey("SYS_GET_CHARA_POINT_399", -1), 399);
+        EXPECT_EQ(store().keys().size(), 401u);
+    }
+}
+
 // A second program on the same store is refused before it reads or writes anything, and is told
-// which program holds it; the lock goes with the holder.
+// which program holds it, whatever name reaches the file; the lock goes with the holder. A
+// "<store>.lock" left by an older version (a directory here) plays no part.
 TEST_F(StoreTest, ASecondProgramOnTheSameStoreIsRefusedAndToldWhoHoldsIt) {
+    std::filesystem::create_directory(path_ + ".lock");
     ASSERT_TRUE(store().open(path_));
     store().setIntegerForKey("points", 40);
     ASSERT_TRUE(store().flush());
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    if (child == 0) {
+    std::filesystem::create_symlink(path_, dir_.file("link.sqlite"));
+    std::filesystem::create_hard_link(path_, dir_.file("hard.sqlite"));
+    for (const char* name : {"UserDefault.sqlite", "link.sqlite", "hard.sqlite"}) {
+        SCOPED_TRACE(name);
+        const std::string other = dir_.file(name);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            const bool opened = UserDefault::instance().open(other);
+            const std::string report = (opened ? "opened " : "refused ") + UserDefault::instance().heldBy() + " " +
+                                       std::to_string(UserDefault::instance().getIntegerForKey("points", -1)) + " " +
+                                       UserDefault::instance().refusal();
+            if (write(fds[1], report.data(), report.size()) < 0) _exit(2);
+            _exit(0);
+        }
+        close(fds[1]);
+        std::string report;
+        char buf[512];
+        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
         close(fds[0]);
-        const bool opened = UserDefault::instance().open(path_);
-        const std::string report = (opened ? "opened " : "refused ") + UserDefault::instance().heldBy() + " " +
-                                   std::to_string(UserDefault::instance().getIntegerForKey("points", -1));
-        if (write(fds[1], report.data(), report.size()) < 0) _exit(2);
-        _exit(0);
+        waitpid(child, nullptr, 0);
+        const std::string holder = "engine_tests (process " + std::to_string(getpid()) + ")";
+        EXPECT_EQ(report.substr(0, report.find(") -1 ") + 4), "refused " + holder + " -1") << report;
+        EXPECT_NE(report.find("is in use by " + holder), std::string::npos) << report;
     }
-    close(fds[1]);
-    std::string report;
-    char buf[256];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    waitpid(child, nullptr, 0);
-    EXPECT_EQ(report, "refused engine_tests (process " + std::to_string(getpid()) + ") -1");
     eng::StoreLock other;
-    EXPECT_EQ(other.take(path_), eng::StoreLock::Result::Held);
+    EXPECT_EQ(other.take(dir_.file("hard.sqlite")), eng::StoreLock::Result::Held);
     store().close();
-    EXPECT_EQ(other.take(path_), eng::StoreLock::Result::Taken);
+    EXPECT_EQ(other.take(dir_.file("hard.sqlite")), eng::StoreLock::Result::Taken);
+    EXPECT_TRUE(std::filesystem::is_directory(path_ + ".lock")) << "left as it was";
 }
 
 }  // namespace
