@@ -820,7 +820,8 @@ TEST_F(StoreTest, AMoveThatFailsPutsBackWhatWentOrSaysWhereEachFileIs) {
 
 constexpr int kKeys = 50;
 
-// Child: flushes generation 1, 2, 3, ... of all keys and reports each finished flush on `fd`.
+// Child: flushes generation 1, 2, 3, ... of all keys and reports each finished flush on `fd`;
+// every third flush is followed by a checkpoint, as a trip to the background does.
 [[noreturn]] void flushForever(const std::string& path, int fd) {
     UserDefault& s = UserDefault::instance();
     if (!s.open(path)) _exit(3);
@@ -828,14 +829,19 @@ constexpr int kKeys = 50;
         for (int k = 0; k < kKeys; ++k) s.setIntegerForKey("gen_" + std::to_string(k), gen);
         if (!s.flush()) _exit(4);
         if (write(fd, &gen, sizeof gen) != sizeof gen) _exit(5);
+        if (gen % 3 == 0) s.checkpoint();
     }
 }
 
+// Killed at any moment on a new store: while it is first made (before it is in WAL mode), inside
+// a flush, inside the checkpoint after one. Every later start opens the store as it is, with every
+// reported flush and no half of one.
 TEST_F(StoreTest, KilledDuringFlushesLeavesOneWholeFlushedState) {
-    for (int round = 0; round < 4; ++round) {
-        std::filesystem::remove(path_);
-        std::filesystem::remove(path_ + "-wal");
-        std::filesystem::remove(path_ + "-shm");
+    const int rounds = 4 + 40;
+    int beforeAFlush = 0;  // killed while starting: before the store existed or while it was made
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove_all(e.path());
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         pid_t child = fork();
@@ -845,30 +851,35 @@ TEST_F(StoreTest, KilledDuringFlushesLeavesOneWholeFlushedState) {
             flushForever(path_, fds[1]);
         }
         close(fds[1]);
-        // Let it run a different number of flushes each round, then kill it with no warning.
         int lastReported = 0, gen = 0;
-        const int target = 5 + round * 17;
-        while (lastReported < target && read(fds[0], &gen, sizeof gen) == sizeof gen) lastReported = gen;
-        usleep(static_cast<useconds_t>(round * 300));
+        if (round < 4) {
+            // A different number of flushes each round, then a kill with no warning.
+            const int target = 5 + round * 17;
+            while (lastReported < target && read(fds[0], &gen, sizeof gen) == sizeof gen) lastReported = gen;
+            usleep(static_cast<useconds_t>(round * 300));
+        } else {
+            // From the fork on: the first kills land before the store exists or while it is made.
+            usleep(static_cast<useconds_t>((round - 4) * 100));
+        }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         while (read(fds[0], &gen, sizeof gen) == sizeof gen) lastReported = gen;
         close(fds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child ended early with " << WEXITSTATUS(status);
-        ASSERT_GE(lastReported, target);
+        beforeAFlush += lastReported == 0;
 
-        ASSERT_TRUE(store().open(path_));
-        EXPECT_TRUE(store().movedAsidePath().empty());
-        const int first = store().getIntegerForKey("gen_0", -1);
+        errors_.clear();
+        ASSERT_TRUE(store().open(path_)) << (errors_.empty() ? "" : errors_.front());
+        EXPECT_TRUE(store().movedAsidePath().empty()) << (errors_.empty() ? "" : errors_.front());
+        const int first = store().getIntegerForKey("gen_0", 0);
         EXPECT_GE(first, lastReported) << "every reported flush is durable";
         EXPECT_LE(first, lastReported + 1);
-        for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store().getIntegerForKey("gen_" + std::to_string(k), -1), first) << k;
+        for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store().getIntegerForKey("gen_" + std::to_string(k), 0), first) << k;
         store().close();
     }
+    std::printf("%d kills, %d of them before the first flush\n", rounds, beforeAFlush);
 }
-
-
 
 // -- The file under the running game ------------------------------------------------------------
 
