@@ -429,7 +429,9 @@ void UserDefault::closeHandle() {
 void UserDefault::close() {
     if (db_ && !dirty_.empty()) flush();
     // Damage found now still finds the run's values in memory: they go on in a new store.
-    if (db_ && !damageSeen().empty()) recoverFromDamage(damageSeen());
+    if (db_) {
+        if (const std::string damage = damageSeen(); !damage.empty()) recoverFromDamage(damage);
+    }
     closeHandle();
     lock_.release();
     fileBytes_ = walBytes_ = 0;
@@ -511,17 +513,19 @@ std::string UserDefault::damageSeen() const {
     if (std::string why = storefiles::damageSeen(lock_.descriptor(), fileBytes_, bytes); !why.empty()) return why;
     struct stat st {};
     const std::string journal = path_ + "-wal";
-    if (::stat(journal.c_str(), &st) != 0) return walBytes_ > 0 && errno == ENOENT ? "its -wal journal is gone" : "";
-    if (st.st_size < walBytes_)
+    if (::stat(journal.c_str(), &st) != 0) {
+        if (walBytes_ > 0 && errno == ENOENT) return "its -wal journal is gone";
+    } else if (st.st_size < walBytes_) {
         return "its -wal journal was cut from " + std::to_string(walBytes_) + " to " + std::to_string(st.st_size) +
                " bytes";
+    }
     return "";
 }
 
+// After a commit or a checkpoint: the sizes the next look compares with.
 void UserDefault::noteFileSize() {
-    std::int64_t bytes = 0;
-    if (lock_.held() && storefiles::damageSeen(lock_.descriptor(), 0, bytes).empty()) fileBytes_ = bytes;
     struct stat st {};
+    if (lock_.held() && ::fstat(lock_.descriptor(), &st) == 0) fileBytes_ = st.st_size;
     walBytes_ = ::stat((path_ + "-wal").c_str(), &st) == 0 ? st.st_size : 0;
 }
 
