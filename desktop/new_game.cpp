@@ -24,6 +24,7 @@ MovedStore moveStoreAside(const std::string& requested) {
         case eng::StoreLock::Result::Held:
             out.error = "the store " + path + " is in use by " + lock.holder() + "; nothing of it moved";
             return out;
+        case eng::StoreLock::Result::CannotOpen:
         case eng::StoreLock::Result::Failed:
             out.error = "cannot lock the store " + path + " (" + lock.error() + "); nothing of it moved";
             return out;

@@ -69,7 +69,7 @@ StoreLock::Result StoreLock::take(const std::string& storePath) {
         const int fd = ::open(storePath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
         if (fd < 0) {
             error_ = std::strerror(errno);
-            return Result::Failed;
+            return Result::CannotOpen;
         }
         struct stat st {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

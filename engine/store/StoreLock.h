@@ -25,8 +25,9 @@ public:
 
     enum class Result {
         Taken,  // this process holds the store (the file is made empty when it was missing)
-        Held,   // another program holds it: holder() says which
-        Failed  // the file cannot be opened or locked: error() says why
+        Held,        // another program holds it: holder() says which
+        CannotOpen,  // the file cannot be opened or made (no permission, no directory): error() says why
+        Failed       // it opens but cannot be locked, or is no file: error() says why
     };
     // Locks the file at `storePath` (following links), making an empty one when nothing is there.
     // A lock already held by this object is kept until the new one is taken, so a store that moves

@@ -169,10 +169,9 @@ bool UserDefault::open(const std::string& requested) {
     // A store this run cannot write is only read (from a copy), and its directory stays untouched.
     const bool readOnly = storefiles::pathKind(path) == PathKind::Regular && !storefiles::isWritable(path);
     if (!readOnly) {
-        const bool existed = storefiles::pathKind(path) == PathKind::Regular;
-        if (!lockStore(path, existed)) return false;
+        if (!lockStore(path)) return false;
         // A move a killed run left half-done takes the locked file away: the new one is locked in turn.
-        if (storefiles::finishInterruptedMoves(path) > 0 && !lock_.covers(path) && !lockStore(path, false)) return false;
+        if (storefiles::finishInterruptedMoves(path) > 0 && !lock_.covers(path) && !lockStore(path)) return false;
     } else {
         storefiles::finishInterruptedMoves(path);
     }
@@ -204,7 +203,7 @@ bool UserDefault::open(const std::string& requested) {
                  path.c_str());
         return false;
     }
-    if (!lockStore(path, false)) return false;
+    if (!lockStore(path)) return false;
     if (!startOverWithTheRunsValues()) {
         logError(kTag, "cannot create the store %s; settings of this run will not be saved", path.c_str());
         return false;
@@ -218,17 +217,19 @@ bool UserDefault::refuse(const std::string& why) {
     return false;
 }
 
-// A store that another program holds is refused; one whose file cannot be made is run in memory.
-bool UserDefault::lockStore(const std::string& path, bool existed) {
+// A store another program holds, or one that opens but cannot be locked, is refused. One that
+// cannot be opened or made at all is run in memory: nothing can write it, so no second program.
+bool UserDefault::lockStore(const std::string& path) {
     switch (lock_.take(path)) {
         case StoreLock::Result::Taken: return true;
         case StoreLock::Result::Held:
             heldBy_ = lock_.holder();
             return refuse("the store " + path + " is in use by " + heldBy_ + "; it is left alone");
-        case StoreLock::Result::Failed: break;
+        case StoreLock::Result::Failed:
+            return refuse("cannot lock the store " + path + " (" + lock_.error() + "); it is left alone");
+        case StoreLock::Result::CannotOpen: break;
     }
-    if (existed) return refuse("cannot lock the store " + path + " (" + lock_.error() + "); it is left alone");
-    logError(kTag, "cannot create the store %s (%s); settings of this run will not be saved", path.c_str(),
+    logError(kTag, "cannot open or create the store %s (%s); settings of this run will not be saved", path.c_str(),
              lock_.error().c_str());
     return false;
 }
@@ -539,7 +540,7 @@ bool UserDefault::recoverFromDamage(const std::string& why) {
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     closeHandle();
     fileBytes_ = walBytes_ = 0;
-    if (!moveAside(path_, "was damaged while the game ran") || !lockStore(path_, false) ||
+    if (!moveAside(path_, "was damaged while the game ran") || !lockStore(path_) ||
         !startOverWithTheRunsValues()) {
         closeHandle();
         logError(kTag, "cannot replace the damaged store %s; this run's settings stay in memory", path_.c_str());
@@ -568,7 +569,7 @@ void UserDefault::continueInNewFile() {
                  "new store there", old.c_str());
     }
     path_ = target;
-    if (!lockStore(target, false) || openFile(target) != OpenResult::Ok) {
+    if (!lockStore(target) || openFile(target) != OpenResult::Ok) {
         closeHandle();
         logError(kTag, "cannot create %s; this run's settings stay in memory", target.c_str());
         return;

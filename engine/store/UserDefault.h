@@ -131,7 +131,7 @@ private:
     bool fileWasMoved() const;
     void continueInNewFile();
     bool refuse(const std::string& why);
-    bool lockStore(const std::string& path, bool existed);
+    bool lockStore(const std::string& path);
     bool startOverWithTheRunsValues();
     sqlite3* openReadOnly(const std::string& file);
     void rollBackHotJournal(const std::string& file);
