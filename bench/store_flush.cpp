@@ -1,5 +1,6 @@
-// One flush of the five writes a catch makes, on a store already holding a game's worth of keys.
-// Reports the median and the 99th percentile of single flushes. The store file goes to
+// One flush of the five writes a catch makes, on a store already holding a game's worth of keys,
+// alone and followed by a checkpoint (what going to the background adds; too slow for every
+// flush). Reports the median and the 99th percentile of single flushes. The store file goes to
 // $KELPO_BENCH_DIR (default: the working directory), so the figure is that file system's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -23,7 +24,9 @@ void removeStore(const std::string& path) {
     for (const char* suffix : {"", "-wal", "-shm"}) unlink((path + suffix).c_str());
 }
 
+// arg 0: flushes alone; arg 1: each flush followed by a checkpoint.
 void BM_FlushFiveKeys(benchmark::State& state) {
+    const bool checkpointed = state.range(0) == 1;
     const std::string path = benchPath();
     removeStore(path);
     eng::UserDefault& store = eng::UserDefault::instance();
@@ -42,7 +45,7 @@ void BM_FlushFiveKeys(benchmark::State& state) {
         store.setIntegerForKey("SYS_GET_CHARA_DSP_NEW_07_FLG", n & 1);
         store.setIntegerForKey("SYS_GET_CHARA_COMP_RARIO", n % 100);
         store.setFloatForKey("mon_time", static_cast<float>(n) * 0.5f);
-        bool ok = store.flush();
+        bool ok = store.flush() && (!checkpointed || store.checkpoint());
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         if (!ok) {
             state.SkipWithError("flush failed");
@@ -59,6 +62,7 @@ void BM_FlushFiveKeys(benchmark::State& state) {
     state.counters["max_us"] = micros.back();
 }
 
-BENCHMARK(BM_FlushFiveKeys)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushFiveKeys)->Arg(0)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushFiveKeys)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

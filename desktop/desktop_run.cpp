@@ -265,22 +265,25 @@ bool DesktopRun::openStore() {
     if (!parent.empty()) eng::FileUtils::createDirectories(parent.string());
     eng::UserDefault& store = eng::UserDefault::instance();
     const bool opened = store.open(path);
-    if (!store.heldBy().empty()) {
-        std::fprintf(stderr, "kelpo: the store %s is in use by %s\n", path.c_str(), store.heldBy().c_str());
+    if (!store.refusal().empty()) {
+        std::fprintf(stderr, "kelpo: %s\n", store.refusal().c_str());
         return false;
     }
     storeKept_ = opened;
     if (!opened)
         std::fprintf(stderr, "kelpo: cannot open the store %s: this run's progress will not be kept\n", path.c_str());
-    else if (!store.movedAsidePath().empty())
+    else if (!store.movedAsidePath().empty() && store.salvagedCount() == 0)
         std::fprintf(stderr, "kelpo: the store %s was damaged: kept at %s, starting a new game\n", path.c_str(),
                      store.movedAsidePath().c_str());
+    else if (!store.movedAsidePath().empty())
+        std::fprintf(stderr, "kelpo: the store %s was damaged: kept at %s; the game goes on with the %zu settings it "
+                     "still gave\n", path.c_str(), store.movedAsidePath().c_str(), store.salvagedCount());
     return true;
 }
 
 bool DesktopRun::startNewGame() {
     const std::string path = storePath();
-    const MovedStore moved = moveStoreAside(path, std::time(nullptr));
+    const MovedStore moved = moveStoreAside(path);
     if (!moved.ok) {
         std::fprintf(stderr, "kelpo: no new game: %s\n", moved.error.c_str());
         return false;

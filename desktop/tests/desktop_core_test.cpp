@@ -18,6 +18,7 @@
 #include "desktop/options.h"
 #include "desktop/url_opener.h"
 #include "desktop/window_scale.h"
+#include "engine/store/StoreLock.h"
 
 namespace desktop {
 namespace {
@@ -151,10 +152,9 @@ TEST_F(NewGame, TheStoreAndItsJournalMoveAsideTogether) {
     const std::string store = (dir_ / "UserDefault.sqlite").string();
     write(store, "db");
     write(store + "-wal", "wal");
-    const std::time_t now = 1767225600;
-    const MovedStore first = moveStoreAside(store, now);
+    const MovedStore first = moveStoreAside(store);
     ASSERT_TRUE(first.ok) << first.error;
-    EXPECT_EQ(first.target.rfind(store + ".saved-2026", 0), 0u) << first.target;
+    EXPECT_EQ(first.target.rfind(store + ".saved-", 0), 0u) << first.target;
     EXPECT_FALSE(std::filesystem::exists(store));
     EXPECT_FALSE(std::filesystem::exists(store + "-wal"));
     EXPECT_EQ(read(first.target), "db");
@@ -162,7 +162,7 @@ TEST_F(NewGame, TheStoreAndItsJournalMoveAsideTogether) {
 
     // A second new game in the same second keeps both old games.
     write(store, "db2");
-    const MovedStore second = moveStoreAside(store, now);
+    const MovedStore second = moveStoreAside(store);
     ASSERT_TRUE(second.ok) << second.error;
     EXPECT_NE(second.target, first.target);
     EXPECT_EQ(read(second.target), "db2");
@@ -170,27 +170,42 @@ TEST_F(NewGame, TheStoreAndItsJournalMoveAsideTogether) {
 }
 
 TEST_F(NewGame, NoStoreIsNothingToMove) {
-    const MovedStore moved = moveStoreAside((dir_ / "UserDefault.sqlite").string(), 0);
+    const MovedStore moved = moveStoreAside((dir_ / "UserDefault.sqlite").string());
     EXPECT_TRUE(moved.ok);
     EXPECT_EQ(moved.target, "");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "UserDefault.sqlite"));
 }
 
-TEST_F(NewGame, AStoreWhoseJournalCannotMoveStaysWhereItWas) {
+// A store another program plays on, and a path that is no store at all, are refused: nothing moves.
+TEST_F(NewGame, AHeldStoreOrSomethingElseAtThePathIsRefusedAndNothingMoves) {
     const std::string store = (dir_ / "UserDefault.sqlite").string();
     write(store, "db");
     write(store + "-wal", "wal");
-    // The journal's place beside the target is taken by a non-empty directory: that rename fails
-    // (for root too), after the database and -wal have moved.
-    std::filesystem::create_directories(store + "-shm");
-    std::filesystem::create_directories(store + ".saved-20260101-000000-shm/x");
-    setenv("TZ", "UTC", 1);
-    tzset();
-    const MovedStore moved = moveStoreAside(store, 1767225600);
-    EXPECT_FALSE(moved.ok);
-    EXPECT_NE(moved.error.find("cannot move"), std::string::npos) << moved.error;
+    std::filesystem::create_symlink(store, dir_ / "link.sqlite");
+    std::filesystem::create_directory(dir_ / "folder");
+    write(dir_ / "folder" / "photo.jpg", "kept");
+    struct Case {
+        std::string path;
+        const char* says;
+    };
+    const Case cases[] = {{store, "is in use by desktop_tests (process "},
+                          {(dir_ / "link.sqlite").string(), "is in use by desktop_tests (process "},
+                          {(dir_ / "folder").string(), "folder is a directory, not a store file"}};
+    // The holder is another open file description, as another program's lock is.
+    eng::StoreLock holder;
+    ASSERT_EQ(holder.take(store), eng::StoreLock::Result::Taken);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const MovedStore moved = moveStoreAside(c.path);
+        EXPECT_FALSE(moved.ok);
+        EXPECT_NE(moved.error.find(c.says), std::string::npos) << moved.error;
+    }
     EXPECT_EQ(read(store), "db");
     EXPECT_EQ(read(store + "-wal"), "wal");
-    EXPECT_FALSE(std::filesystem::exists(store + ".saved-20260101-000000"));
+    EXPECT_EQ(read(dir_ / "folder" / "photo.jpg"), "kept");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names.size(), 4u) << "nothing was added or renamed";
 }
 
 // -- Window scale -----------------------------------------------------------------------------------

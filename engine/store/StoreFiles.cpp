@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -23,6 +24,10 @@ MoveStepHook stepHook = nullptr;
 // A store's files in the order they move: journal files first, the database last. A database that
 // has gone while its journal stayed would let the journal be replayed into the next, empty store.
 const char* const kMoveOrder[] = {"-wal", "-shm", "-journal", ""};
+// The places a store uses: its file and its journals.
+const char* const kPlaces[] = {"", "-wal", "-shm", "-journal"};
+// The moves a marker may stand for: a damaged store, a game put aside for a new one.
+const char* const kMoveKinds[] = {"corrupt", "saved"};
 
 void stepDone(int step) {
     if (stepHook) stepHook(step);
@@ -49,7 +54,7 @@ std::string timestamp() {
 }
 
 // A "<path>.<what>-<time>[-n]" name that nothing (no journal file, no marker) uses yet.
-std::string freeTarget(const std::string& path, const char* what = "corrupt") {
+std::string freeTarget(const std::string& path, const char* what) {
     const std::string base = path + "." + what + "-" + timestamp();
     std::string target = base;
     auto taken = [](const std::string& t) {
@@ -69,6 +74,17 @@ bool moveTo(const std::string& from, const std::string& to) {
         return false;
     }
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Puts back what a failed move had taken; names each file that stays where it went.
+std::string putBack(const std::string& path, const std::string& target, const std::vector<std::string>& moved) {
+    std::string stranded;
+    for (const std::string& suffix : moved) {
+        if (std::rename((target + suffix).c_str(), (path + suffix).c_str()) == 0) continue;
+        stranded += (stranded.empty() ? "" : ", ") + path + suffix + " is at " + target + suffix + " (" +
+                    std::strerror(errno) + ")";
+    }
+    return stranded;
 }
 
 }  // namespace
@@ -107,12 +123,29 @@ bool isWritable(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0 && ::access(directoryOf(path).c_str(), W_OK | X_OK) == 0;
 }
 
-bool moveStoreAside(const std::string& path, std::string& target) {
-    target = freeTarget(path);
+std::string damageSeen(int fd, std::int64_t bytesBefore, std::int64_t& bytesNow) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return "";
+    bytesNow = st.st_size;
+    if (bytesNow < bytesBefore)
+        return "cut from " + std::to_string(bytesBefore) + " to " + std::to_string(bytesNow) + " bytes";
+    if (bytesNow == 0) return "";  // not written yet: everything is in the -wal
+    static const char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    char head[sizeof kHeader] = {};
+    const ssize_t n = ::pread(fd, head, sizeof head, 0);
+    if (n == static_cast<ssize_t>(sizeof head) && std::memcmp(head, kHeader, sizeof head) == 0) return "";
+    if (n < 0) return "";  // unreadable for now: not proof of damage
+    return "its header is gone";
+}
+
+bool moveStoreAside(const std::string& path, const char* what, std::string& target, std::string& error) {
+    target = freeTarget(path, what);
     const std::string marker = target + kMovingSuffix;
     int fd = ::open(marker.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
     if (fd < 0) {
-        logError(kTag, "cannot move %s aside: cannot create %s: %s", path.c_str(), marker.c_str(), std::strerror(errno));
+        error = "cannot move " + path + " aside: cannot create " + marker + ": " + std::strerror(errno);
+        logError(kTag, "%s", error.c_str());
+        target.clear();
         return false;
     }
     ::close(fd);
@@ -123,10 +156,15 @@ bool moveStoreAside(const std::string& path, std::string& target) {
         const std::string from = path + suffix;
         if (!lexists(from)) continue;
         if (!moveTo(from, target + suffix)) {
-            logError(kTag, "cannot move %s aside to %s: %s", from.c_str(), (target + suffix).c_str(), std::strerror(errno));
+            error = "cannot move " + from + " aside to " + target + suffix + ": " + std::strerror(errno);
             // Put back what went, so that the set stays together where it was.
-            for (const std::string& back : moved) std::rename((target + back).c_str(), (path + back).c_str());
-            ::unlink(marker.c_str());
+            if (const std::string stranded = putBack(path, target, moved); !stranded.empty()) {
+                // The marker stays: the next start completes this move, which keeps the set together.
+                error += "; putting the files back failed too: " + stranded;
+            } else {
+                ::unlink(marker.c_str());
+            }
+            logError(kTag, "%s", error.c_str());
             target.clear();
             return false;
         }
@@ -138,43 +176,69 @@ bool moveStoreAside(const std::string& path, std::string& target) {
     return true;
 }
 
-bool moveEntryAside(const std::string& path, std::string& target) {
-    target = freeTarget(path);
-    if (moveTo(path, target)) return true;
-    logError(kTag, "cannot move %s aside to %s: %s", path.c_str(), target.c_str(), std::strerror(errno));
-    target.clear();
-    return false;
-}
-
 int finishInterruptedMoves(const std::string& path) {
     const std::string dir = directoryOf(path);
     const std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    const std::string prefix = base + ".corrupt-";
     std::vector<std::string> markers;
     if (DIR* d = ::opendir(dir.c_str())) {
         while (dirent* e = ::readdir(d)) {
             std::string name = e->d_name;
-            if (name.starts_with(prefix) && name.ends_with(kMovingSuffix)) markers.push_back(dir + "/" + name);
+            if (!name.ends_with(kMovingSuffix)) continue;
+            for (const char* kind : kMoveKinds)
+                if (name.starts_with(base + "." + kind + "-")) markers.push_back(dir + "/" + name);
         }
         ::closedir(d);
     }
     for (const std::string& marker : markers) {
         const std::string target = marker.substr(0, marker.size() - std::strlen(kMovingSuffix));
         bool whole = true;
-        for (const char* suffix : kMoveOrder) {
-            const std::string from = path + suffix;
-            if (!lexists(from)) continue;
-            if (!moveTo(from, target + suffix)) {
-                logError(kTag, "cannot finish moving %s to %s: %s", from.c_str(), (target + suffix).c_str(),
-                         std::strerror(errno));
-                whole = false;
+        // The database goes last: once it is at the target, whatever is at the path is newer.
+        if (!lexists(target)) {
+            for (const char* suffix : kMoveOrder) {
+                const std::string from = path + suffix;
+                if (!lexists(from)) continue;
+                if (!moveTo(from, target + suffix)) {
+                    logError(kTag, "cannot finish moving %s to %s: %s", from.c_str(), (target + suffix).c_str(),
+                             std::strerror(errno));
+                    whole = false;
+                }
             }
         }
         if (whole) ::unlink(marker.c_str());
-        logError(kTag, "an earlier run was stopped while moving the damaged store %s aside; %s to %s", path.c_str(),
+        logError(kTag, "an earlier run was stopped while moving the store %s aside; %s to %s", path.c_str(),
                  whole ? "finished the move" : "could not finish the move", target.c_str());
     }
     return static_cast<int>(markers.size());
+}
+
+std::string linkTarget(const std::string& path) {
+    std::string at = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st;
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::string to(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+        if (n <= 0 || static_cast<size_t>(n) >= to.size()) return path;
+        to.resize(static_cast<size_t>(n));
+        at = to.front() == '/' ? to : directoryOf(at) + "/" + to;
+    }
+    return path;  // a loop: pathKind() calls it a link to nothing
+}
+
+std::string notOurs(const std::string& requested, const std::string& file) {
+    for (const char* suffix : kPlaces) {
+        // The store's own place is judged by where the link leads: a link to a place still free
+        // is where the store will be made.
+        const std::string name = file + suffix;
+        const PathKind kind = pathKind(name);
+        if (kind == PathKind::Missing || kind == PathKind::Regular || kind == PathKind::Unreachable) continue;
+        const std::string shown = *suffix ? name : requested;
+        struct stat st;
+        const bool link = ::lstat(shown.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && kind != PathKind::DanglingLink;
+        return shown + " is " + (link ? "a link to " : "") + describe(kind) +
+               (*suffix ? ", where the store's journal belongs" : ", not a store file");
+    }
+    return "";
 }
 
 void setMoveStepHookForTests(MoveStepHook hook) { stepHook = hook; }

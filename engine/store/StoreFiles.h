@@ -3,6 +3,7 @@
 // damaged store and its journal files to a timestamped name beside it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace eng::storefiles {
@@ -19,14 +20,28 @@ inline constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"}
 // True when the file at `path` and its directory may both be written (SQLite needs both).
 bool isWritable(const std::string& path);
 
-// Moves `path` and its journal files to "<path>.corrupt-YYYYMMDD-HHMMSS[-n]" (`target`). A marker
+// What shows that the open store file (`fd`) was damaged under the running game, or "" when
+// nothing does: a file smaller than `bytesBefore` (SQLite never makes a store file smaller, so
+// it was cut), or one whose first bytes are no longer a database header. `bytesNow` is its size.
+std::string damageSeen(int fd, std::int64_t bytesBefore, std::int64_t& bytesNow);
+
+// Moves `path` and its journal files to "<path>.<what>-YYYYMMDD-HHMMSS[-n]" (`target`); `what` is
+// "corrupt" (a damaged store) or "saved" (a game put aside for a new one). A marker
 // "<target>.moving" is created first and removed last, and the journal files go before the
 // database, so a process killed half-way leaves a move that finishInterruptedMoves() completes.
-bool moveStoreAside(const std::string& path, std::string& target);
-// Moves one entry (a directory where a journal file belongs) to "<path>.corrupt-...": one rename.
-bool moveEntryAside(const std::string& path, std::string& target);
+// On failure what went is put back; `error` says what failed and, when a file could not be put
+// back either, where each such file is (the marker then stays, so the next start completes the
+// move and the set is whole in one place).
+bool moveStoreAside(const std::string& path, const char* what, std::string& target, std::string& error);
 // A free "<path>.<what>-YYYYMMDD-HHMMSS[-n]" name beside `path` (nothing there, nor its journals).
 std::string asideName(const std::string& path, const char* what);
+// Where a link at `path` leads (following links to links), whether or not anything is there yet,
+// so that the store's journals and moves stay beside the file itself; `path` when it is no link.
+std::string linkTarget(const std::string& path);
+// Why the places a store uses hold something that is not the store's: `requested` (the path as
+// given, a link followed) or a journal's place beside `file` (linkTarget() of it) holding a
+// directory, a FIFO, a socket, a device, a link to nothing or a loop. "" when all are files or free.
+std::string notOurs(const std::string& requested, const std::string& file);
 // Completes every move of `path` that a killed process left half-done; returns how many.
 int finishInterruptedMoves(const std::string& path);
 

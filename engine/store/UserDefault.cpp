@@ -112,10 +112,6 @@ int schemaSize(sqlite3* db) {
     return n;
 }
 
-// Whether something other than a file sits where the store or a journal file must be.
-bool isObstacle(PathKind kind) {
-    return kind != PathKind::Missing && kind != PathKind::Regular && kind != PathKind::Unreachable;
-}
 
 }  // namespace
 
@@ -134,27 +130,32 @@ UserDefault::UserDefault() {
 UserDefault::~UserDefault() { close(); }
 
 // -- Opening and moving aside --------------------------------------------------------------------
-bool UserDefault::open(const std::string& path) {
+bool UserDefault::open(const std::string& requested) {
     close();
     opened_ = true;
-    path_ = path;
     movedAside_.clear();
+    refusal_.clear();
+    heldBy_.clear();
+    salvaged_ = 0;
     values_.clear();
     dirty_.clear();
-    if (size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0)
-        FileUtils::createDirectories(path.substr(0, slash));
-    storefiles::finishInterruptedMoves(path);
-    if (!clearObstacles(path)) {
-        logError(kTag, "cannot clear the way to the store %s; settings of this run will not be saved", path.c_str());
-        return false;
-    }
-    heldBy_.clear();
+    if (size_t slash = requested.rfind('/'); slash != std::string::npos && slash > 0)
+        FileUtils::createDirectories(requested.substr(0, slash));
+    // Through a link the store is the file it leads to: its journals and its moves stay beside it.
+    const std::string path = storefiles::linkTarget(requested);
+    path_ = path;
+    // A directory, a FIFO, a device... is the user's, never the store's, and is left as it is
+    // (opening a FIFO would also block for ever).
+    if (const std::string why = storefiles::notOurs(requested, path); !why.empty())
+        return refuse(why + "; it is left alone");
     // A store this run cannot write is only read (from a copy), and its directory stays untouched.
     const bool readOnly = storefiles::pathKind(path) == PathKind::Regular && !storefiles::isWritable(path);
-    if (!readOnly && lock_.take(path) == StoreLock::Result::Held) {
-        heldBy_ = lock_.holder();
-        logError(kTag, "the store %s is in use by %s; it is left alone", path.c_str(), heldBy_.c_str());
-        return false;
+    if (!readOnly) {
+        if (!lockStore(path)) return false;
+        // A move a killed run left half-done takes the locked file away: the new one is locked in turn.
+        if (storefiles::finishInterruptedMoves(path) > 0 && !lock_.covers(path) && !lockStore(path)) return false;
+    } else {
+        storefiles::finishInterruptedMoves(path);
     }
     OpenResult result = openFile(path);
     if (result == OpenResult::Ok) {
@@ -165,58 +166,75 @@ bool UserDefault::open(const std::string& path) {
         return !readOnly_;
     }
     closeHandle();
-    values_.clear();
     readOnly_ = false;
     if (result == OpenResult::Failed) {
         // Locked, unreadable or on a full disk: the file may be sound, so it is left alone.
+        values_.clear();
         logError(kTag, "cannot open the store %s; settings of this run will not be saved", path.c_str());
         return false;
     }
-    const char* why = result == OpenResult::Foreign ? "is another program's database (it has no settings table)"
-                                                    : "is damaged or not a database";
-    if (!moveAside(path, why)) {
+    if (result == OpenResult::Foreign) {
+        values_.clear();
+        lock_.release();
+        return refuse(path + " is another program's database (it has no settings table); it is left alone");
+    }
+    // Damaged: what it still gave (values_) goes on in a new store; the file is kept beside it.
+    if (!moveAside(path, "is damaged or not a database")) {
         // Never write over a file we could not keep: run on memory alone.
         logError(kTag, "store %s is unusable and could not be moved aside; settings of this run will not be saved",
                  path.c_str());
         return false;
     }
-    if (openFile(path) == OpenResult::Ok && !readOnly_) {
-        logError(kTag, "starting on an empty store %s", path.c_str());
-        return true;
-    }
-    closeHandle();
-    values_.clear();
-    readOnly_ = false;
-    logError(kTag, "cannot create the store %s; settings of this run will not be saved", path.c_str());
-    return false;
-}
-
-// Opening a FIFO blocks for ever and SQLite cannot use a directory, so whatever is not a file is
-// moved out of the way before SQLite sees the path. The store's own data stays where it is when
-// only a journal's place is taken.
-bool UserDefault::clearObstacles(const std::string& path) {
-    PathKind kind = storefiles::pathKind(path);
-    if (isObstacle(kind)) {
-        std::string why = std::string("is ") + storefiles::describe(kind) + ", not a store file";
-        return moveAside(path, why.c_str());
-    }
-    for (const char* suffix : storefiles::kCompanionSuffixes) {
-        const std::string journal = path + suffix;
-        PathKind journalKind = storefiles::pathKind(journal);
-        if (!isObstacle(journalKind)) continue;
-        std::string target;
-        if (!storefiles::moveEntryAside(journal, target)) return false;
-        logError(kTag, "%s was %s where the store's journal belongs; moved it aside to %s", journal.c_str(),
-                 storefiles::describe(journalKind), target.c_str());
+    if (!lockStore(path)) return false;
+    if (!startOverWithTheRunsValues()) {
+        logError(kTag, "cannot create the store %s; settings of this run will not be saved", path.c_str());
+        return false;
     }
     return true;
 }
 
+bool UserDefault::refuse(const std::string& why) {
+    refusal_ = why;
+    logError(kTag, "%s", why.c_str());
+    return false;
+}
+
+// A store another program holds, or one that opens but cannot be locked, is refused. One that
+// cannot be opened or made at all is run in memory: nothing can write it, so no second program.
+bool UserDefault::lockStore(const std::string& path) {
+    switch (lock_.take(path)) {
+        case StoreLock::Result::Taken: return true;
+        case StoreLock::Result::Held:
+            heldBy_ = lock_.holder();
+            return refuse("the store " + path + " is in use by " + heldBy_ + "; it is left alone");
+        case StoreLock::Result::Failed:
+            return refuse("cannot lock the store " + path + " (" + lock_.error() + "); it is left alone");
+        case StoreLock::Result::CannotOpen: break;
+    }
+    logError(kTag, "cannot open or create the store %s (%s); settings of this run will not be saved", path.c_str(),
+             lock_.error().c_str());
+    return false;
+}
+
 bool UserDefault::moveAside(const std::string& path, const char* why) {
-    std::string target;
-    if (!storefiles::moveStoreAside(path, target)) return false;
+    std::string target, error;
+    if (!storefiles::moveStoreAside(path, "corrupt", target, error)) return false;
     movedAside_ = target;
     logError(kTag, "store %s %s; moved it aside unchanged to %s", path.c_str(), why, target.c_str());
+    return true;
+}
+
+// A new, empty store at path_ (already locked) gets every value the run holds.
+bool UserDefault::startOverWithTheRunsValues() {
+    const std::size_t kept = values_.size();
+    if (openFile(path_) != OpenResult::Ok || readOnly_) {
+        closeHandle();
+        readOnly_ = false;
+        return false;
+    }
+    for (const auto& entry : values_) dirty_.insert(entry.first);
+    if (kept > 0 && flushOnce() != FlushResult::Ok) return false;
+    logError(kTag, "starting on a new store %s with the %zu settings this run holds", path_.c_str(), kept);
     return true;
 }
 
@@ -245,7 +263,7 @@ UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
     if (!exec(db_, "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)"))
         return failure();
     if (!prepareStatements()) return failure();
-    rememberFileIdentity();
+    checkpoint();  // what an earlier run left in the -wal goes into the file
     return OpenResult::Ok;
 }
 
@@ -281,16 +299,30 @@ UserDefault::OpenResult UserDefault::readIntoMemory(const std::string& path) {
 
 // Checks `file` on a read-only connection and reads every value from it. Read-only, because a
 // writing connection may rewrite the header or drop the journal files of a file it cannot use,
-// and those belong with the file when it is moved aside.
+// and those belong with the file when it is moved aside. The one exception is a hot rollback
+// journal (a run killed inside a transaction before the store was in WAL mode, as at its first
+// creation): only a writing connection can roll it back, which puts the file back as it was
+// committed, and until then no read-only check can run.
+// A damaged file gives what rows it still can (values_, salvaged_); the caller keeps them.
 UserDefault::OpenResult UserDefault::inspect(const std::string& file) {
-    sqlite3* db = nullptr;
-    OpenResult result = OpenResult::Ok;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        logError(kTag, "cannot open %s: %s", file.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
-        result = OpenResult::Failed;
-    } else {
-        sqlite3_busy_timeout(db, kBusyMs);
-        result = examine(db, file);
+    sqlite3* db = openReadOnly(file);
+    if (db && schemaSize(db) < 0 && (sqlite3_errcode(db) & 0xff) == SQLITE_READONLY) {
+        sqlite3_close_v2(db);
+        rollBackHotJournal(file);
+        db = openReadOnly(file);
+    }
+    if (!db) return OpenResult::Failed;
+    const OpenResult result = examine(db, file);
+    if (result == OpenResult::Damaged) {
+        // Rows on pages that are still whole read as usual; the first bad page ends the read.
+        // writable_schema lets a file shorter than its header says be read at all (the connection
+        // is read-only: nothing is written).
+        values_.clear();
+        sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+        sqlite3_stmt* rows = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM store LIMIT 1", -1, &rows, nullptr) == SQLITE_OK) loadAll(db, file);
+        sqlite3_finalize(rows);
+        salvaged_ = values_.size();
     }
     sqlite3_close_v2(db);
     return result;
@@ -316,6 +348,29 @@ UserDefault::OpenResult UserDefault::examine(sqlite3* db, const std::string& fil
         if (result == OpenResult::Ok && !loadAll(db, file)) result = OpenResult::Failed;
     }
     return result;
+}
+
+sqlite3* UserDefault::openReadOnly(const std::string& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        logError(kTag, "cannot open %s: %s", file.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, kBusyMs);
+    return db;
+}
+
+// The first read of a writing connection rolls a hot journal back (SQLite's own recovery).
+void UserDefault::rollBackHotJournal(const std::string& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyMs);
+        if (schemaSize(db) >= 0)
+            logError(kTag, "the store %s was left in the middle of a transaction; rolled it back to its last commit",
+                     file.c_str());
+    }
+    sqlite3_close_v2(db);
 }
 
 // A file SQLite calls corrupt or no database is damaged. Anything else (locked, no permission,
@@ -375,9 +430,13 @@ void UserDefault::closeHandle() {
 
 void UserDefault::close() {
     if (db_ && !dirty_.empty()) flush();
+    // Damage found now still finds the run's values in memory: they go on in a new store.
+    if (db_) {
+        if (const std::string damage = damageSeen(); !damage.empty()) recoverFromDamage(damage);
+    }
     closeHandle();
     lock_.release();
-    fileDevice_ = fileInode_ = 0;
+    fileBytes_ = walBytes_ = 0;
     opened_ = false;
     readOnly_ = false;
     values_.clear();
@@ -442,19 +501,55 @@ std::vector<StoreEntry> UserDefault::keys(const std::string& prefix) {
 }
 
 // -- The file under the running game -------------------------------------------------------------
-void UserDefault::rememberFileIdentity() {
-    struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0) {
-        fileDevice_ = static_cast<std::uint64_t>(st.st_dev);
-        fileInode_ = static_cast<std::uint64_t>(st.st_ino);
-    }
-}
-
 bool UserDefault::fileWasMoved() const {
-    if (fileDevice_ == 0 && fileInode_ == 0) return false;
+    if (!lock_.held()) return false;
     struct stat st {};
     if (::stat(path_.c_str(), &st) != 0) return errno == ENOENT;
-    return static_cast<std::uint64_t>(st.st_dev) != fileDevice_ || static_cast<std::uint64_t>(st.st_ino) != fileInode_;
+    return !lock_.covers(path_);
+}
+
+// The file is looked at through the lock's descriptor (opening it again and closing it would drop
+// SQLite's locks on it), its journal by name. Neither ever gets smaller under SQLite, except the
+// journal through checkpoint(), after which its size is taken again.
+std::string UserDefault::damageSeen() const {
+    if (!lock_.held()) return "";
+    std::int64_t bytes = 0;
+    if (std::string why = storefiles::damageSeen(lock_.descriptor(), fileBytes_, bytes); !why.empty()) return why;
+    struct stat st {};
+    const std::string journal = path_ + "-wal";
+    if (::stat(journal.c_str(), &st) != 0) {
+        if (walBytes_ > 0 && errno == ENOENT) return "its -wal journal is gone";
+    } else if (st.st_size < walBytes_) {
+        return "its -wal journal was cut from " + std::to_string(walBytes_) + " to " + std::to_string(st.st_size) +
+               " bytes";
+    }
+    return "";
+}
+
+// After a commit or a checkpoint: the sizes the next look compares with.
+void UserDefault::noteFileSize() {
+    struct stat st {};
+    if (lock_.held() && ::fstat(lock_.descriptor(), &st) == 0) fileBytes_ = st.st_size;
+    walBytes_ = ::stat((path_ + "-wal").c_str(), &st) == 0 ? st.st_size : 0;
+}
+
+// The damaged file goes aside with its journal as it is (no checkpoint into it), and every value of
+// the run goes into a new store at the path.
+bool UserDefault::recoverFromDamage(const std::string& why) {
+    logError(kTag, "the store %s was damaged while the game ran (%s); this run's settings go on in a new store",
+             path_.c_str(), why.c_str());
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    int persist = 1;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    closeHandle();
+    fileBytes_ = walBytes_ = 0;
+    if (!moveAside(path_, "was damaged while the game ran") || !lockStore(path_) ||
+        !startOverWithTheRunsValues()) {
+        closeHandle();
+        logError(kTag, "cannot replace the damaged store %s; this run's settings stay in memory", path_.c_str());
+        return false;
+    }
+    return true;
 }
 
 // The old file, wherever it went, gets every commit of its journal, and the journal is emptied
@@ -466,7 +561,7 @@ void UserDefault::continueInNewFile() {
     int persist = 1;  // no unlinking of "<path>-wal" by name: it may belong to the new file
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
     closeHandle();
-    fileDevice_ = fileInode_ = 0;
+    fileBytes_ = walBytes_ = 0;
     std::string target = old;
     if (storefiles::pathKind(old) != PathKind::Missing) {
         target = storefiles::asideName(old, "session");
@@ -477,7 +572,7 @@ void UserDefault::continueInNewFile() {
                  "new store there", old.c_str());
     }
     path_ = target;
-    if (openFile(target) != OpenResult::Ok) {
+    if (!lockStore(target) || openFile(target) != OpenResult::Ok) {
         closeHandle();
         logError(kTag, "cannot create %s; this run's settings stay in memory", target.c_str());
         return;
@@ -489,12 +584,28 @@ void UserDefault::continueInNewFile() {
 bool UserDefault::flush() {
     ensureOpen();
     if (dirty_.empty()) return true;
-    auto failed = [this](const char* why) {
-        logError(kTag, "flush of %zu changes to %s failed (%s); they stay pending", dirty_.size(), path_.c_str(), why);
-        return false;
-    };
     if (db_ && fileWasMoved()) continueInNewFile();
-    if (!db_) return failed(readOnly_ ? "the store cannot be written" : "no store file is open");
+    if (db_) {
+        if (const std::string damage = damageSeen(); !damage.empty()) recoverFromDamage(damage);
+    }
+    if (!db_) {
+        logError(kTag, "flush of %zu changes to %s failed (%s); they stay pending", dirty_.size(), path_.c_str(),
+                 readOnly_ ? "the store cannot be written" : "no store file is open");
+        return false;
+    }
+    FlushResult result = flushOnce();
+    // SQLite found the file damaged under the transaction: the run's values go on in a new store.
+    if (result == FlushResult::Damaged && recoverFromDamage(sqlite3_errstr(SQLITE_CORRUPT))) result = FlushResult::Ok;
+    return result == FlushResult::Ok && dirty_.empty();
+}
+
+// One transaction of every pending change.
+UserDefault::FlushResult UserDefault::flushOnce() {
+    auto failed = [this](const char* why) {
+        const bool damaged = isDamageCode(db_);
+        logError(kTag, "flush of %zu changes to %s failed (%s); they stay pending", dirty_.size(), path_.c_str(), why);
+        return damaged ? FlushResult::Damaged : FlushResult::Failed;
+    };
     if (!step(db_, begin_)) return failed(sqlite3_errmsg(db_));
     for (const std::string& key : dirty_) {
         const Value& v = values_.at(key);
@@ -506,18 +617,31 @@ bool UserDefault::flush() {
             sqlite3_bind_double(upsert_, 3, v.value);
         if (!step(db_, upsert_)) {
             std::string why = sqlite3_errmsg(db_);
+            FlushResult result = failed(why.c_str());
             step(db_, rollback_);
-            return failed(why.c_str());
+            return result;
         }
     }
     if (!step(db_, commit_)) {
         std::string why = sqlite3_errmsg(db_);
+        FlushResult result = failed(why.c_str());
         if (!sqlite3_get_autocommit(db_)) step(db_, rollback_);
-        return failed(why.c_str());
+        return result;
     }
     ++commits_;
     dirty_.clear();
-    return true;
+    noteFileSize();
+    return FlushResult::Ok;
+}
+
+bool UserDefault::checkpoint() {
+    if (!db_) return false;
+    int logFrames = 0, copied = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copied);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
+        logWarn(kTag, "checkpoint of %s failed: %s", path_.c_str(), sqlite3_errmsg(db_));
+    noteFileSize();
+    return rc == SQLITE_OK;
 }
 
 }  // namespace eng

@@ -5,15 +5,18 @@
 // are kept in memory until flush(), which makes all of them durable in one transaction (WAL
 // journal), so a process killed at any moment leaves the store as it was after some flush.
 //
-// Nothing the player stored is destroyed or rewritten behind their back, and every such event is
-// logged as an error:
-// - A file that is not a database, fails its integrity check or is another program's database
-//   (one with tables but not ours), and anything at the path that is not a file (a directory, a
-//   FIFO, a link to nothing), is moved aside unchanged to "<file>.corrupt-YYYYMMDD-HHMMSS" with
-//   its -wal and -shm files, and the game starts on an empty store. The move survives a kill: a
-//   run that finds it half-done finishes it first.
-// - Something that is not a file where a journal file belongs (a directory at "-wal") is moved
-//   aside alone; the store itself opens as usual.
+// Nothing the player stored is destroyed or rewritten behind their back, nothing that is not the
+// store's is touched, and every such event is logged as an error:
+// - Anything at the path or at a journal's place that is not a file (a directory, a FIFO, a
+//   socket, a device, a link to one of those or to nothing) is the user's: open() refuses it and
+//   leaves it as it is (refusal() says what it is). So is another program's database (one with
+//   tables but not ours). A store reached through a link is the file the link leads to.
+// - A file that is not a database or fails its integrity check is moved aside unchanged to
+//   "<file>.corrupt-YYYYMMDD-HHMMSS" with its -wal and -shm files; the rows it still gives go on in
+//   a new store at the path (salvagedCount()). The move survives a kill: a run that finds it
+//   half-done finishes it first.
+// - A file left in the middle of a transaction in rollback-journal mode (a kill while the store
+//   was first made) is rolled back to its last commit, as SQLite's own recovery does.
 // - A store that cannot be written (read-only file, directory or file system) is read into memory
 //   with its journal (no temporary file); the run sees its settings, and open() and every flush
 //   return false.
@@ -21,8 +24,12 @@
 //   the game gets its default; the row stays in the file until the game writes that key.
 // - A file that cannot be opened for a passing reason (locked, no permission) is left alone and
 //   the run keeps its settings in memory.
-// - A store another program holds (StoreLock) is not opened at all; heldBy() names the holder.
+// - A store another program holds (StoreLock, a lock on the file itself, whatever name reaches
+//   it) is not opened at all; heldBy() names the holder. A store that cannot be locked is refused.
 // - A store deleted, renamed or replaced while it is open is noticed at the next flush (flush()).
+// - A store damaged while it is open (cut short, its header overwritten, or a flush SQLite finds
+//   corrupt) is noticed at the next flush or at close: it is moved aside as it is and the run's
+//   values, all held in memory, go on in a new store at the path.
 // Keys are data, never SQL text.
 #pragma once
 
@@ -69,6 +76,12 @@ public:
     // The program holding the store when open() found it in use ("kelpo (process 12)"); empty
     // otherwise. Such a store is not read or written at all: a second program must not run on it.
     const std::string& heldBy() const { return heldBy_; }
+    // Why open() refused the path, naming it ("the store P is in use by H; ...", "P is a directory,
+    // not a store file; ..."); empty when it did not. A refused path is not read, written or
+    // moved, and the programs exit 1 with this text rather than run on a store they cannot keep.
+    const std::string& refusal() const { return refusal_; }
+    // How many settings open() read from a damaged file it moved aside (they are in the new store).
+    std::size_t salvagedCount() const { return salvaged_; }
 
     int getIntegerForKey(const std::string& key, int defaultValue);
     float getFloatForKey(const std::string& key, float defaultValue);
@@ -86,6 +99,13 @@ public:
     // store at the path, or beside it ("<path>.session-YYYYMMDD-HHMMSS") when another file has
     // taken its place, which is left as it is. Logged as an error naming the files.
     bool flush();
+    // Copies every flush from the -wal into the file itself and empties the -wal, so that the
+    // file alone holds what was flushed (moved without its journal, or with a backup put back
+    // beside an old journal, it loses nothing and gains nothing). It waits for the disk twice
+    // (some 0.5 ms here, far more on a phone's flash), so it runs at open, when the game goes to
+    // the background and at close, not at every flush. False when it could not run now (a reader
+    // of the host's): the flushes stay safe in the -wal.
+    bool checkpoint();
     std::size_t pendingCount() const { return dirty_.size(); }
     // Changes whenever any value a read can see changes (a write, an open, a close), so that a
     // reader polling many keys can skip a look at a store that has not changed.
@@ -112,11 +132,19 @@ private:
     bool prepareStatements();
     bool loadAll(sqlite3* db, const std::string& file);
     void closeHandle();
-    bool clearObstacles(const std::string& path);
     bool moveAside(const std::string& path, const char* why);
-    void rememberFileIdentity();
     bool fileWasMoved() const;
     void continueInNewFile();
+    bool refuse(const std::string& why);
+    bool lockStore(const std::string& path);
+    bool startOverWithTheRunsValues();
+    sqlite3* openReadOnly(const std::string& file);
+    void rollBackHotJournal(const std::string& file);
+    std::string damageSeen() const;
+    void noteFileSize();
+    bool recoverFromDamage(const std::string& why);
+    enum class FlushResult { Ok, Failed, Damaged };
+    FlushResult flushOnce();
     void set(const std::string& key, StoreType type, double value);
     bool get(const std::string& key, StoreType type, double& value);
 
@@ -130,8 +158,10 @@ private:
     std::string path_;
     std::string movedAside_;
     std::string heldBy_;
+    std::string refusal_;
     StoreLock lock_;                              // one program on the store at a time
-    std::uint64_t fileDevice_ = 0, fileInode_ = 0;  // the file opened at path_; 0, 0 unknown
+    std::int64_t fileBytes_ = 0, walBytes_ = 0;  // the file's and its -wal's sizes after the last flush
+    std::size_t salvaged_ = 0;
     std::map<std::string, Value> values_;
     std::uint64_t revision_ = 0;
     std::set<std::string> dirty_;

@@ -60,6 +60,8 @@ void GameApp::applicationDidEnterBackground() {
         play->STOP_TOTAL_TIMER();
         play->Android_LEVELUP_OR_CONG_SCENE_TOP_CHG();
     }
+    // In the background the app may be ended at any moment: the file alone then holds the game.
+    eng::UserDefault::instance().checkpoint();
 }
 
 void GameApp::applicationWillEnterForeground() {

@@ -110,19 +110,22 @@ bool Session::setUp() {
     const std::string store = options_.store.empty() ? tempDir_ + "/store/UserDefault.sqlite" : options_.store;
     eng::FileUtils::createDirectories(fs::path(store).parent_path().string());
     // A store the run cannot keep would make every `dump store` a report of memory alone.
-    if (!eng::UserDefault::instance().open(store)) {
-        if (const std::string& holder = eng::UserDefault::instance().heldBy(); !holder.empty())
-            std::fprintf(stderr, "%s: the store %s is in use by %s\n", options_.program.c_str(), printable(store, 256).c_str(),
-                         printable(holder, 256).c_str());
+    eng::UserDefault& settings = eng::UserDefault::instance();
+    if (!settings.open(store)) {
+        if (!settings.refusal().empty())
+            std::fprintf(stderr, "%s: %s\n", options_.program.c_str(), printable(settings.refusal(), 512).c_str());
         else
             std::fprintf(stderr, "%s: cannot open the store %s (the reason is above)\n", options_.program.c_str(),
                          printable(store, 256).c_str());
         return false;
     }
-    if (!eng::UserDefault::instance().movedAsidePath().empty())
-        std::fprintf(stderr, "%s: the store %s was damaged: moved to %s, starting on an empty store\n", options_.program.c_str(),
-                     printable(store, 256).c_str(),
-                     printable(eng::UserDefault::instance().movedAsidePath(), 256).c_str());
+    if (!settings.movedAsidePath().empty())
+        std::fprintf(stderr, "%s: the store %s was damaged: moved to %s, starting on %s\n",
+                     options_.program.c_str(), printable(store, 256).c_str(), printable(settings.movedAsidePath(), 256).c_str(),
+                     settings.salvagedCount() == 0
+                         ? "an empty store"
+                         : ("a new store with the " + std::to_string(settings.salvagedCount()) + " settings it still gave")
+                               .c_str());
 
     clock_ = std::make_unique<eng::ManualClock>(std::int64_t(options_.clock));
     random_ = std::make_unique<eng::SeededRandom>(options_.seed);

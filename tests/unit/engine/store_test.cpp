@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -277,6 +278,8 @@ TEST_F(StoreTest, StoreThatCannotBeCreatedKeepsValuesForTheRun) {
     EXPECT_FALSE(errors_.empty());
 }
 
+int intOnDisk(const std::string& path, const char* key);
+
 // -- Hostile files at the store's path -----------------------------------------------------------
 
 // What an entry is, in a form two entries can be compared by: a file's size and a hash of its
@@ -300,12 +303,17 @@ std::string identity(const std::string& path) {
 // read-only connection rebuilds it from the -wal. An empty -wal holds nothing and may go.
 const char* const kJournalSuffixes[] = {"", "-wal"};
 
-// A real store whose second page is overwritten with garbage.
-void makeDamagedPage(const std::string& path) {
+// Damaged stores of ours are made from a real one of 400 rows: cut to half its size (the rows on
+// the pages left are still read), its header zeroed, a page overwritten with garbage.
+void makeStoreOf400(const std::string& path) {
     UserDefault::instance().open(path);
     for (int i = 0; i < 400; ++i) UserDefault::instance().setIntegerForKey("SYS_GET_CHARA_POINT_" + std::to_string(i), i);
     UserDefault::instance().flush();
     UserDefault::instance().close();  // checkpoints the journal into the file
+}
+
+void makeDamagedPage(const std::string& path) {
+    makeStoreOf400(path);
     std::string bytes = test::readFile(path);
     for (size_t i = 4096; i < 8192 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -335,10 +343,11 @@ struct HostileCase {
 
 void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
-class HostileStoreTest : public StoreTest, public ::testing::WithParamInterface<HostileCase> {};
+// A store file of ours that is damaged: moved aside as it is, and the rows it still gives go on in
+// a new store at the path.
+class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<HostileCase> {};
 
-TEST_P(HostileStoreTest, IsMovedAsideUnchangedAndAnEmptyStoreOpens) {
-    alarm(20);  // opening a FIFO would block for ever
+TEST_P(DamagedStoreTest, IsMovedAsideUnchangedAndWhatItStillGivesGoesOn) {
     GetParam().make(path_);
     std::vector<std::string> before;
     for (const char* suffix : kJournalSuffixes) before.push_back(identity(path_ + suffix));
@@ -356,21 +365,78 @@ TEST_P(HostileStoreTest, IsMovedAsideUnchangedAndAnEmptyStoreOpens) {
     for (const std::string& e : errors_) told = told || e.find(aside) != std::string::npos;
     EXPECT_TRUE(told) << "moving a store aside is logged as an error that says where it went";
 
-    // The game runs on an empty store that works and stays.
-    EXPECT_TRUE(store().keys().empty());
-    EXPECT_EQ(store().getIntegerForKey("SYS_GET_CHARA_POINT_3", -1), -1);
+    // What was salvaged is the file's own rows, nothing invented, and it is in the new store.
+    const std::vector<eng::StoreEntry> kept = store().keys();
+    EXPECT_EQ(kept.size(), store().salvagedCount());
+    for (const eng::StoreEntry& e : kept)
+        EXPECT_EQ("SYS_GET_CHARA_POINT_" + std::to_string(int(e.value)), e.key) << "a salvaged row holds its own value";
     store().setIntegerForKey("fresh", 1);
     ASSERT_TRUE(store().flush());
     reopen();
     EXPECT_TRUE(store().movedAsidePath().empty());
     EXPECT_EQ(store().getIntegerForKey("fresh", 0), 1);
+    EXPECT_EQ(store().keys().size(), kept.size() + 1);
+}
+
+void makeCutInHalf(const std::string& path) {
+    makeStoreOf400(path);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+}
+
+void makeZeroedHeader(const std::string& path) {
+    makeStoreOf400(path);
+    std::string bytes = test::readFile(path);
+    std::fill(bytes.begin(), bytes.begin() + 100, '\0');
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
+                         ::testing::Values(HostileCase{"not_a_database", makeTextFile},
+                                           HostileCase{"damaged_page", makeDamagedPage},
+                                           HostileCase{"cut_in_half", makeCutInHalf},
+                                           HostileCase{"zeroed_header", makeZeroedHeader}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, AStoreCutInHalfKeepsTheRowsItStillHolds) {
+    makeCutInHalf(path_);
+    ASSERT_TRUE(store().open(path_));
+    EXPECT_GT(store().salvagedCount(), 100u) << "the pages left hold rows";
+    bool said = false;
+    for (const std::string& e : errors_)
+        said = said || e.find(std::to_string(store().salvagedCount()) + " settings") != std::string::npos;
+    EXPECT_TRUE(said) << "the count of what was kept is logged";
+}
+
+// Whatever is at the store's path or a journal's place that is not a file of ours is the user's:
+// the start is refused, naming it, and nothing there is moved or changed.
+class NotOursTest : public StoreTest, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(NotOursTest, IsRefusedAndLeftAsItIs) {
+    alarm(20);  // opening a FIFO would block for ever
+    const std::string link = dir_.file("link.sqlite");
+    GetParam().make(path_);
+    auto everything = [this] {
+        std::vector<std::string> entries;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+            if (!e.path().string().ends_with("-shm"))  // SQLite's index, rebuilt even by a reader
+                entries.push_back(e.path().filename().string() + " " + identity(e.path()));
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
+    const std::vector<std::string> before = everything();
+    const std::string given = std::filesystem::is_symlink(link) ? link : path_;
+    EXPECT_FALSE(store().open(given));
+    EXPECT_NE(store().refusal().find(given), std::string::npos) << store().refusal();
+    EXPECT_NE(store().refusal().find("left alone"), std::string::npos) << store().refusal();
+    EXPECT_TRUE(store().movedAsidePath().empty());
+    EXPECT_EQ(everything(), before) << "nothing moved, nothing added";
+    store().close();
     alarm(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, HostileStoreTest,
+    Paths, NotOursTest,
     ::testing::Values(
-        HostileCase{"not_a_database", makeTextFile}, HostileCase{"damaged_page", makeDamagedPage},
         HostileCase{"foreign_database",
                     [](const std::string& p) { makeForeign(p, "DELETE", "CREATE TABLE notes (title, body)"); }},
         HostileCase{"foreign_database_in_wal",
@@ -385,51 +451,44 @@ INSTANTIATE_TEST_SUITE_P(
                         std::filesystem::create_directory(p);
                         std::ofstream(p + "/photo.jpg") << "kept";
                     }},
-        HostileCase{"dangling_link",
-                    [](const std::string& p) { std::filesystem::create_symlink(p + "-gone/nowhere.sqlite", p); }}),
+        HostileCase{"link_to_a_directory",
+                    [](const std::string& p) {
+                        std::filesystem::create_directory(p);
+                        std::filesystem::create_symlink(p, std::filesystem::path(p).parent_path() / "link.sqlite");
+                    }},
+        HostileCase{"link_to_a_device",
+                    [](const std::string& p) {
+                        std::filesystem::create_symlink("/dev/null", std::filesystem::path(p).parent_path() / "link.sqlite");
+                    }},
+        HostileCase{"link_loop",
+                    [](const std::string& p) {
+                        std::filesystem::create_symlink("link.sqlite", std::filesystem::path(p).parent_path() / "link.sqlite");
+                    }},
+        HostileCase{"directory_at_wal",
+                    [](const std::string& p) {
+                        UserDefault::instance().open(p);
+                        UserDefault::instance().setIntegerForKey("SYS_CTRL_SPEED_LVL", 4);
+                        UserDefault::instance().close();
+                        std::filesystem::create_directory(p + "-wal");
+                        std::ofstream(p + "-wal/notes.txt") << "kept";
+                    }},
+        HostileCase{"fifo_at_journal", [](const std::string& p) { ASSERT_EQ(mkfifo((p + "-journal").c_str(), 0644), 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A store whose journal's place is taken keeps its data where it is; only the intruder moves.
-class BlockedJournalTest : public StoreTest, public ::testing::WithParamInterface<HostileCase> {};
-
-TEST_P(BlockedJournalTest, IntruderIsMovedAsideAndTheStoreOpensInPlace) {
-    alarm(20);
-    ASSERT_TRUE(store().open(path_));
-    store().setIntegerForKey("SYS_CTRL_SPEED_LVL", 4);
-    store().close();
-    GetParam().make(path_);
-    const std::string intruder = identity(path_ + "-wal");
-    errors_.clear();
-
-    ASSERT_TRUE(store().open(path_));
-    EXPECT_TRUE(store().movedAsidePath().empty());
-    EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_SPEED_LVL", 1), 4);
-    std::vector<std::string> moved;
-    for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
-        if (e.path().filename().string().starts_with("UserDefault.sqlite-wal.corrupt-")) moved.push_back(e.path().string());
-    ASSERT_EQ(moved.size(), 1u);
-    EXPECT_EQ(identity(moved[0]), intruder);
-    bool told = false;
-    for (const std::string& e : errors_) told = told || e.find(moved[0]) != std::string::npos;
-    EXPECT_TRUE(told) << "the move is logged as an error that says where it went";
-
-    store().setIntegerForKey("SYS_CTRL_RARE_LVL", 2);
+// A link to a file is the file: its journals and any move stay beside it, and a link to a place
+// still free is where the store is made.
+TEST_F(StoreTest, AStoreThroughALinkIsTheFileItLeadsTo) {
+    const std::string real = dir_.file("real.sqlite"), link = dir_.file("link.sqlite");
+    std::filesystem::create_symlink("real.sqlite", link);
+    ASSERT_TRUE(store().open(link));
+    store().setIntegerForKey("points", 5);
     ASSERT_TRUE(store().flush());
-    reopen();
-    EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_SPEED_LVL", 1), 4);
-    EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_RARE_LVL", 1), 2);
-    alarm(0);
+    EXPECT_TRUE(std::filesystem::exists(real + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(link + "-wal"));
+    store().close();
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(intOnDisk(real, "points"), 5);
 }
-
-INSTANTIATE_TEST_SUITE_P(Journal, BlockedJournalTest,
-                         ::testing::Values(HostileCase{"directory_at_wal",
-                                                       [](const std::string& p) {
-                                                           std::filesystem::create_directory(p + "-wal");
-                                                           std::ofstream(p + "-wal/notes.txt") << "kept";
-                                                       }},
-                                           HostileCase{"fifo_at_wal",
-                                                       [](const std::string& p) { ASSERT_EQ(mkfifo((p + "-wal").c_str(), 0644), 0); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, EmptyDatabaseIsTakenAsANewStore) {
     // A run stopped after SQLite made the file and before our table: nothing to keep, nothing moved.
@@ -669,11 +728,99 @@ TEST_F(StoreTest, KilledWhileMovingAsideTheNextStartFinishesTheMove) {
     }
 }
 
+// -- Killed inside a transaction before the store is in WAL mode --------------------------------
+
+// The first creation of a store writes in rollback-journal mode until the switch to WAL is
+// committed; a kill inside it leaves the file beside a hot "-journal". Made here without timing:
+// a child commits a row, then writes far more than its page cache holds in a second transaction
+// (so pages reach the file and the journal is hot) and is killed before it commits.
+TEST_F(StoreTest, AHotJournalLeftByAKillIsRolledBackAndTheStoreOpens) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path_.c_str(), &db);
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=DELETE; PRAGMA cache_size=2;"
+                     "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+                     "INSERT INTO store VALUES ('points', 'int', 5);"
+                     "BEGIN;"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                     "INSERT INTO store SELECT 'junk' || i, 'int', 0 FROM n;",
+                     nullptr, nullptr, nullptr);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(std::filesystem::exists(path_ + "-journal")) << "the fixture leaves a journal";
+    ASSERT_GT(std::filesystem::file_size(path_ + "-journal"), 0u);
+
+    ASSERT_TRUE(store().open(path_)) << (errors_.empty() ? "" : errors_.front());
+    EXPECT_TRUE(store().movedAsidePath().empty());
+    EXPECT_EQ(store().getIntegerForKey("points", -1), 5);
+    EXPECT_EQ(store().keys().size(), 1u) << "the transaction the kill cut short is rolled back";
+    store().setIntegerForKey("points", 6);
+    ASSERT_TRUE(store().flush());
+    reopen();
+    EXPECT_EQ(store().getIntegerForKey("points", -1), 6);
+}
+
+// -- A move aside that fails half-way --------------------------------------------------------------
+
+std::string blockedStore;      // the store whose move the hook blocks
+bool blockThePutBack = false;  // also block putting the -wal back
+
+// After the -wal has moved: a directory where the -shm must go, and (when asked) one where the
+// -wal must come back. A rename onto a non-empty directory fails for root too.
+void blockTheMove(int step) {
+    if (step != 2) return;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(blockedStore).parent_path())) {
+        const std::string name = e.path().string();
+        if (!name.ends_with(".moving")) continue;
+        const std::string target = name.substr(0, name.size() - std::strlen(".moving"));
+        std::filesystem::create_directories(target + "-shm/x");
+        if (blockThePutBack) std::filesystem::create_directories(blockedStore + "-wal/x");
+    }
+}
+
+TEST_F(StoreTest, AMoveThatFailsPutsBackWhatWentOrSaysWhereEachFileIs) {
+    for (bool putBackFails : {false, true}) {
+        SCOPED_TRACE(putBackFails ? "the put-back fails too" : "the put-back works");
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove_all(e.path());
+        dir_.write("UserDefault.sqlite", "db");
+        dir_.write("UserDefault.sqlite-wal", "wal");
+        dir_.write("UserDefault.sqlite-shm", "shm");
+        blockedStore = path_;
+        blockThePutBack = putBackFails;
+        eng::storefiles::setMoveStepHookForTests(blockTheMove);
+        std::string target, error;
+        const bool moved = eng::storefiles::moveStoreAside(path_, "saved", target, error);
+        eng::storefiles::setMoveStepHookForTests(nullptr);
+        EXPECT_FALSE(moved);
+        EXPECT_TRUE(target.empty());
+        EXPECT_NE(error.find("cannot move " + path_ + "-shm"), std::string::npos) << error;
+        EXPECT_EQ(test::readFile(path_), "db");
+        EXPECT_EQ(test::readFile(path_ + "-shm"), "shm");
+        if (!putBackFails) {
+            EXPECT_EQ(test::readFile(path_ + "-wal"), "wal");
+            continue;
+        }
+        // The -wal stays where it went, and the message says where that is.
+        const size_t at = error.find(path_ + "-wal is at ");
+        ASSERT_NE(at, std::string::npos) << error;
+        const std::string named = error.substr(at + (path_ + "-wal is at ").size());
+        const std::string file = named.substr(0, named.find(' '));
+        EXPECT_EQ(test::readFile(file), "wal") << file;
+    }
+}
+
 // -- Killed while flushing -----------------------------------------------------------------------
 
 constexpr int kKeys = 50;
 
-// Child: flushes generation 1, 2, 3, ... of all keys and reports each finished flush on `fd`.
+// Child: flushes generation 1, 2, 3, ... of all keys and reports each finished flush on `fd`;
+// every third flush is followed by a checkpoint, as a trip to the background does.
 [[noreturn]] void flushForever(const std::string& path, int fd) {
     UserDefault& s = UserDefault::instance();
     if (!s.open(path)) _exit(3);
@@ -681,14 +828,19 @@ constexpr int kKeys = 50;
         for (int k = 0; k < kKeys; ++k) s.setIntegerForKey("gen_" + std::to_string(k), gen);
         if (!s.flush()) _exit(4);
         if (write(fd, &gen, sizeof gen) != sizeof gen) _exit(5);
+        if (gen % 3 == 0) s.checkpoint();
     }
 }
 
+// Killed at any moment on a new store: while it is first made (before it is in WAL mode), inside
+// a flush, inside the checkpoint after one. Every later start opens the store as it is, with every
+// reported flush and no half of one.
 TEST_F(StoreTest, KilledDuringFlushesLeavesOneWholeFlushedState) {
-    for (int round = 0; round < 4; ++round) {
-        std::filesystem::remove(path_);
-        std::filesystem::remove(path_ + "-wal");
-        std::filesystem::remove(path_ + "-shm");
+    const int rounds = 4 + 40;
+    int beforeAFlush = 0;  // killed while starting: before the store existed or while it was made
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove_all(e.path());
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         pid_t child = fork();
@@ -698,30 +850,35 @@ TEST_F(StoreTest, KilledDuringFlushesLeavesOneWholeFlushedState) {
             flushForever(path_, fds[1]);
         }
         close(fds[1]);
-        // Let it run a different number of flushes each round, then kill it with no warning.
         int lastReported = 0, gen = 0;
-        const int target = 5 + round * 17;
-        while (lastReported < target && read(fds[0], &gen, sizeof gen) == sizeof gen) lastReported = gen;
-        usleep(static_cast<useconds_t>(round * 300));
+        if (round < 4) {
+            // A different number of flushes each round, then a kill with no warning.
+            const int target = 5 + round * 17;
+            while (lastReported < target && read(fds[0], &gen, sizeof gen) == sizeof gen) lastReported = gen;
+            usleep(static_cast<useconds_t>(round * 300));
+        } else {
+            // From the fork on: the first kills land before the store exists or while it is made.
+            usleep(static_cast<useconds_t>((round - 4) * 100));
+        }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         while (read(fds[0], &gen, sizeof gen) == sizeof gen) lastReported = gen;
         close(fds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child ended early with " << WEXITSTATUS(status);
-        ASSERT_GE(lastReported, target);
+        beforeAFlush += lastReported == 0;
 
-        ASSERT_TRUE(store().open(path_));
-        EXPECT_TRUE(store().movedAsidePath().empty());
-        const int first = store().getIntegerForKey("gen_0", -1);
+        errors_.clear();
+        ASSERT_TRUE(store().open(path_)) << (errors_.empty() ? "" : errors_.front());
+        EXPECT_TRUE(store().movedAsidePath().empty()) << (errors_.empty() ? "" : errors_.front());
+        const int first = store().getIntegerForKey("gen_0", 0);
         EXPECT_GE(first, lastReported) << "every reported flush is durable";
         EXPECT_LE(first, lastReported + 1);
-        for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store().getIntegerForKey("gen_" + std::to_string(k), -1), first) << k;
+        for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store().getIntegerForKey("gen_" + std::to_string(k), 0), first) << k;
         store().close();
     }
+    std::printf("%d kills, %d of them before the first flush\n", rounds, beforeAFlush);
 }
-
-
 
 // -- The file under the running game ------------------------------------------------------------
 
@@ -803,34 +960,103 @@ TEST_F(StoreTest, AStoreMovedWhileOpenKeepsBothTheRunAndTheFileInItsPlace) {
     }
 }
 
+// Damage written into the store by another program while the game runs: noticed at the next
+// flush (or at close), the damaged files are kept aside and every value of the run goes on in a
+// new store at the path, so the next start has the whole game.
+TEST_F(StoreTest, DamageWrittenWhileTheGameRunsIsNoticedAndTheRunsValuesGoOn) {
+    struct Case {
+        const char* name;
+        const char* file;  // "" the store, "-wal" its journal
+        long cutTo;        // -1: not cut
+        long zeroBytes;    // zeroes written from the start
+        bool flushAfter;   // a flush follows the damage (else only the close)
+    };
+    const Case cases[] = {{"cut_in_half", "", -2, 0, true},    {"cut_to_nothing", "", 0, 0, true},
+                          {"first_4k_zeroed", "", -1, 4096, true}, {"first_100_zeroed", "", -1, 100, false},
+                          {"journal_cut_to_100", "-wal", 100, 0, true}, {"journal_cut_then_close", "-wal", 100, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().close();
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove_all(e.path());
+        ASSERT_TRUE(store().open(path_));
+        for (int i = 0; i < 400; ++i) store().setIntegerForKey("SYS_GET_CHARA_POINT_" + std::to_string(i), i);
+        ASSERT_TRUE(store().flush());
+        if (*c.file == 0) ASSERT_TRUE(store().checkpoint());  // the rows in the file itself
+        // Another process writes the damage (the game's own descriptors stay as they are).
+        const std::string victim = path_ + c.file;
+        pid_t child = fork();
+        if (child == 0) {
+            const long size = static_cast<long>(std::filesystem::file_size(victim));
+            if (c.cutTo != -1 && truncate(victim.c_str(), c.cutTo == -2 ? size / 2 : c.cutTo) != 0) _exit(2);
+            if (c.zeroBytes > 0) {
+                std::fstream f(victim, std::ios::in | std::ios::out | std::ios::binary);
+                f << std::string(static_cast<size_t>(c.zeroBytes), '\0');
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        errors_.clear();
+        store().setIntegerForKey("SYS_CTRL_NOW_MY_POINT", 77);
+        if (c.flushAfter) EXPECT_TRUE(store().flush());
+        store().close();
+        bool said = false;
+        for (const std::string& e : errors_) said = said || e.find("damaged while the game ran") != std::string::npos;
+        EXPECT_TRUE(said) << "the damage is logged";
+        std::size_t kept = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+            kept += e.path().filename().string().find(".corrupt-") != std::string::npos;
+        EXPECT_GE(kept, 1u) << "the damaged file is kept beside the store";
+
+        ASSERT_TRUE(store().open(path_));
+        EXPECT_TRUE(store().movedAsidePath().empty()) << "the next start finds a whole store";
+        EXPECT_EQ(store().getIntegerForKey("SYS_CTRL_NOW_MY_POINT", -1), 77);
+        EXPECT_EQ(store().getIntegerForKey("SYS_GET_CHARA_POINT_399", -1), 399);
+        EXPECT_EQ(store().keys().size(), 401u);
+    }
+}
+
 // A second program on the same store is refused before it reads or writes anything, and is told
-// which program holds it; the lock goes with the holder.
+// which program holds it, whatever name reaches the file; the lock goes with the holder. A
+// "<store>.lock" left by an older version (a directory here) plays no part.
 TEST_F(StoreTest, ASecondProgramOnTheSameStoreIsRefusedAndToldWhoHoldsIt) {
+    std::filesystem::create_directory(path_ + ".lock");
     ASSERT_TRUE(store().open(path_));
     store().setIntegerForKey("points", 40);
     ASSERT_TRUE(store().flush());
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    if (child == 0) {
+    std::filesystem::create_symlink(path_, dir_.file("link.sqlite"));
+    std::filesystem::create_hard_link(path_, dir_.file("hard.sqlite"));
+    for (const char* name : {"UserDefault.sqlite", "link.sqlite", "hard.sqlite"}) {
+        SCOPED_TRACE(name);
+        const std::string other = dir_.file(name);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            const bool opened = UserDefault::instance().open(other);
+            const std::string report = (opened ? "opened " : "refused ") + UserDefault::instance().heldBy() + " " +
+                                       std::to_string(UserDefault::instance().getIntegerForKey("points", -1)) + " " +
+                                       UserDefault::instance().refusal();
+            if (write(fds[1], report.data(), report.size()) < 0) _exit(2);
+            _exit(0);
+        }
+        close(fds[1]);
+        std::string report;
+        char buf[512];
+        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
         close(fds[0]);
-        const bool opened = UserDefault::instance().open(path_);
-        const std::string report = (opened ? "opened " : "refused ") + UserDefault::instance().heldBy() + " " +
-                                   std::to_string(UserDefault::instance().getIntegerForKey("points", -1));
-        if (write(fds[1], report.data(), report.size()) < 0) _exit(2);
-        _exit(0);
+        waitpid(child, nullptr, 0);
+        const std::string holder = "engine_tests (process " + std::to_string(getpid()) + ")";
+        EXPECT_EQ(report.substr(0, report.find(") -1 ") + 4), "refused " + holder + " -1") << report;
+        EXPECT_NE(report.find("is in use by " + holder), std::string::npos) << report;
     }
-    close(fds[1]);
-    std::string report;
-    char buf[256];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    waitpid(child, nullptr, 0);
-    EXPECT_EQ(report, "refused engine_tests (process " + std::to_string(getpid()) + ") -1");
     eng::StoreLock other;
-    EXPECT_EQ(other.take(path_), eng::StoreLock::Result::Held);
+    EXPECT_EQ(other.take(dir_.file("hard.sqlite")), eng::StoreLock::Result::Held);
     store().close();
-    EXPECT_EQ(other.take(path_), eng::StoreLock::Result::Taken);
+    EXPECT_EQ(other.take(dir_.file("hard.sqlite")), eng::StoreLock::Result::Taken);
+    EXPECT_TRUE(std::filesystem::is_directory(path_ + ".lock")) << "left as it was";
 }
 
 }  // namespace

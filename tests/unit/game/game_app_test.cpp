@@ -17,6 +17,8 @@
 #include "game/book/KelpoZukan.h"
 #include "game/play/KelpoPlay.h"
 #include "game/title/Kelpo_Top.h"
+#include "store_file.h"
+#include "store_fixture.h"
 
 namespace {
 
@@ -203,6 +205,26 @@ TEST_F(GameAppTest, LifecycleStepsFollowTheSceneOnTop) {
     SceneTrace trace;
     pGameApp->applicationWillEnterForeground();
     EXPECT_EQ(trace.lines, (std::vector<std::string>{"KelpoZukan BGMStartZukanForeGroundAndroid"}));
+}
+
+// In the background the app may be ended with no warning: the store file alone then holds every
+// flush, so a file copied or moved without its -wal loses nothing.
+class GameAppStoreTest : public testsupport::StoreTest {};
+
+TEST_F(GameAppStoreTest, GoingToTheBackgroundPutsEveryFlushIntoTheFileItself) {
+    if (!pGameApp) kelpo_native_init(640, 1136);
+    store().setIntegerForKey("SYS_CTRL_NOW_MY_POINT", 523);
+    ASSERT_TRUE(store().flush());
+    const std::string file = store().path();
+    pGameApp->applicationDidEnterBackground();
+    pGameApp->applicationWillEnterForeground();
+    EXPECT_EQ(std::filesystem::file_size(file + "-wal"), 0u);
+    const std::string copy = file + ".copy";
+    std::filesystem::copy_file(file, copy);
+    kelpo::testing::StoredRows rows;
+    EXPECT_EQ(kelpo::testing::readStoreFile(copy, rows), "");
+    EXPECT_EQ(kelpo::testing::storedInt(rows, "SYS_CTRL_NOW_MY_POINT", -1), 523);
+    eng::Director::instance().reset();
 }
 
 }  // namespace

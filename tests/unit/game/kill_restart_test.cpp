@@ -261,4 +261,46 @@ TEST_F(KillRestartTest, KilledAtRandomMomentsTheStoreStaysWholeAndTheGamePlaysOn
                 kills, parentKills, selfKills, aquariumKills, flushedKeys, points_, collected());
 }
 
+// Killed while the game starts on a store that does not exist yet: the kills land before the
+// file is made, while it is first made (in rollback-journal mode, before the switch to WAL) and
+// in the title's first flushes. Every next start opens that store as it is, moving nothing aside.
+TEST_F(KillRestartTest, KilledWhileTheStoreIsFirstMadeTheNextStartOpensIt) {
+    const int kills = kSanitized ? 10 : 40;
+    int empty = 0, midCreation = 0;  // killed with the file still empty; with a -journal beside it
+    for (int run = 0; run < kills; ++run) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            play(path_, 1, 0, true, 1000000, -1, fds[1]);
+        }
+        ::close(fds[1]);
+        // From the fork on: 40 µs steps over the store's first creation (within a millisecond of
+        // the fork), then 0.5 ms steps over the title's first writes.
+        const int us = run < 24 ? run * 40 : (run - 23) * 500;
+        std::this_thread::sleep_for(std::chrono::microseconds(us * (kSanitized ? 8 : 1)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        ::close(fds[0]);
+        std::error_code ec;
+        empty += std::filesystem::file_size(path_, ec) == 0;
+        midCreation += std::filesystem::exists(path_ + "-journal");
+
+        eng::UserDefault& store = eng::UserDefault::instance();
+        ASSERT_TRUE(store.open(path_)) << "run " << run;
+        EXPECT_TRUE(store.movedAsidePath().empty()) << "run " << run;
+        store.close();
+        kelpo::testing::StoredRows rows;
+        ASSERT_EQ(kelpo::testing::readStoreFile(path_, rows), "") << "run " << run;
+        ASSERT_EQ(kelpo::testing::storeShapeProblems(rows), "") << "run " << run;
+    }
+    std::printf("%d kills while the store was new: %d with its file still empty, %d inside its first creation\n",
+                kills, empty, midCreation);
+}
+
 }  // namespace
