@@ -294,11 +294,25 @@ bool DesktopRun::startNewGame() {
 }
 
 // The --events lines due after this frame, as the window system would deliver them.
+// A window in the background counts no frames (it waits for the window system, as a minimised
+// app does): the script's lines up to its `foreground` are due at once there, and the frames they
+// skipped are taken off the lines after, which keep their distance from the foreground.
 void DesktopRun::pushDueEvents() {
-    for (; nextEvent_ < events_.commands.size() && events_.commands[nextEvent_].frame <= loop_->frames(); ++nextEvent_) {
-        const session_io::Command& c = events_.commands[nextEvent_].command;
+    for (; nextEvent_ < events_.commands.size(); ++nextEvent_) {
+        const TimedCommand& due = events_.commands[nextEvent_];
+        const long long now = loop_->frames() + skippedFrames_;
+        const bool away = loop_->inBackground() && !loop_->window().isOffscreen();
+        if (due.frame > now) {
+            if (!away) break;
+            skippedFrames_ += due.frame - now;
+        }
+        const session_io::Command& c = due.command;
         if (c.op == session_io::Op::Host) {
             host_->queueCallback(c.words[0], std::vector<int>(c.numbers.begin(), c.numbers.end()));
+            continue;
+        }
+        if (c.op == session_io::Op::Advance) {
+            scriptedAway_ += c.numbers[0];
             continue;
         }
         eng::sdl::SdlWindow& window = loop_->window();
@@ -306,13 +320,21 @@ void DesktopRun::pushDueEvents() {
             SDL_Event copy = e;
             SDL_PushEvent(&copy);
         }
+        if (c.op == session_io::Op::Foreground) {
+            ++nextEvent_;  // what follows waits until the window is back
+            break;
+        }
     }
 }
 
 // With a window the time away is real time: the frame-stepped clock is moved on by it at once
 // (offscreen, the background frames have moved it already).
 void DesktopRun::cameToForeground(double away) {
-    if (clock_ && !loop_->window().isOffscreen()) {
+    // A script's `advance` is the time away it recorded; the real moment the replay spent minimised
+    // is not game time then.
+    if (!events_.commands.empty()) away = scriptedAway_;
+    scriptedAway_ = 0;
+    if (clock_ && (away > 0 || !loop_->window().isOffscreen())) {
         clock_->advance(away);
         if (recorder_) recorder_->advance(away);
     }

@@ -63,6 +63,8 @@ private:
     std::unique_ptr<InputObserver> observer_;
     InputEvents events_;
     size_t nextEvent_ = 0;
+    long long skippedFrames_ = 0;  // the script's background frames a window did not count
+    double scriptedAway_ = 0;      // seconds of the script's `advance` lines since the last foreground
     bool screenshotFailed_ = false;
     bool storeKept_ = false;  // the store opened for writing at the start
 };

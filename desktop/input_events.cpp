@@ -12,7 +12,7 @@ bool isInput(session_io::Op op) {
     using session_io::Op;
     switch (op) {
     case Op::Down: case Op::Move: case Op::Up: case Op::Tap: case Op::Back:
-    case Op::Background: case Op::Foreground: case Op::Host:
+    case Op::Background: case Op::Foreground: case Op::Host: case Op::Advance:
         return true;
     default: return false;
     }
@@ -42,7 +42,7 @@ InputEvents readInputEvents(std::istream& in) {
         else if (isInput(c.op)) out.commands.push_back({out.lastFrame, c});
         else {
             out.error = "line " + std::to_string(number) + ": not an input line (frames, wait, down, move, up, tap, "
-                        "back, background, foreground, host)";
+                        "back, background, advance, foreground, host)";
             return out;
         }
     }

@@ -1,6 +1,7 @@
 // --events: a kelpo-drive script's input lines (frames, wait, down, move, up, tap, back,
-// background, foreground, host) played into the program as window events at their frames, so an
-// offscreen run takes its input through the same path as a player's mouse and keys.
+// background, advance, foreground, host) played into the program as window events at their
+// frames, so an offscreen run takes its input through the same path as a player's mouse and keys.
+// `advance SECONDS` (a windowed recording's time away) moves the frame-stepped clock.
 #pragma once
 
 #include <istream>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program in a real X server (Xvfb) as a player starts it: the window opens and the title
 # plays; the audio library prints nothing of its own, and a machine without a sound card is told
-# so in one line; --log-sounds prints the title's music. Skipped (77) without Xvfb.
+# so in one line; --log-sounds prints the title's music; an --events script that minimises the
+# window comes back to the foreground and plays on. Skipped (77) without Xvfb.
 # Arguments: PROGRAM (kelpo), OUT (a scratch directory).
 set -u
 program=$1
@@ -40,3 +41,16 @@ if ! ls /dev/snd/pcm* >/dev/null 2>&1; then
 fi
 echo "the window opened; stderr:"
 cat "$out/stderr"
+
+# A minimise in an --events script: the window counts no frames while it is away, so the lines up
+# to `foreground` are due at once and the run goes on to its end (it used to wait for ever). The
+# script's `advance` is the time away the game's clock gets.
+printf 'frames 30\nbackground\nframes 30\nadvance 12.5\nforeground\nframes 30\n' >"$out/away.drive"
+timeout 60 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER DISPLAY=":$(head -1 "$out/display")" \
+  XDG_DATA_HOME="$out/data" "$program" --no-jvm --store "$out/away.sqlite" --frames 60 --scale 0.5 \
+  --seed 3 --clock 1767225600 --events "$out/away.drive" --record "$out/away-recorded.drive" >"$out/stdout" 2>"$out/stderr"
+code=$?
+[ "$code" -eq 0 ] || fail "kelpo --events with a minimise exited with $code (124: it never came back)"
+grep -q '^foreground$' "$out/away-recorded.drive" || fail "the recording of the replay has no foreground"
+grep -q '^advance 12.5$' "$out/away-recorded.drive" || fail "the replay's time away is not the script's"
+echo "a minimise in --events came back"
