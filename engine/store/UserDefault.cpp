@@ -139,6 +139,7 @@ bool UserDefault::open(const std::string& requested) {
     salvaged_ = 0;
     values_.clear();
     dirty_.clear();
+    filesCheckDue_ = true;
     if (size_t slash = requested.rfind('/'); slash != std::string::npos && slash > 0)
         FileUtils::createDirectories(requested.substr(0, slash));
     // Through a link the store is the file it leads to: its journals and its moves stay beside it.
@@ -232,7 +233,7 @@ bool UserDefault::startOverWithTheRunsValues() {
         readOnly_ = false;
         return false;
     }
-    for (const auto& entry : values_) dirty_.insert(entry.first);
+    markAllDirty();
     if (kept > 0 && flushOnce() != FlushResult::Ok) return false;
     logError(kTag, "starting on a new store %s with the %zu settings this run holds", path_.c_str(), kept);
     return true;
@@ -470,7 +471,23 @@ void UserDefault::set(const std::string& key, StoreType type, double value) {
         it->second = Value{type, value};
     }
     ++revision_;
-    dirty_.insert(key);
+    if (!it->second.dirty) {
+        it->second.dirty = true;
+        dirty_.push_back(it);
+    }
+}
+
+void UserDefault::markAllDirty() {
+    dirty_.clear();
+    for (auto it = values_.begin(); it != values_.end(); ++it) {
+        it->second.dirty = true;
+        dirty_.push_back(it);
+    }
+}
+
+void UserDefault::clearDirty() {
+    for (Values::iterator it : dirty_) it->second.dirty = false;
+    dirty_.clear();
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
@@ -577,16 +594,19 @@ void UserDefault::continueInNewFile() {
         logError(kTag, "cannot create %s; this run's settings stay in memory", target.c_str());
         return;
     }
-    for (const auto& entry : values_) dirty_.insert(entry.first);
+    markAllDirty();
 }
 
 // -- Flush ---------------------------------------------------------------------------------------
 bool UserDefault::flush() {
     ensureOpen();
     if (dirty_.empty()) return true;
-    if (db_ && fileWasMoved()) continueInNewFile();
-    if (db_) {
-        if (const std::string damage = damageSeen(); !damage.empty()) recoverFromDamage(damage);
+    const bool look = db_ && filesCheckDue();
+    if (look) {
+        if (fileWasMoved()) continueInNewFile();
+        if (db_) {
+            if (const std::string damage = damageSeen(); !damage.empty()) recoverFromDamage(damage);
+        }
     }
     if (!db_) {
         logError(kTag, "flush of %zu changes to %s failed (%s); they stay pending", dirty_.size(), path_.c_str(),
@@ -596,6 +616,8 @@ bool UserDefault::flush() {
     FlushResult result = flushOnce();
     // SQLite found the file damaged under the transaction: the run's values go on in a new store.
     if (result == FlushResult::Damaged && recoverFromDamage(sqlite3_errstr(SQLITE_CORRUPT))) result = FlushResult::Ok;
+    // The sizes the next look compares with: the files only grow under SQLite until a checkpoint.
+    if (look && db_ && result == FlushResult::Ok) noteFileSize();
     return result == FlushResult::Ok && dirty_.empty();
 }
 
@@ -607,8 +629,9 @@ UserDefault::FlushResult UserDefault::flushOnce() {
         return damaged ? FlushResult::Damaged : FlushResult::Failed;
     };
     if (!step(db_, begin_)) return failed(sqlite3_errmsg(db_));
-    for (const std::string& key : dirty_) {
-        const Value& v = values_.at(key);
+    for (Values::iterator entry : dirty_) {
+        const std::string& key = entry->first;
+        const Value& v = entry->second;
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_text(upsert_, 2, storeTypeName(v.type), -1, SQLITE_STATIC);
         if (v.type == StoreType::Int)
@@ -629,12 +652,28 @@ UserDefault::FlushResult UserDefault::flushOnce() {
         return result;
     }
     ++commits_;
-    dirty_.clear();
-    noteFileSize();
+    clearDirty();
     return FlushResult::Ok;
 }
 
+// Looking at the files costs more system calls than the flush's own commit, so it is done at the
+// moments a change from outside is likely and would cost the most: the first flush after an open
+// and after a checkpoint (the game went to the background, where a player's files may be moved,
+// restored or damaged by another program), and otherwise at most once a second. A change between
+// two looks finds the run writing through its open file for at most that second: the data goes to
+// the file as it was opened (moved with it, never lost or mixed into another), and the next look
+// goes on in a new store with every value of the run, as it would have at once.
+bool UserDefault::filesCheckDue() {
+    constexpr auto kInterval = std::chrono::seconds(1);
+    const auto now = std::chrono::steady_clock::now();
+    if (!filesCheckDue_ && now - filesCheckedAt_ < kInterval) return false;
+    filesCheckDue_ = false;
+    filesCheckedAt_ = now;
+    return true;
+}
+
 bool UserDefault::checkpoint() {
+    filesCheckDue_ = true;
     if (!db_) return false;
     int logFrames = 0, copied = 0;
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copied);

@@ -33,6 +33,7 @@
 // Keys are data, never SQL text.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -99,6 +100,10 @@ public:
     // store at the path, or beside it ("<path>.session-YYYYMMDD-HHMMSS") when another file has
     // taken its place, which is left as it is. Logged as an error naming the files.
     bool flush();
+    // The next flush looks at the files under the game (moved, replaced, cut short) whenever the
+    // last look was; otherwise a flush looks at the first flush after an open or a checkpoint and
+    // then at most once a second (a look costs more than the commit itself).
+    void checkFilesAtNextFlush() { filesCheckDue_ = true; }
     // Copies every flush from the -wal into the file itself and empties the -wal, so that the
     // file alone holds what was flushed (moved without its journal, or with a backup put back
     // beside an old journal, it loses nothing and gains nothing). It waits for the disk twice
@@ -122,7 +127,9 @@ private:
     struct Value {
         StoreType type;
         double value;
+        bool dirty = false;  // changed since the last flush (listed in dirty_)
     };
+    using Values = std::map<std::string, Value>;
     void ensureOpen();
     OpenResult openFile(const std::string& path);
     OpenResult readIntoMemory(const std::string& path);
@@ -146,6 +153,9 @@ private:
     enum class FlushResult { Ok, Failed, Damaged };
     FlushResult flushOnce();
     void set(const std::string& key, StoreType type, double value);
+    void markAllDirty();
+    void clearDirty();
+    bool filesCheckDue();
     bool get(const std::string& key, StoreType type, double& value);
 
     sqlite3* db_ = nullptr;
@@ -162,9 +172,15 @@ private:
     StoreLock lock_;                              // one program on the store at a time
     std::int64_t fileBytes_ = 0, walBytes_ = 0;  // the file's and its -wal's sizes after the last flush
     std::size_t salvaged_ = 0;
-    std::map<std::string, Value> values_;
+    Values values_;
     std::uint64_t revision_ = 0;
-    std::set<std::string> dirty_;
+    // The values changed since the last flush, in the order they first changed (map iterators stay
+    // valid until the map is cleared, and then so is this).
+    std::vector<Values::iterator> dirty_;
+    // The files under the game are looked at (moved? damaged?) at the first flush after an open or a
+    // checkpoint, then at most once a second, not at every flush: see flush().
+    bool filesCheckDue_ = true;
+    std::chrono::steady_clock::time_point filesCheckedAt_{};
     std::uint64_t commits_ = 0;
 };
 

@@ -935,6 +935,8 @@ TEST_F(StoreTest, AStoreMovedWhileOpenKeepsBothTheRunAndTheFileInItsPlace) {
             std::filesystem::remove(path_);
         }
         errors_.clear();
+        // Going to the background (a checkpoint) makes the next flush look at the file.
+        store().checkpoint();
         store().setIntegerForKey("points", 13);
         ASSERT_TRUE(store().flush());
         ASSERT_FALSE(errors_.empty());
@@ -999,6 +1001,7 @@ TEST_F(StoreTest, DamageWrittenWhileTheGameRunsIsNoticedAndTheRunsValuesGoOn) {
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         errors_.clear();
         store().setIntegerForKey("SYS_CTRL_NOW_MY_POINT", 77);
+        store().checkFilesAtNextFlush();  // as the look at most a second later would
         if (c.flushAfter) EXPECT_TRUE(store().flush());
         store().close();
         bool said = false;
