@@ -72,6 +72,26 @@ TEST(DesktopOptions, DefaultsAndEveryOption) {
         EXPECT_EQ(parseOptions(bad).error, "bad value for " + bad[0] + ": '" + bad[1] + "'");
 }
 
+// Each option of the help has a line saying what it does, and each is one the program takes.
+TEST(DesktopOptions, TheHelpSaysWhatEachOptionDoes) {
+    std::istringstream help(usage());
+    int options = 0;
+    for (std::string line; std::getline(help, line);) {
+        if (line.rfind("  --", 0) != 0) continue;
+        const size_t gap = line.find("  ", 2);
+        ASSERT_NE(gap, std::string::npos) << "no description: " << line;
+        EXPECT_GT(line.find_first_not_of(' ', gap), gap) << line;
+        std::istringstream words(line.substr(0, gap));
+        for (std::string word; words >> word;) {
+            if (word.rfind("--", 0) != 0 || word == "--help") continue;
+            ++options;
+            const std::string error = parseOptions({word, "1", "2"}).error;
+            EXPECT_EQ(error.find("unknown"), std::string::npos) << word << ": " << error;
+        }
+    }
+    EXPECT_GT(options, 0) << "no option found in the help: the scan is broken";
+}
+
 TEST(DesktopOptions, OffscreenWithoutFramesRunsOneSecondOrToTheLastScreenshot) {
     EXPECT_EQ(parseOptions({"--offscreen"}).options.frames, 60);
     EXPECT_EQ(parseOptions({"--offscreen", "--screenshot-at", "1", "a.png", "--screenshot-at", "180", "b.png"})

@@ -172,7 +172,8 @@ bool UserDefault::open(const std::string& path) {
     const bool readOnly = storefiles::pathKind(path) == PathKind::Regular && !storefiles::isWritable(path);
     if (!readOnly && lock_.take(path) == StoreLock::Result::Held) {
         heldBy_ = lock_.holder();
-        logError(kTag, "the store %s is in use by %s; it is left alone", path.c_str(), heldBy_.c_str());
+        // The caller of open() says it (heldBy()); the game's own first read says it in ensureOpen.
+        logInfo(kTag, "the store %s is in use by %s; it is left alone", path.c_str(), heldBy_.c_str());
         return false;
     }
     OpenResult result = openFile(path);
@@ -384,7 +385,10 @@ void UserDefault::close() {
 }
 
 void UserDefault::ensureOpen() {
-    if (!opened_) open(FileUtils::instance().getWritablePath() + kDefaultFile);
+    if (opened_) return;
+    const std::string path = FileUtils::instance().getWritablePath() + kDefaultFile;
+    if (!open(path) && !heldBy_.empty())
+        logError(kTag, "the store %s is in use by %s; it is left alone", path.c_str(), heldBy_.c_str());
 }
 
 // -- Reads and writes ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/backends/sdl/AlsaErrors.h"
+#include "engine/backends/sdl/PulseLog.h"
 #include "engine/platform/Log.h"
 
 namespace eng::sdl {
@@ -24,6 +25,7 @@ bool SdlAudioBackend::ensureOpen() {
     if (open_) return true;
     if (unavailable_) return false;
     routeAlsaErrorsToLog();
+    routePulseLogToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logInfo(kTag, "no audio: %s", SDL_GetError());
         unavailable_ = true;

@@ -798,7 +798,9 @@ TEST_F(StoreTest, AStoreMovedWhileOpenKeepsBothTheRunAndTheFileInItsPlace) {
             EXPECT_EQ(intOnDisk(path_, "points"), 14);  // the whole run, in a new store at the path
             EXPECT_EQ(intOnDisk(path_, "level"), 3);
         }
-        if (move == Move::Renamed) EXPECT_EQ(intOnDisk(path_ + ".old", "points"), 40);  // complete where it went
+        if (move == Move::Renamed) {
+            EXPECT_EQ(intOnDisk(path_ + ".old", "points"), 40);  // complete where it went
+        }
         ASSERT_TRUE(store().open(path_));
         EXPECT_EQ(store().getIntegerForKey("points", -1), move == Move::Replaced ? 999 : 14);
     }
@@ -817,7 +819,9 @@ TEST_F(StoreTest, ASecondProgramOnTheSameStoreIsRefusedAndToldWhoHoldsIt) {
         close(fds[0]);
         const bool opened = UserDefault::instance().open(path_);
         const std::string report = (opened ? "opened " : "refused ") + UserDefault::instance().heldBy() + " " +
-                                   std::to_string(UserDefault::instance().getIntegerForKey("points", -1));
+                                   std::to_string(UserDefault::instance().getIntegerForKey("points", -1)) +
+                                   // the caller of open() tells the user: the store logs no error of its own
+                                   " errors " + std::to_string(errors_.size());
         if (write(fds[1], report.data(), report.size()) < 0) _exit(2);
         _exit(0);
     }
@@ -827,7 +831,7 @@ TEST_F(StoreTest, ASecondProgramOnTheSameStoreIsRefusedAndToldWhoHoldsIt) {
     for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
     close(fds[0]);
     waitpid(child, nullptr, 0);
-    EXPECT_EQ(report, "refused engine_tests (process " + std::to_string(getpid()) + ") -1");
+    EXPECT_EQ(report, "refused engine_tests (process " + std::to_string(getpid()) + ") -1 errors 0");
     eng::StoreLock other;
     EXPECT_EQ(other.take(path_), eng::StoreLock::Result::Held);
     store().close();
