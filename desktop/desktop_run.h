@@ -76,6 +76,8 @@ private:
     long long ticks_ = 0;
     long long steps_ = 0;  // ticks plus frames spent in the background offscreen
     bool screenshotFailed_ = false;
+    std::string storeProblem_;  // why the store cannot be written; empty when it can
+    long long tweetRequestedAt_ = -1;  // the tick a tweet was handed over at; the trip follows the next
     bool background_ = false;
 };
 

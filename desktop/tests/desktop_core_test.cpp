@@ -15,6 +15,7 @@
 #include "desktop/frame_clock.h"
 #include "desktop/input_events.h"
 #include "desktop/session_recorder.h"
+#include "desktop/store_problem.h"
 #include "desktop/new_game.h"
 #include "desktop/options.h"
 #include "desktop/url_opener.h"
@@ -217,6 +218,26 @@ TEST_F(NewGame, AStoreWhoseJournalCannotMoveStaysWhereItWas) {
 // -- Frame pacing -----------------------------------------------------------------------------------
 
 constexpr double kStep = 1.0 / 60.0;
+
+// Why a store cannot be written, as the player is told: what is in the way, by what is there.
+TEST_F(NewGame, AStoreThatCannotBeWrittenSaysWhy) {
+    write(dir_ / "a-file", "");
+    std::filesystem::create_directory(dir_ / "folder");
+    const struct {
+        std::string path;
+        bool readOnly;
+        std::string reason;
+    } cases[] = {
+        {(dir_ / "a-file" / "UserDefault.sqlite").string(), false, (dir_ / "a-file").string() + " is a file, not a folder"},
+        {(dir_ / "a-file" / "deeper" / "UserDefault.sqlite").string(), false,
+         (dir_ / "a-file").string() + " is a file, not a folder"},
+        {(dir_ / "folder").string(), false, "it is a folder"},
+        {(dir_ / "UserDefault.sqlite").string(), true,
+         "it can be read but not written (a read-only file, folder or file system)"},
+        {(dir_ / "UserDefault.sqlite").string(), false, "it could not be opened as a database"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(storeProblem(c.path, c.readOnly), c.reason) << c.path;
+}
 
 TEST(FrameClock, OneTickPerStepOfRealTime) {
     FrameClock clock(kStep, 4);
