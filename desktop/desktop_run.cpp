@@ -17,6 +17,9 @@
 #include "desktop/new_game.h"
 #include "desktop/session_recorder.h"
 #include "desktop/sound_log.h"
+#include "desktop/store_problem.h"
+#include "desktop/store_question.h"
+#include "desktop/tweet_trip.h"
 #include "desktop/window_events.h"
 #include "desktop/window_scale.h"
 #include "engine/audio/AudioEngine.h"
@@ -182,6 +185,10 @@ int DesktopRun::setUp() {
         if (!host_) std::fprintf(stderr, "kelpo: no Java host (%s): host calls are skipped\n", error.c_str());
     }
     if (!host_) host_ = makeDirectHost(std::move(observer));
+    if (!storeProblem_.empty() && !playWithoutSaving(*host_, storePath(), storeProblem_)) {
+        std::fprintf(stderr, "kelpo: quit: the store %s cannot be written\n", storePath().c_str());
+        return 1;
+    }
     // An advertisement nothing can show is closed at once, as a player would close it: the title
     // waits for that report before it opens again.
     AstExt::setAdvertisementNotShownHandler([this] { host_->queueCallback("AdfuriPopClosed", {}); });
@@ -270,8 +277,11 @@ bool DesktopRun::openStore() {
         return false;
     }
     storeKept_ = opened;
-    if (!opened)
-        std::fprintf(stderr, "kelpo: cannot open the store %s: this run's progress will not be kept\n", path.c_str());
+    if (!opened) {
+        storeProblem_ = storeProblem(path, store.isReadOnly());
+        std::fprintf(stderr, "kelpo: cannot write the store %s (%s): this run's progress will not be kept\n",
+                     path.c_str(), storeProblem_.c_str());
+    }
     else if (!store.movedAsidePath().empty() && store.salvagedCount() == 0)
         std::fprintf(stderr, "kelpo: the store %s was damaged: kept at %s, starting a new game\n", path.c_str(),
                      store.movedAsidePath().c_str());
@@ -367,7 +377,13 @@ void DesktopRun::saveScreenshots(long long frame) {
 
 bool DesktopRun::handleHostRequests() {
     urls_.reap();
+    // The tweet's report reaches the game at the tick after the request; the trip follows it.
+    if (tweetRequestedAt_ >= 0 && loop_->ticks() > tweetRequestedAt_ && !loop_->inBackground()) {
+        tweetRequestedAt_ = -1;
+        actOutTweetTrip(*host_, [this] { loop_->enterBackground(); }, [this] { loop_->enterForeground(); });
+    }
     HostRequests requests = host_->takeRequests();
+    if (requests.tweeted) tweetRequestedAt_ = loop_->ticks();
     if (options_.openUrls)
         for (const std::string& url : requests.urls) urls_.open(url);
     return !requests.endApp;

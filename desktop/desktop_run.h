@@ -67,6 +67,8 @@ private:
     double scriptedAway_ = 0;      // seconds of the script's `advance` lines since the last foreground
     bool screenshotFailed_ = false;
     bool storeKept_ = false;  // the store opened for writing at the start
+    std::string storeProblem_;  // why the store cannot be written; empty when it can
+    long long tweetRequestedAt_ = -1;  // the tick a tweet was handed over at; the trip follows the next
 };
 
 }  // namespace desktop

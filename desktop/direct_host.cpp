@@ -22,6 +22,8 @@ public:
         queue_.push(method, args);
     }
 
+    int ask(const std::string&, const std::string&, const std::vector<std::string>&) override { return -1; }
+
 private:
     CallbackObserver observer_;
     session_io::CallbackQueue queue_;

@@ -13,6 +13,7 @@ namespace desktop {
 struct HostRequests {
     std::vector<std::string> urls;  // addresses to open
     bool endApp = false;            // the game asked the app to end
+    bool tweeted = false;           // the game handed a tweet to the tweet app
 };
 
 class GameHost {
@@ -24,6 +25,10 @@ public:
     virtual HostRequests takeRequests() = 0;
     // A callback as the phone's Java part would send it (--events), delivered at the next tick.
     virtual void queueCallback(const std::string& method, const std::vector<int>& args) = 0;
+    // A question of the program's own in a dialog over the game window, answered before it
+    // returns: the button chosen (1 for the first), 0 closed without one, -1 when nobody can be
+    // asked (no Java host, no display).
+    virtual int ask(const std::string& title, const std::string& message, const std::vector<std::string>& buttons) = 0;
 };
 
 // Sees every native callback as the game gets it, whoever queued it (a dialog, --events).

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "desktop/dialog_words.h"
 #include "desktop/game_host.h"
 #include "engine/platform/JniHelper.h"
 #include "game/app/jni_exports.h"
@@ -75,6 +76,7 @@ public:
     void deliverQueued() override { host_->deliverQueued(); }
 
     HostRequests takeRequests() override {
+        speakTheGamesLanguage();
         HostRequests requests;
         // Taking the calls every frame also keeps the host's record from growing without end.
         for (const kelpo::HostCall& call : host_->takeCalls()) {
@@ -86,6 +88,8 @@ public:
                 std::fflush(stdout);
             } else if (call.method == "AppEND_REQUEST_FROM_KIRUS_GO") {
                 requests.endApp = true;
+            } else if (call.method == "openTweetDialog") {
+                requests.tweeted = true;
             }
         }
         return requests;
@@ -95,8 +99,29 @@ public:
         if (!host_->queueNative(method, args)) std::fprintf(stderr, "kelpo: the host refused %s\n", method.c_str());
     }
 
+    int ask(const std::string& title, const std::string& message, const std::vector<std::string>& buttons) override {
+        speakTheGamesLanguage();
+        return host_->askDesktop(title, message, buttons);
+    }
+
 private:
+    // The host's own dialogs follow the language the game has stored, also when the player
+    // changes it in the settings; checked every frame, sent when it changed.
+    void speakTheGamesLanguage() {
+        const int type = dialogLanguageType();
+        if (type == languageType_) return;
+        languageType_ = type;
+        const kelpo::DesktopTexts& w = dialogWords(type);
+        const std::pair<const char*, const char*> texts[] = {
+            {"exit.title", w.exitTitle}, {"exit.question", w.exitQuestion}, {"exit.leave", w.exitLeave},
+            {"exit.stay", w.exitStay},   {"ad.title", w.adTitle},           {"ad.message", w.adMessage},
+            {"ad.close", w.adClose},
+        };
+        for (const auto& [key, text] : texts) host_->setDesktopText(key, text);
+    }
+
     std::unique_ptr<kelpo::JavaHost> host_;
+    int languageType_ = 0;  // the language the host's words are in; 0: none sent yet
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "kelpo: %s\n%s", parsed.error.c_str(), desktop::usage());
+        std::fprintf(stderr, "kelpo: %s (kelpo --help lists the options)\n", parsed.error.c_str());
         return 2;
     }
     desktop::DesktopRun run(parsed.options);

@@ -31,12 +31,27 @@ bool takesValue(const std::string& option) {
 }  // namespace
 
 const char* usage() {
-    return "usage: kelpo [--width W] [--height H] [--scale S] [--lang CODE] [--store FILE]\n"
-           "             [--content DIR|FILE.zip] [--new-game] [--offscreen] [--frames N]\n"
-           "             [--screenshot FILE] [--screenshot-at N FILE]... [--open-urls] [--no-jvm]\n"
-           "             [--log-sounds]\n"
-           "             [--seed N] [--clock EPOCH] [--record SCRIPT] [--events SCRIPT]\n"
-           "  mouse = finger, Escape = back key, minimise/restore = background/foreground\n";
+    return "usage: kelpo [options]\n"
+           "  --width W --height H    window in points (default 640 x 1136); wider than tall is refused\n"
+           "  --scale S               window pixels per point (default: the largest up to 1 that fits)\n"
+           "  --lang CODE             device language (ja, en, zh, ...), read only on an empty store\n"
+           "  --store FILE            the stored game (default ~/.local/share/kelpo/UserDefault.sqlite)\n"
+           "  --new-game              start on an empty store; the old one is moved aside, never deleted\n"
+           "  --content DIR|FILE.zip  the real pictures, sounds and fonts, a folder or one zip archive\n"
+           "                          (default: the build's placeholders)\n"
+           "  --open-urls             open the http(s) addresses the game asks for with xdg-open\n"
+           "  --no-jvm                no Java host: host calls are skipped, advertisements close at once\n"
+           "  --log-sounds            print every sound the game plays on standard output\n"
+           "  --offscreen             no window: run the frames back to back (default 60)\n"
+           "  --frames N              end the run after N frames\n"
+           "  --screenshot FILE       write the last frame as a PNG\n"
+           "  --screenshot-at N FILE  write frame N (counted from 1) as a PNG; may be repeated\n"
+           "  --record SCRIPT         write what the player does as a kelpo-drive script\n"
+           "  --seed N                a seeded random source (--record draws one)\n"
+           "  --clock EPOCH           a wall clock from EPOCH that moves one frame a tick\n"
+           "  --events SCRIPT         play a kelpo-drive script's input lines into the window\n"
+           "  --help                  this text\n"
+           "mouse = finger, Escape = back key, minimise/restore = background/foreground\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program in a real X server (Xvfb) as a player starts it: the window opens and the title
-# plays; the audio library prints nothing of its own, and a machine without a sound card is told
-# so in one line; --log-sounds prints the title's music; an --events script that minimises the
-# window comes back to the foreground and plays on. Skipped (77) without Xvfb.
+# plays; the audio libraries print nothing of their own (not even without a writable HOME), and
+# a machine without a sound card is told so in one line; --log-sounds prints the title's music; an
+# --events script that minimises the window comes back to the foreground and plays on. Skipped (77)
+# without Xvfb.
 # Arguments: PROGRAM (kelpo), OUT (a scratch directory).
 set -u
 program=$1
@@ -28,13 +29,16 @@ fail() {
   exit 1
 }
 
-env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER DISPLAY=":$(head -1 "$out/display")" \
-  XDG_DATA_HOME="$out/data" "$program" --no-jvm --store "$out/store.sqlite" --frames 60 --scale 0.5 \
+# A HOME nobody can write and no XDG_RUNTIME_DIR, as on a bare account: the sound server's
+# client library complains about its folders, into the debug log only.
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR DISPLAY=":$(head -1 "$out/display")" \
+  HOME=/proc/kelpo-no-home XDG_DATA_HOME="$out/data" "$program" --no-jvm --store "$out/store.sqlite" --frames 60 --scale 0.5 \
   --log-sounds --screenshot "$out/window.png" >"$out/stdout" 2>"$out/stderr"
 code=$?
 [ "$code" -eq 0 ] || fail "kelpo exited with $code"
 [ -s "$out/window.png" ] || fail "no screenshot of the window"
 grep -q '^ALSA lib' "$out/stderr" && fail "the audio library printed its own errors"
+grep -q 'secure directory' "$out/stderr" && fail "the sound server's library printed its own errors"
 grep -qx '\[sound\] music 2239.mp3 (looping)' "$out/stdout" || fail "--log-sounds did not print the title music"
 if ! ls /dev/snd/pcm* >/dev/null 2>&1; then
   [ "$(grep -c 'sound off: no audio device' "$out/stderr")" -eq 1 ] || fail "no sound card, but not one 'sound off' line"

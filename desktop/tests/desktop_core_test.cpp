@@ -14,6 +14,7 @@
 
 #include "desktop/input_events.h"
 #include "desktop/session_recorder.h"
+#include "desktop/store_problem.h"
 #include "desktop/new_game.h"
 #include "desktop/options.h"
 #include "desktop/url_opener.h"
@@ -70,6 +71,26 @@ TEST(DesktopOptions, DefaultsAndEveryOption) {
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
              {"--seed", "-1"}, {"--seed", "4294967296"}, {"--clock", "-1"}, {"--clock", "253402300800"}})
         EXPECT_EQ(parseOptions(bad).error, "bad value for " + bad[0] + ": '" + bad[1] + "'");
+}
+
+// Each option of the help has a line saying what it does, and each is one the program takes.
+TEST(DesktopOptions, TheHelpSaysWhatEachOptionDoes) {
+    std::istringstream help(usage());
+    int options = 0;
+    for (std::string line; std::getline(help, line);) {
+        if (line.rfind("  --", 0) != 0) continue;
+        const size_t gap = line.find("  ", 2);
+        ASSERT_NE(gap, std::string::npos) << "no description: " << line;
+        EXPECT_GT(line.find_first_not_of(' ', gap), gap) << line;
+        std::istringstream words(line.substr(0, gap));
+        for (std::string word; words >> word;) {
+            if (word.rfind("--", 0) != 0 || word == "--help") continue;
+            ++options;
+            const std::string error = parseOptions({word, "1", "2"}).error;
+            EXPECT_EQ(error.find("unknown"), std::string::npos) << word << ": " << error;
+        }
+    }
+    EXPECT_GT(options, 0) << "no option found in the help: the scan is broken";
 }
 
 TEST(DesktopOptions, OffscreenWithoutFramesRunsOneSecondOrToTheLastScreenshot) {
@@ -206,6 +227,26 @@ TEST_F(NewGame, AHeldStoreOrSomethingElseAtThePathIsRefusedAndNothingMoves) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename().string());
     EXPECT_EQ(names.size(), 4u) << "nothing was added or renamed";
+}
+
+// Why a store cannot be written, as the player is told: what is in the way, by what is there.
+TEST_F(NewGame, AStoreThatCannotBeWrittenSaysWhy) {
+    write(dir_ / "a-file", "");
+    std::filesystem::create_directory(dir_ / "folder");
+    const struct {
+        std::string path;
+        bool readOnly;
+        std::string reason;
+    } cases[] = {
+        {(dir_ / "a-file" / "UserDefault.sqlite").string(), false, (dir_ / "a-file").string() + " is a file, not a folder"},
+        {(dir_ / "a-file" / "deeper" / "UserDefault.sqlite").string(), false,
+         (dir_ / "a-file").string() + " is a file, not a folder"},
+        {(dir_ / "folder").string(), false, "it is a folder"},
+        {(dir_ / "UserDefault.sqlite").string(), true,
+         "it can be read but not written (a read-only file, folder or file system)"},
+        {(dir_ / "UserDefault.sqlite").string(), false, "it could not be opened as a database"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(storeProblem(c.path, c.readOnly), c.reason) << c.path;
 }
 
 // -- Window scale -----------------------------------------------------------------------------------

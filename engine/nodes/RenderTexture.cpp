@@ -54,6 +54,10 @@ bool RenderTexture::saveToFile(const std::string& fileName) {
         return false;
     }
     std::string path = FileUtils::instance().getWritablePath() + fileName;
+    if (!renderer_->keepsPixels()) {
+        logDebug(kTag, "%s not saved: the renderer keeps no pixels", path.c_str());
+        return false;
+    }
     if (!renderer_->saveTargetJpeg(target_, path)) {
         logWarn(kTag, "could not save %s", path.c_str());
         return false;

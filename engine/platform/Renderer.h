@@ -37,6 +37,9 @@ public:
     // then opens and closes the frame without visiting the scene, whose nodes would only write
     // vertices for nobody (most of a tick on the driver's null renderer).
     virtual bool keepsNothing() const { return false; }
+    // False for a renderer without pixels: a picture saved from it has nothing in it, and
+    // not saving one is no fault.
+    virtual bool keepsPixels() const { return true; }
 
     virtual void beginFrame(Color4B clear) = 0;
     virtual void endFrame() = 0;

@@ -194,9 +194,10 @@ bool UserDefault::open(const std::string& requested) {
     return true;
 }
 
+// The caller of open() says it (refusal()), once; the game's own first read says it in ensureOpen.
 bool UserDefault::refuse(const std::string& why) {
     refusal_ = why;
-    logError(kTag, "%s", why.c_str());
+    logInfo(kTag, "%s", why.c_str());
     return false;
 }
 
@@ -446,7 +447,9 @@ void UserDefault::close() {
 }
 
 void UserDefault::ensureOpen() {
-    if (!opened_) open(FileUtils::instance().getWritablePath() + kDefaultFile);
+    if (opened_) return;
+    const std::string path = FileUtils::instance().getWritablePath() + kDefaultFile;
+    if (!open(path) && !refusal_.empty()) logError(kTag, "%s", refusal_.c_str());
 }
 
 // -- Reads and writes ----------------------------------------------------------------------------

@@ -16,6 +16,25 @@ struct AlertTexts {
     const char* button3;
 };
 
+// The desktop's stand-ins for screens a phone shows itself (the desktop program and its Java host
+// show them as dialogs over the game window). "{path}" and "{reason}" are filled in by the program.
+struct DesktopTexts {
+    const char* exitTitle;      // the exit advertisement's stand-in: a question to leave
+    const char* exitQuestion;
+    const char* exitLeave;
+    const char* exitStay;
+    const char* adTitle;        // a full-screen advertisement's stand-in
+    const char* adMessage;
+    const char* adClose;
+    const char* tweetTitle;     // the trip to the tweet app, acted out
+    const char* tweetMessage;
+    const char* tweetBack;
+    const char* storeTitle;     // a store this run cannot write
+    const char* storeMessage;   // "{path}" the store, "{reason}" why
+    const char* storePlay;
+    const char* storeQuit;
+};
+
 struct LanguageTexts {
     const char* reminder;           // the return reminder's text
     const char* tweetTitle;         // the tweet's title line (the game's title)
@@ -31,6 +50,7 @@ struct LanguageTexts {
     AlertTexts completionReview;    // the review request after the game is complete
     AlertTexts videoNotice;         // the video app is missing
     AlertTexts tweetOffer;
+    DesktopTexts desktop;
 };
 
 extern const LanguageTexts kWordsJapanese;

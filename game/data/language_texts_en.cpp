@@ -22,6 +22,12 @@ const LanguageTexts kWordsEnglish = {
                     "Cancel", "NONE"},
     .tweetOffer = {"☆★Tweet Bonus★☆", "When you tweet, you can get bonus points,always once a day.\n Gift point %dpt！",
                    "Yes,I try", "No thanks", "NONE"},
+    .desktop = {"Leave Kelpo", "Leave the game?", "Leave", "Stay",
+                "Advertisement", "A full-screen advertisement would show here.", "Close",
+                "Tweet sent", "Your tweet was handed to the Twitter app. Back to the aquarium.", "Back to the game",
+                "Progress cannot be saved",
+                "The saved game {path} cannot be written:\n{reason}\n\nWhat you do in this game will be lost.",
+                "Play without saving", "Quit"},
 };
 
 }  // namespace kelpo

@@ -19,6 +19,12 @@ const LanguageTexts kWordsSimplifiedChinese = {
     .videoNotice = {"[通知]", "你才能使用此功能需要一个官方的YouTube应用程序", "Download", "Cancel", "NONE"},
     .tweetOffer = {"☆★Twitter分享奖金★☆", "用Twitter分享的话\n一定可获得一天一次奖金！\n%dpt礼品！", "Twitter分享",
                    "以后再说", "NONE"},
+    .desktop = {"离开游戏", "要离开游戏吗？", "离开", "继续",
+                "广告", "这里会显示全屏广告。", "关闭",
+                "已发推文", "推文已交给Twitter应用。返回水族箱。", "返回游戏",
+                "无法保存进度",
+                "无法写入存档 {path}：\n{reason}\n\n这次游戏的进度不会保留。",
+                "不保存继续玩", "退出"},
 };
 
 }  // namespace kelpo

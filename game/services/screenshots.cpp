@@ -28,7 +28,8 @@ bool saveRunningSceneAsJpeg(const char* fileName) {
     running->visit(*target.renderer(), eng::Affine{});
     target.end();
     if (!target.saveToFile(fileName)) {
-        eng::logWarn(kLog, "%s not written: the renderer keeps no pixels", fileName);
+        // Without pixels there is nothing to save, and the render texture said so in the debug log.
+        if (target.renderer()->keepsPixels()) eng::logWarn(kLog, "%s not written", fileName);
         return false;
     }
     return true;

@@ -156,7 +156,8 @@ bool failed(JNIEnv* env, const char* what) {
 struct JavaHost::Impl {
     jclass host = nullptr;  // a global reference
     jmethodID loadLibrary = nullptr, takeCallsJson = nullptr, setAnswer = nullptr, setFailing = nullptr,
-              queueNative = nullptr, deliverQueued = nullptr, queuedCount = nullptr, setDesktopMode = nullptr;
+              queueNative = nullptr, deliverQueued = nullptr, queuedCount = nullptr, setDesktopMode = nullptr,
+              setDesktopText = nullptr, askDesktop = nullptr;
 
     JNIEnv* env() const { return eng::EmbeddedJvm::env(); }
 
@@ -183,6 +184,8 @@ struct JavaHost::Impl {
             {&deliverQueued, "deliverQueued", "()I"},
             {&queuedCount, "queuedCount", "()I"},
             {&setDesktopMode, "setDesktopMode", "(Z)V"},
+            {&setDesktopText, "setDesktopText", "(Ljava/lang/String;Ljava/lang/String;)Z"},
+            {&askDesktop, "askDesktop", "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)I"},
         };
         for (const Entry& e : entries) {
             *e.id = env->GetStaticMethodID(host, e.name, e.signature);
@@ -316,6 +319,41 @@ void JavaHost::setDesktopMode(bool on) {
     if (!env) return;
     env->CallStaticVoidMethod(impl_->host, impl_->setDesktopMode, static_cast<jboolean>(on));
     failed(env, "setDesktopMode");
+}
+
+bool JavaHost::setDesktopText(const std::string& key, const std::string& text) {
+    JNIEnv* env = impl_->env();
+    if (!env) return false;
+    jstring jkey = toJavaString(env, key.c_str());
+    jstring jtext = toJavaString(env, text.c_str());
+    const jboolean set = env->CallStaticBooleanMethod(impl_->host, impl_->setDesktopText, jkey, jtext);
+    if (jkey) env->DeleteLocalRef(jkey);
+    if (jtext) env->DeleteLocalRef(jtext);
+    return !failed(env, "setDesktopText") && set == JNI_TRUE;
+}
+
+int JavaHost::askDesktop(const std::string& title, const std::string& message, const std::vector<std::string>& buttons) {
+    JNIEnv* env = impl_->env();
+    if (!env) return -1;
+    jclass stringClass = env->FindClass("java/lang/String");
+    jobjectArray labels = stringClass ? env->NewObjectArray(static_cast<jsize>(buttons.size()), stringClass, nullptr) : nullptr;
+    if (stringClass) env->DeleteLocalRef(stringClass);
+    if (!labels) {
+        failed(env, "askDesktop");
+        return -1;
+    }
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        jstring label = toJavaString(env, buttons[i].c_str());
+        env->SetObjectArrayElement(labels, static_cast<jsize>(i), label);
+        if (label) env->DeleteLocalRef(label);
+    }
+    jstring jtitle = toJavaString(env, title.c_str());
+    jstring jmessage = toJavaString(env, message.c_str());
+    const jint chosen = env->CallStaticIntMethod(impl_->host, impl_->askDesktop, jtitle, jmessage, labels);
+    if (jtitle) env->DeleteLocalRef(jtitle);
+    if (jmessage) env->DeleteLocalRef(jmessage);
+    env->DeleteLocalRef(labels);
+    return failed(env, "askDesktop") ? -1 : chosen;
 }
 
 }  // namespace kelpo

@@ -68,6 +68,12 @@ public:
     int queuedCount();
 
     void setDesktopMode(bool on);
+    // A word of the desktop's dialogs ("exit.question", "ad.close", ...), in the game's language
+    // from now on; false for a key the host does not have.
+    bool setDesktopText(const std::string& key, const std::string& text);
+    // A dialog of the desktop program's own, answered before it returns: the button chosen (1
+    // for the first), 0 closed without one, -1 when nobody can be asked (no display).
+    int askDesktop(const std::string& title, const std::string& message, const std::vector<std::string>& buttons);
 
 private:
     struct Impl;

@@ -14,7 +14,8 @@
 // 4. One writable folder. When KELPO_BIONIC_WRITABLE names a folder, every write outside it (an
 //    open for writing or creating, mkdir, rename, link, unlink, remove, truncate) fails with
 //    EACCES, and access()/faccessat() with W_OK say so too, as for the folders of other apps.
-//    Devices (/dev) stay writable: a GPU driver opens them read-write on a phone as well.
+//    Devices (/dev) stay writable: a GPU driver opens them read-write on a phone as well; so do the
+//    process's own open descriptors under /proc/PID/fd.
 //
 // Every refusal is written to standard error as one line starting "bionic-rules: refused", with
 // the call, the path and the library that made it, so that a test can fail on any of them.
@@ -145,6 +146,11 @@ static void report(const char* call, const char* path, const char* why, void* ca
 static const char* refusal(const char* resolved) {
     char folder[PATH_MAX];
     if (isUnder(resolved, "/dev")) return NULL;
+    // A descriptor of the process's own (/proc/self/fd/N, as it resolves) is already open: no file
+    // of a file system is made or written through its name (the sound library's log pipe).
+    char ownFds[64];
+    snprintf(ownFds, sizeof ownFds, "/proc/%ld/fd", (long)getpid());
+    if (isUnder(resolved, ownFds)) return NULL;
     if (writableFolder(folder)) return isUnder(resolved, folder) ? NULL : "outside the app's writable folder";
     return isTemporary(resolved) ? "no temporary folder is writable" : NULL;
 }

@@ -144,4 +144,27 @@ TEST(DocPaths, EveryPathTheDocsNameExists) {
                                      << stale.str();
 }
 
+// The README's examples start programs from build/default/; `scripts/run` must build each one,
+// or the examples fail after the README's own first command.
+TEST(DocPaths, EveryProgramTheReadmeStartsIsBuiltByScriptsRun) {
+    std::ifstream runScript(kSource / "scripts" / "run");
+    std::string built;
+    static const std::regex programsLine(R"(^programs=\((.*)\)\s*$)");
+    for (std::string line; std::getline(runScript, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, programsLine)) built = " " + m[1].str() + " ";
+    }
+    ASSERT_FALSE(built.empty()) << "scripts/run has no programs=(...) line";
+    std::ifstream readme(kSource / "README.md");
+    // A program: a path under build/default/ that is neither a folder nor a file with an extension.
+    static const std::regex program(R"(build/default/((desktop|tools)/[A-Za-z0-9_/-]*[A-Za-z0-9_-])(?![A-Za-z0-9_./-]))");
+    std::set<std::string> named;
+    for (std::string line; std::getline(readme, line);)
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), program); it != std::sregex_iterator(); ++it)
+            named.insert((*it)[1]);
+    EXPECT_GE(named.size(), 3u) << "the README's desktop, driver and autoplayer examples were not found";
+    for (const std::string& path : named)
+        EXPECT_NE(built.find(" " + path + " "), std::string::npos) << path << " is not built by scripts/run";
+}
+
 }  // namespace

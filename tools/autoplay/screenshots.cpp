@@ -16,7 +16,13 @@ namespace {
 std::string pictureName(const Observation& seen, int mainLevel) {
     if (seen.scene != "KelpoPlay") return {};
     if (seen.fullyShown(tags::kCongratulationClose)) return "congratulation.png";
-    if (seen.fullyShown(tags::kSpeedUpButton) || seen.fullyShown(tags::kRarityUpButton)) {
+    // Once a button takes touches: its pop on showing is over, and the panel stands as the player
+    // sees it while choosing (mid-pop the buttons are smaller than their labels' places).
+    auto settled = [&](int tag) {
+        const SeenNode* button = seen.fullyShown(tag);
+        return button && button->enabled;
+    };
+    if (settled(tags::kSpeedUpButton) || settled(tags::kRarityUpButton)) {
         char name[32];
         std::snprintf(name, sizeof name, "level-%02d.png", mainLevel + 1);
         return name;

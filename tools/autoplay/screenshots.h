@@ -1,5 +1,5 @@
-// Screenshots as artefacts of a run (--screenshots DIR): the level-up panel once its buttons are
-// shown ("level-02.png" .. "level-09.png", by the level the panel leads to) and the
+// Screenshots as artefacts of a run (--screenshots DIR): the level-up panel once its buttons take
+// touches ("level-02.png" .. "level-09.png", by the level the panel leads to) and the
 // congratulation once its close button is ("congratulation.png"), each saved once, through the
 // driver session's `screenshot` command.
 #pragma once

@@ -37,6 +37,7 @@ public:
     // off the renderer keeps nothing, and the director does not visit the scene for it.
     void setCounting(bool on) { counting_ = on; }
     bool keepsNothing() const override { return !counting_ && !recording_; }
+    bool keepsPixels() const override { return false; }
     const std::vector<Op>& ops() const { return ops_; }
     void clearOps() { ops_.clear(); }
 

@@ -78,13 +78,15 @@ public:
     long long ticks() const { return ticks_; }
     long long frames() const { return frames_; }
     bool inBackground() const { return background_; }
+    // The app leaves and comes back as when the window is minimised and restored (the hooks and
+    // the application hear of it): what a program acts out for a trip to another app.
+    void enterBackground();
+    void enterForeground();
 
 private:
     void step();  // offscreen: a tick, or in the background only a frame
     void loopOffscreen();
     void loopWindowed();
-    void enterBackground();
-    void enterForeground();
     void remakeContext();
 
     LoopOptions options_;

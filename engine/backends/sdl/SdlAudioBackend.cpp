@@ -6,6 +6,7 @@
 
 #include "engine/backends/sdl/AlsaErrors.h"
 #include "engine/backends/sdl/SdlContent.h"
+#include "engine/backends/sdl/PulseLog.h"
 #include "engine/platform/Log.h"
 
 namespace eng::sdl {
@@ -25,6 +26,7 @@ bool SdlAudioBackend::ensureOpen() {
     if (open_) return true;
     if (unavailable_) return false;
     routeAlsaErrorsToLog();
+    routePulseLogToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logInfo(kTag, "no audio: %s", SDL_GetError());
         unavailable_ = true;

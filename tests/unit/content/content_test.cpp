@@ -137,29 +137,43 @@ TEST_F(FullSet, AnimationFramesDiffer) {
 
 // The language labels lie centred on the 84 x 48 language buttons: their words must clear the
 // button's frame (a band of 6 pixels at every edge stays transparent).
+// Words the scene lays over a button stay inside it, clear of its frame and of what the scene
+// draws beside them: the settings' language labels inside their button's frame, the picture
+// book's page and number words above the "1/6" the scene writes under them, its Prev and Next
+// below their arrows and clear of the green button's edges.
 TEST_F(FullSet, LanguageLabelsStayInsideTheirButtonsFrame) {
-    const int band = 6;
-    int checked = 0;
-    for (const content::PictureSpec& p : pictures_->items) {
-        if (p.pattern != "MmStBtnB110%d.png") continue;
-        ++checked;
-        EXPECT_EQ(p.width, 84);
-        EXPECT_EQ(p.height, 48);
-        SDL_Surface* s = IMG_Load((*out_ / p.file).c_str());
-        ASSERT_NE(s, nullptr) << p.file;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        const auto* px = static_cast<const uint8_t*>(rgba->pixels);
-        int inBand = 0;
-        for (int y = 0; y < rgba->h; ++y)
-            for (int x = 0; x < rgba->w; ++x) {
-                bool edge = x < band || y < band || x >= rgba->w - band || y >= rgba->h - band;
-                if (edge && px[y * rgba->pitch + x * 4 + 3] > 32) ++inBand;
-            }
-        EXPECT_EQ(inBand, 0) << p.file << " (" << p.text << ") reaches into the button's frame";
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(s);
+    struct Room {
+        const char* pattern;
+        int x0, y0, x1, y1;  // the pixels the words may cover
+    };
+    const Room rooms[] = {
+        {"MmStBtnB110%d.png", 6, 6, 78, 42},
+        {"ZkControlCenter%d000.png", 8, 7, 82, 44},
+        {"ZkControlCenter%d100.png", 8, 7, 82, 44},
+        {"ZkControlLeft%d000.png", 10, 52, 114, 92},
+        {"ZkControlRight%d000.png", 10, 52, 114, 92},
+    };
+    for (const Room& room : rooms) {
+        int checked = 0;
+        for (const content::PictureSpec& p : pictures_->items) {
+            if (p.pattern != room.pattern) continue;
+            ++checked;
+            SDL_Surface* s = IMG_Load((*out_ / p.file).c_str());
+            ASSERT_NE(s, nullptr) << p.file;
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+            int outside = 0;
+            for (int y = 0; y < rgba->h; ++y)
+                for (int x = 0; x < rgba->w; ++x) {
+                    bool inside = x >= room.x0 && y >= room.y0 && x < room.x1 && y < room.y1;
+                    if (!inside && px[y * rgba->pitch + x * 4 + 3] > 32) ++outside;
+                }
+            EXPECT_EQ(outside, 0) << p.file << " (" << p.text << ") reaches out of its room";
+            SDL_FreeSurface(rgba);
+            SDL_FreeSurface(s);
+        }
+        EXPECT_EQ(checked, 4) << room.pattern;
     }
-    EXPECT_EQ(checked, 4);
 }
 
 TEST_F(FullSet, EverySoundIsWavDataOfItsLength) {
@@ -267,6 +281,29 @@ TEST_F(SmallSet, AnUnknownKindFailsThatPictureOnly) {
     EXPECT_EQ(run(kThreeRows + "d.png\td.png\t10\t10\thologram\t0\t-\t-\n").errors.size(), 1u);
     EXPECT_TRUE(run(kThreeRows).errors.empty());
     EXPECT_TRUE(fs::exists(dir_ / "out" / content::kStampName));
+}
+
+// Words that cannot fit their box at a readable size, or a box outside the picture, fail that
+// picture, naming it and the words; the same words in a box they fit are drawn.
+TEST_F(SmallSet, WordsThatDoNotFitTheirBoxFailThePicture) {
+    struct Case {
+        std::string row;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"long.png\tlong.png\t40\t40\tlabel\t2\tbox=0,0,40,10\tA caption far too long for its box\n",
+         "long.png: 'A caption far too long for its box' does not fit: it needs"},
+        {"tall.png\ttall.png\t90\t98\tlabel\t4\tbox=10,9,80,14\t编号\n", "tall.png: '编号' does not fit"},
+        {"out.png\tout.png\t90\t98\tlabel\t2\tbox=10,60,80,120\tNo.\n",
+         "out.png: the box of 'No.' reaches outside the 90 x 98 picture"},
+    };
+    for (const Case& c : cases) {
+        content::Report r = run(kThreeRows + c.row);
+        ASSERT_EQ(r.errors.size(), 1u) << c.row;
+        EXPECT_EQ(r.errors.front().rfind(c.error, 0), 0u) << r.errors.front();
+        EXPECT_FALSE(fs::exists(dir_ / "out" / content::kStampName)) << c.row;
+    }
+    EXPECT_TRUE(run(kThreeRows + "fits.png\tfits.png\t90\t98\tlabel\t4\tbox=10,9,80,40\t编号\n").errors.empty());
 }
 
 TEST(SoundManifest, RejectsToneWithoutNotesAndUnknownWave) {

@@ -272,9 +272,15 @@ TEST_F(RenderTextureTest, DrawsIntoItsTargetAndReportsSavingWithoutPixels) {
     EXPECT_EQ(renderer_.liveTargets(), 1);
 
     ASSERT_TRUE(FileUtils::instance().setWritablePath(contentDir_.string()));
-    LogCapture log;
-    EXPECT_FALSE(target->saveToFile("screenshot.jpg"));  // the null backend has no pixels
-    EXPECT_EQ(log.count("screenshot.jpg"), 1);
+    // The null backend has no pixels: nothing is saved, and that is no fault worth a warning.
+    const eng::LogLevel level = eng::logLevel();
+    for (const eng::LogLevel shown : {eng::LogLevel::Warn, eng::LogLevel::Debug}) {
+        eng::setLogLevel(shown);
+        LogCapture log;
+        EXPECT_FALSE(target->saveToFile("screenshot.jpg"));
+        EXPECT_EQ(log.count("screenshot.jpg"), shown == eng::LogLevel::Debug ? 1 : 0);
+    }
+    eng::setLogLevel(level);
 }
 
 TEST_F(RenderTextureTest, WithoutRendererBeginFailsQuietlyAndTheTargetIsFreed) {

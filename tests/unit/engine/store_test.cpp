@@ -956,7 +956,9 @@ TEST_F(StoreTest, AStoreMovedWhileOpenKeepsBothTheRunAndTheFileInItsPlace) {
             EXPECT_EQ(intOnDisk(path_, "points"), 14);  // the whole run, in a new store at the path
             EXPECT_EQ(intOnDisk(path_, "level"), 3);
         }
-        if (move == Move::Renamed) EXPECT_EQ(intOnDisk(path_ + ".old", "points"), 40);  // complete where it went
+        if (move == Move::Renamed) {
+            EXPECT_EQ(intOnDisk(path_ + ".old", "points"), 40);  // complete where it went
+        }
         ASSERT_TRUE(store().open(path_));
         EXPECT_EQ(store().getIntegerForKey("points", -1), move == Move::Replaced ? 999 : 14);
     }
@@ -1041,7 +1043,7 @@ TEST_F(StoreTest, ASecondProgramOnTheSameStoreIsRefusedAndToldWhoHoldsIt) {
             const bool opened = UserDefault::instance().open(other);
             const std::string report = (opened ? "opened " : "refused ") + UserDefault::instance().heldBy() + " " +
                                        std::to_string(UserDefault::instance().getIntegerForKey("points", -1)) + " " +
-                                       UserDefault::instance().refusal();
+                                       UserDefault::instance().refusal() + " errors " + std::to_string(errors_.size());
             if (write(fds[1], report.data(), report.size()) < 0) _exit(2);
             _exit(0);
         }
@@ -1054,6 +1056,8 @@ TEST_F(StoreTest, ASecondProgramOnTheSameStoreIsRefusedAndToldWhoHoldsIt) {
         const std::string holder = "engine_tests (process " + std::to_string(getpid()) + ")";
         EXPECT_EQ(report.substr(0, report.find(") -1 ") + 4), "refused " + holder + " -1") << report;
         EXPECT_NE(report.find("is in use by " + holder), std::string::npos) << report;
+        // The caller of open() tells the user; the store logs no error of its own.
+        EXPECT_EQ(report.substr(report.size() - 9), " errors 0") << report;
     }
     eng::StoreLock other;
     EXPECT_EQ(other.take(dir_.file("hard.sqlite")), eng::StoreLock::Result::Held);

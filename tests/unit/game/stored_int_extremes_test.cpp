@@ -135,7 +135,9 @@ TEST(StoredIntExtremes, TheLastOneWaitHoldsForAnyStoredStartTime) {
             const kelpo::LastOneChange change = kelpo::CheckLastOneCharactor(s, caught, now);
             const std::int64_t since = kelpo::secondsSinceStored(now, start);
             EXPECT_TRUE(since >= INT_MIN && since <= INT_MAX);
-            if (start != 0) EXPECT_EQ(change == kelpo::LastOneChange::Armed, since > kelpo::kLastOneWaitSeconds);
+            if (start != 0) {
+                EXPECT_EQ(change == kelpo::LastOneChange::Armed, since > kelpo::kLastOneWaitSeconds);
+            }
         }
 }
 

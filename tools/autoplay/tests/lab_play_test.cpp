@@ -164,8 +164,9 @@ TEST_F(AutoplayTables, DoubledPointsBringEveryLevelAndTheAllClearSooner) {
     const std::string counts = R"(","seeds":)" + seeds + R"(,"reached":)" + seeds + ",";
     EXPECT_NE(both.out.find(R"({"a":{"tables":")" + a + counts), std::string::npos) << both.out;
     EXPECT_NE(both.out.find(R"("b":{"tables":")" + b + counts), std::string::npos) << both.out;
-    if (!kSanitized)
+    if (!kSanitized) {
         EXPECT_LT(number(both.out, R"("difference":\{"all_clear_game_seconds":([-0-9.e+]+))"), 0) << both.out;
+    }
     for (int level = 2; level <= lastLevel; ++level)
         EXPECT_LT(number(both.out, R"("difference":.*"level_game_seconds":\{.*")" + std::to_string(level) +
                                        R"(":([-0-9.e+]+))"),

@@ -199,17 +199,17 @@ TEST(AutoplayTablesFile, ABadFileSaysWhereAndChangesNothing) {
     } cases[] = {
         {builtInWith("SPEED_LEVEL_MIN_TALE", ""), "the table SPEED_LEVEL_MIN_TALE is missing"},
         {builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TALE\t5\t5\t5\t5"),
-         "line 7: SPEED_LEVEL_MIN_TALE has 4 entries, not 5"},
+         "line 9: SPEED_LEVEL_MIN_TALE has 4 entries, not 5"},
         {builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TALE\t5\t5\t5\t5\t3\t"),
-         "line 7: SPEED_LEVEL_MIN_TALE has 6 entries, not 5"},
+         "line 9: SPEED_LEVEL_MIN_TALE has 6 entries, not 5"},
         {builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TALE\t5\t5\tfive\t5\t3"),
-         "line 7: SPEED_LEVEL_MIN_TALE entry 2 is not a whole number: 'five'"},
+         "line 9: SPEED_LEVEL_MIN_TALE entry 2 is not a whole number: 'five'"},
         {builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TALE\t5\t5\t5\t5\t9999999999"),
-         "line 7: SPEED_LEVEL_MIN_TALE entry 4 is not a whole number: '9999999999'"},
+         "line 9: SPEED_LEVEL_MIN_TALE entry 4 is not a whole number: '9999999999'"},
         {builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TIME\t5\t5\t5\t5\t3"),
-         "line 7: no balance table is called 'SPEED_LEVEL_MIN_TIME'"},
+         "line 9: no balance table is called 'SPEED_LEVEL_MIN_TIME'"},
         {balanceTablesTsv(kelpo::BalanceTables{}) + "SYS_GET_CHARA_POINT\t1",
-         "line 13: SYS_GET_CHARA_POINT is given again (first on line 9)"},
+         "line 15: SYS_GET_CHARA_POINT is given again (first on line 11)"},
         {builtInWith("SYS_GET_CHARA_SHUTUGEN_KAKURITSU", weights),
          "the 31 weights (SYS_GET_CHARA_SHUTUGEN_KAKURITSU) add up to 10001, not 10000"},
         {"", "the table NEX_LEVEL_NEED_POINT_TBL is missing"},
@@ -223,6 +223,63 @@ TEST(AutoplayTablesFile, ABadFileSaysWhereAndChangesNothing) {
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(tables.creaturePoint[0], 77);
     }
+}
+
+// Tables the game would take but cannot play on: each refused, naming the table's line and the
+// entry. Line numbers count the built-in file's five comment lines.
+TEST(AutoplayTablesFile, EntriesTheGameCannotPlayOnAreRefused) {
+    const kelpo::BalanceTables builtIn;
+    // The first two weights changed so that the sum stays 10000.
+    auto weightsWith = [&](int first, int second) {
+        std::string line = "SYS_GET_CHARA_SHUTUGEN_KAKURITSU\t" + std::to_string(first) + "\t" + std::to_string(second);
+        for (int i = 2; i < 31; ++i) line += "\t" + std::to_string(builtIn.weights.weight[size_t(i)]);
+        return builtInWith("SYS_GET_CHARA_SHUTUGEN_KAKURITSU", line);
+    };
+    const int w0 = builtIn.weights.weight[0], w1 = builtIn.weights.weight[1];
+    auto creatureTable = [](const std::string& table, int first) {
+        std::string line = table + "\t" + std::to_string(first);
+        for (int i = 1; i < 31; ++i) line += "\t1";
+        return builtInWith(table, line);
+    };
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {builtInWith("NEX_LEVEL_NEED_POINT_TBL", "NEX_LEVEL_NEED_POINT_TBL\t-50\t120\t230\t380\t510\t630\t840\t1000"),
+         "line 6: NEX_LEVEL_NEED_POINT_TBL entry 0 is -50, must be at least 1 (the points of the next level)"},
+        {weightsWith(w0 + w1, 0),
+         "line 14: SYS_GET_CHARA_SHUTUGEN_KAKURITSU entry 1 is 0, must be at least 1 (a weight of 0 or less never "
+         "draws the creature)"},
+        {weightsWith(w0 + w1 + 1000, -1000),
+         "line 14: SYS_GET_CHARA_SHUTUGEN_KAKURITSU entry 1 is -1000, must be at least 1 (a weight of 0 or less "
+         "never draws the creature)"},
+        {builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TALE\t5\t30\t5\t5\t3"),
+         "line 10: SPEED_LEVEL_MAX_TALE entry 1 is 20, below SPEED_LEVEL_MIN_TALE entry 1 (30 on line 9)"},
+        {builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TALE\t5\t5\t-1\t5\t3"),
+         "line 9: SPEED_LEVEL_MIN_TALE entry 2 is -1, must be at least 0 (a wait in seconds)"},
+        {builtInWith("POINT_TABLE_THANKS_TWEET", "POINT_TABLE_THANKS_TWEET\t20\t50\t60\t70\t90\t120\t130\t180\t-1"),
+         "line 8: POINT_TABLE_THANKS_TWEET entry 8 is -1, must be at least 0 (a bonus in points)"},
+        {creatureTable("SYS_GET_CHARA_POINT", -5),
+         "line 11: SYS_GET_CHARA_POINT entry 0 is -5, must be at least 0 (the points of a catch)"},
+        {creatureTable("SYS_GET_CHARA_RARE_STAR", 6),
+         "line 12: SYS_GET_CHARA_RARE_STAR entry 0 is 6, must be 1 to 5 (the rarity level that lets it in)"},
+        {creatureTable("SYS_GET_CHARA_APPEAR_SPEED", 0),
+         "line 13: SYS_GET_CHARA_APPEAR_SPEED entry 0 is 0, must be 1 to 5 (the speed level that lets it in)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        kelpo::BalanceTables tables;
+        std::string error;
+        EXPECT_FALSE(parseBalanceTables(c.text, tables, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(tables.nextLevelNeedPoint, builtIn.nextLevelNeedPoint);
+    }
+    // The edges are taken: a wait of 0, a maximum equal to its minimum, a weight of 1.
+    kelpo::BalanceTables tables;
+    std::string error;
+    EXPECT_TRUE(parseBalanceTables(builtInWith("SPEED_LEVEL_MIN_TALE", "SPEED_LEVEL_MIN_TALE\t0\t20\t5\t5\t3"),
+                                   tables, error)) << error;
+    EXPECT_TRUE(parseBalanceTables(weightsWith(w0 + w1 - 1, 1), tables, error)) << error;
 }
 
 }  // namespace

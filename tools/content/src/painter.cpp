@@ -34,8 +34,11 @@ const std::map<std::string, Painter>& painters() {
 std::string paintPicture(const PictureSpec& spec, Canvas& canvas) {
     auto it = painters().find(spec.kind);
     if (it == painters().end()) return "unknown kind '" + spec.kind + "'";
+    takeTextMisfits();  // another picture's, had it failed midway
     it->second(spec, canvas);
-    return "";
+    std::string error;
+    for (const std::string& misfit : takeTextMisfits()) error += (error.empty() ? "" : "; ") + misfit;
+    return error;
 }
 
 Color paramColor(const PictureSpec& spec, const std::string& key, const std::string& fallbackHex) {

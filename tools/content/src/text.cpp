@@ -66,6 +66,7 @@ FontFile findFont(Face face) {
 
 // SDL_ttf shares one FreeType library between fonts, so every text call is serialised.
 std::mutex gTextMutex;
+thread_local std::vector<std::string> gMisfits;  // this thread's, since the last take
 std::array<TTF_Font*, kFaceCount> gFonts{};
 bool gReady = false;
 
@@ -120,6 +121,12 @@ bool initText(std::string& error) {
     return true;
 }
 
+std::vector<std::string> takeTextMisfits() {
+    std::vector<std::string> out;
+    out.swap(gMisfits);
+    return out;
+}
+
 void quitText() {
     std::lock_guard<std::mutex> lock(gTextMutex);
     for (TTF_Font*& f : gFonts)
@@ -134,6 +141,11 @@ bool drawText(Canvas& canvas, const std::string& text, float x, float y, float w
     TTF_Font* font = gFonts[faceFor(style.lang, text)];
     if (!font) font = gFonts[kJapanese] ? gFonts[kJapanese] : gFonts[kLatin];
     if (!font) return false;
+
+    const float right = x + w, bottom = y + h, slack = 0.5f;
+    if (x < -slack || y < -slack || right > float(canvas.width()) + slack || bottom > float(canvas.height()) + slack)
+        gMisfits.push_back("the box of '" + text + "' reaches outside the " + std::to_string(canvas.width()) + " x " +
+                           std::to_string(canvas.height()) + " picture");
 
     std::vector<std::string> lines = splitLines(text);
     const bool outlined = style.outline.a > 0;
@@ -150,7 +162,14 @@ bool drawText(Canvas& canvas, const std::string& text, float x, float y, float w
             widest = std::max(widest, lw);
         }
         bool fits = widest + 2 * outline <= w && float(skip) * lines.size() + 2 * outline <= h * 1.05f;
-        if (fits || size <= 6) break;
+        if (fits) break;
+        if (size * 0.92f < kSmallestTextSize) {
+            char need[96];
+            std::snprintf(need, sizeof need, "%d x %d pixels at size %d; its box is %.0f x %.0f", widest + 2 * outline,
+                          int(float(skip) * lines.size()) + 2 * outline, int(size), w, h);
+            gMisfits.push_back("'" + text + "' does not fit: it needs " + need);
+            break;
+        }
         size *= 0.92f;
     }
 

@@ -76,6 +76,16 @@ public final class tombravel {
         return NativeQueue.size();
     }
 
+    /** A word of the desktop's dialogs in the game's language ("exit.question", ...); false for an unknown key. */
+    public static boolean setDesktopText(String key, String text) {
+        return DesktopHost.setText(key, text);
+    }
+
+    /** A question of the desktop program's own: the button chosen (1..), 0 closed, -1 nobody to ask. */
+    public static int askDesktop(String title, String message, String[] buttons) {
+        return DesktopHost.ask(title, message, buttons);
+    }
+
     /** Real dialogs and printed reports instead of silence. */
     public static void setDesktopMode(boolean on) {
         DesktopHost.setEnabled(on);
