@@ -12,10 +12,17 @@ bool isSoundKind(std::string_view word) {
 }
 
 bool soundKept(const std::vector<std::string>& words, std::string_view kind, std::string_view file) {
-    if (words.empty()) return true;
-    return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
-        return isSoundKind(word) ? word == kind : file.starts_with(word);
-    });
+    bool kindsGiven = false, prefixesGiven = false, kindKept = false, fileKept = false;
+    for (const std::string& word : words) {
+        if (isSoundKind(word)) {
+            kindsGiven = true;
+            kindKept = kindKept || word == kind;
+        } else {
+            prefixesGiven = true;
+            fileKept = fileKept || file.starts_with(word);
+        }
+    }
+    return (kindKept || !kindsGiven) && (fileKept || !prefixesGiven);
 }
 
 }  // namespace session_io

@@ -1,8 +1,9 @@
 // Which recorded sounds `dump sounds WORD...` prints. A word that names a kind of call
-// (eng::sound_kind::kAll: "effect", "music", "stop-music", ...) keeps the calls of that kind; any
-// other word is the start of a file name and keeps the calls of the files it begins
-// ("levelup" keeps "levelup.mp3"). A call is kept when one of the words keeps it; without words,
-// every call is. A kind's name is never a file prefix: "music" is the kind, not "music01.mp3".
+// (eng::sound_kind::kAll: "effect", "music", "stop-music", ...) is a kind; any other word is the
+// start of a file name ("levelup" for "levelup.mp3"), so a kind's name is never a prefix. A call is
+// kept when its kind is one of the kinds given and its file begins with one of the prefixes given;
+// either list may be empty and then keeps every call: `dump sounds effect music` prints what
+// played, `dump sounds effect one23` whether one23.mp3 played, bare `dump sounds` everything.
 #pragma once
 
 #include <string>

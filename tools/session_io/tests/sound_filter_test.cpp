@@ -15,7 +15,7 @@ TEST(SoundFilter, EveryRecordedKindIsAKindNotAPrefix) {
     for (const char* word : {"levelup", "effects", "preload", "", "Effect"}) EXPECT_FALSE(session_io::isSoundKind(word));
 }
 
-TEST(SoundFilter, KindsMatchWholeAndOtherWordsBeginFileNames) {
+TEST(SoundFilter, KindsMatchWholeOtherWordsBeginFileNamesAndBothMustHold) {
     struct Case {
         std::vector<std::string> words;
         const char* kind;
@@ -35,9 +35,13 @@ TEST(SoundFilter, KindsMatchWholeAndOtherWordsBeginFileNames) {
         {{"music"}, "music", "title.mp3", true},
         // a prefix never keeps a call without a file
         {{"m"}, "music-volume", "", false},
+        // kinds with kinds and prefixes with prefixes are either; a kind with a prefix is both
         {{"effect", "music"}, "music", "title.mp3", true},
-        {{"effect", "title"}, "preload-music", "title.mp3", true},
-        {{"effect", "title"}, "stop-music", "", false},
+        {{"effect", "music"}, "preload-music", "title.mp3", false},
+        {{"title", "button"}, "effect", "button.mp3", true},
+        {{"effect", "title"}, "effect", "title.mp3", true},
+        {{"effect", "title"}, "preload-effect", "title.mp3", false},
+        {{"effect", "title"}, "effect", "button.mp3", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.words) + " " + c.kind + " " + c.file);
