@@ -21,7 +21,8 @@ using session_io::unknownOption;
 constexpr float kMaxScale = 8;
 
 bool takesValue(const std::string& option) {
-    return isOneOf(option, {"--scale", "--frames", "--screenshot", "--screenshot-at", "--record", "--events"});
+    return isOneOf(option,
+                   {"--scale", "--frames", "--screenshot", "--screenshot-at", "--record", "--events"});
 }
 
 }  // namespace

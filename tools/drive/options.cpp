@@ -41,7 +41,9 @@ std::string readOwnOption(const std::vector<std::string>& args, size_t& i, Optio
 
 }  // namespace
 
-bool takesValue(const std::string& option) { return session_io::findSharedOption(option) || option == "--render"; }
+bool takesValue(const std::string& option) {
+    return session_io::findSharedOption(option) || option == "--render";
+}
 
 const char* usage() {
     return "usage: kelpo-drive [--width W] [--height H] [--lang CODE] [--store FILE] [--content DIR]\n"

@@ -12,7 +12,8 @@ using session_io::soundKept;
 
 TEST(SoundFilter, EveryRecordedKindIsAKindNotAPrefix) {
     for (std::string_view kind : eng::sound_kind::kAll) EXPECT_TRUE(session_io::isSoundKind(kind)) << kind;
-    for (const char* word : {"levelup", "effects", "preload", "", "Effect"}) EXPECT_FALSE(session_io::isSoundKind(word));
+    for (const char* word : {"levelup", "effects", "preload", "", "Effect"})
+        EXPECT_FALSE(session_io::isSoundKind(word)) << word;
 }
 
 TEST(SoundFilter, KindsMatchWholeOtherWordsBeginFileNamesAndBothMustHold) {
