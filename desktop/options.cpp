@@ -4,28 +4,25 @@
 #include <cmath>
 
 #include "tools/session_io/printable.h"
+#include "tools/session_io/shared_options.h"
 
 namespace desktop {
 
 namespace {
 
 using session_io::badValue;
-using session_io::isHelpOption;
 using session_io::isOneOf;
 using session_io::isValueAt;
 using session_io::needsValue;
-using session_io::parseEpoch;
 using session_io::parseNumber;
-using session_io::parseSeed;
-using session_io::parseWindowPoints;
 using session_io::printable;
 using session_io::unknownOption;
 
 constexpr float kMaxScale = 8;
 
 bool takesValue(const std::string& option) {
-    return isOneOf(option, {"--width", "--height", "--scale", "--frames", "--lang", "--store", "--content",
-                            "--screenshot", "--screenshot-at", "--seed", "--clock", "--record", "--events"});
+    return isOneOf(option,
+                   {"--scale", "--frames", "--screenshot", "--screenshot-at", "--record", "--events"});
 }
 
 }  // namespace
@@ -54,60 +51,48 @@ const char* usage() {
            "mouse = finger, Escape = back key, minimise/restore = background/foreground\n";
 }
 
-ParsedOptions parseOptions(const std::vector<std::string>& args) {
-    ParsedOptions out;
-    Options& o = out.options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (isHelpOption(a)) return out.askHelp();
-        if (a == "--offscreen") { o.offscreen = true; continue; }
-        if (a == "--open-urls") { o.openUrls = true; continue; }
-        if (a == "--no-jvm") { o.noJvm = true; continue; }
-        if (a == "--log-sounds") { o.logSounds = true; continue; }
-        if (a == "--new-game") { o.newGame = true; continue; }
-        if (a.rfind("--", 0) != 0) return out.fail("unexpected argument '" + printable(a) + "'");
-        if (!takesValue(a)) return out.fail(unknownOption(a));
-        if (a == "--screenshot-at" && !(isValueAt(args, i + 1) && isValueAt(args, i + 2)))
-            return out.fail(a + " needs a frame number and a file");
-        if (!isValueAt(args, i + 1)) return out.fail(needsValue(a));
-        const std::string& v = args[++i];
-        bool good = !v.empty();
-        if (a == "--width") {
-            good = parseWindowPoints(v, o.width);
-        } else if (a == "--height") {
-            good = parseWindowPoints(v, o.height);
-        } else if (a == "--scale") {
-            good = parseNumber(v, o.scale) && std::isfinite(o.scale) && o.scale > 0 && o.scale <= kMaxScale;
-        } else if (a == "--frames") {
-            good = parseNumber(v, o.frames) && o.frames > 0;
-        } else if (a == "--lang") {
-            o.lang = v;
-        } else if (a == "--store") {
-            o.store = v;
-        } else if (a == "--content") {
-            o.content = v;
-        } else if (a == "--seed") {
-            std::uint32_t seed = 0;
-            good = parseSeed(v, seed);
-            o.seed = seed;
-        } else if (a == "--clock") {
-            long long epoch = 0;
-            good = parseEpoch(v, epoch);
-            o.clock = epoch;
-        } else if (a == "--record") {
-            o.record = v;
-        } else if (a == "--events") {
-            o.events = v;
-        } else if (a == "--screenshot") {
-            o.screenshots.push_back({0, v});
-        } else if (a == "--screenshot-at") {
-            Screenshot shot;
-            good = parseNumber(v, shot.frame) && shot.frame > 0 && !args[i + 1].empty();
-            shot.file = args[++i];
-            if (good) o.screenshots.push_back(shot);
-        }
-        if (!good) return out.fail(badValue(a, v));
+namespace {
+
+// The desktop program's own options; "" or the error.
+std::string readOwnOption(const std::vector<std::string>& args, size_t& i, Options& o) {
+    const std::string& a = args[i];
+    if (a == "--offscreen") { o.offscreen = true; return {}; }
+    if (a == "--open-urls") { o.openUrls = true; return {}; }
+    if (a == "--no-jvm") { o.noJvm = true; return {}; }
+    if (a == "--log-sounds") { o.logSounds = true; return {}; }
+    if (a == "--new-game") { o.newGame = true; return {}; }
+    if (a.rfind("--", 0) != 0) return "unexpected argument '" + printable(a) + "'";
+    if (!takesValue(a)) return unknownOption(a);
+    if (a == "--screenshot-at" && !(isValueAt(args, i + 1) && isValueAt(args, i + 2)))
+        return a + " needs a frame number and a file";
+    if (!isValueAt(args, i + 1)) return needsValue(a);
+    const std::string& v = args[++i];
+    bool good = !v.empty();
+    if (a == "--scale") {
+        good = parseNumber(v, o.scale) && std::isfinite(o.scale) && o.scale > 0 && o.scale <= kMaxScale;
+    } else if (a == "--frames") {
+        good = parseNumber(v, o.frames) && o.frames > 0;
+    } else if (a == "--record") {
+        o.record = v;
+    } else if (a == "--events") {
+        o.events = v;
+    } else if (a == "--screenshot") {
+        o.screenshots.push_back({0, v});
+    } else if (a == "--screenshot-at") {
+        Screenshot shot;
+        good = parseNumber(v, shot.frame) && shot.frame > 0 && !args[i + 1].empty();
+        shot.file = args[++i];
+        if (good) o.screenshots.push_back(shot);
     }
+    return good ? "" : badValue(a, v);
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    ParsedOptions out = session_io::parseCommandLine<Options>(args, readOwnOption);
+    if (out.help || !out.error.empty()) return out;
+    Options& o = out.options;
     // The game lays itself out for a phone held upright; wider than tall it would be stretched
     // (the logo cut off, the aquarium a strip), so such a window is refused rather than letterboxed.
     if (o.width > o.height)

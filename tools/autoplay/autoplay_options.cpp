@@ -46,13 +46,6 @@ bool seedRange(const std::string& text, unsigned& first, unsigned& last) {
            last - first < kMaxLabSeeds;
 }
 
-// The driver's options that an autoplay run passes on unchanged.
-bool isDriveOption(const std::string& a) {
-    for (const char* known : {"--lang", "--store", "--content", "--seed", "--clock", "--render", "--width", "--height"})
-        if (a == known) return true;
-    return false;
-}
-
 }  // namespace
 
 const char* usage() {
@@ -118,7 +111,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         if (a == "--tweet") { o.tweet = true; continue; }
         if (a == "--compare") { o.compare = true; continue; }
         if (a == "--print-tables") { o.printTables = true; continue; }
-        if (isDriveOption(a)) {
+        if (drive::takesValue(a)) {  // passed on to the driver's reading unchanged
             const std::string* v = value(i);
             if (!v) return fail(a + " needs a value");
             if (a == "--render" && *v == "software") return fail("bad value for --render: 'software' (none or offscreen)");

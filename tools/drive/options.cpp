@@ -1,27 +1,49 @@
 #include "tools/drive/options.h"
 
 #include "tools/session_io/printable.h"
+#include "tools/session_io/shared_options.h"
 
 namespace drive {
 
 using session_io::badValue;
-using session_io::isHelpOption;
-using session_io::isOneOf;
 using session_io::isValueAt;
 using session_io::needsValue;
-using session_io::parseEpoch;
-using session_io::parseSeed;
-using session_io::parseWindowPoints;
 using session_io::printable;
 using session_io::unknownOption;
 
 namespace {
 
-bool isOption(const std::string& option) {
-    return isOneOf(option, {"--width", "--height", "--lang", "--store", "--content", "--seed", "--clock", "--render"});
+bool readRenderMode(const std::string& text, RenderMode& out) {
+    if (text == "offscreen") out = RenderMode::Offscreen;
+    else if (text == "software") out = RenderMode::Software;
+    else if (text == "none") out = RenderMode::None;
+    else return false;
+    return true;
+}
+
+// The driver's own options and its script; "" or the error.
+std::string readOwnOption(const std::vector<std::string>& args, size_t& i, Options& o) {
+    const std::string& a = args[i];
+    if (a == "--no-jvm") {
+        o.noJvm = true;
+        return {};
+    }
+    if (a == "--render") {
+        if (!isValueAt(args, i + 1)) return needsValue(a);
+        const std::string& v = args[++i];
+        return readRenderMode(v, o.render) ? "" : badValue(a, v);
+    }
+    if (a.rfind("--", 0) == 0) return unknownOption(a);
+    if (!o.script.empty()) return "more than one script: '" + printable(a) + "'";
+    o.script = a;
+    return {};
 }
 
 }  // namespace
+
+bool takesValue(const std::string& option) {
+    return session_io::findSharedOption(option) || option == "--render";
+}
 
 const char* usage() {
     return "usage: kelpo-drive [--width W] [--height H] [--lang CODE] [--store FILE] [--content DIR|FILE.zip]\n"
@@ -30,47 +52,7 @@ const char* usage() {
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
-    ParsedOptions out;
-    Options& o = out.options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (isHelpOption(a)) return out.askHelp();
-        if (a == "--no-jvm") {
-            o.noJvm = true;
-            continue;
-        }
-        if (a.rfind("--", 0) != 0) {
-            if (!o.script.empty()) return out.fail("more than one script: '" + printable(a) + "'");
-            o.script = a;
-            continue;
-        }
-        if (!isOption(a)) return out.fail(unknownOption(a));
-        if (!isValueAt(args, i + 1)) return out.fail(needsValue(a));
-        const std::string& v = args[++i];
-        bool good = !v.empty();
-        if (a == "--width") {
-            good = parseWindowPoints(v, o.width);
-        } else if (a == "--height") {
-            good = parseWindowPoints(v, o.height);
-        } else if (a == "--lang") {
-            o.lang = v;
-        } else if (a == "--store") {
-            o.store = v;
-        } else if (a == "--content") {
-            o.content = v;
-        } else if (a == "--seed") {
-            good = parseSeed(v, o.seed);
-        } else if (a == "--clock") {
-            good = parseEpoch(v, o.clock);
-        } else if (a == "--render") {
-            if (v == "offscreen") o.render = RenderMode::Offscreen;
-            else if (v == "software") o.render = RenderMode::Software;
-            else if (v == "none") o.render = RenderMode::None;
-            else good = false;
-        }
-        if (!good) return out.fail(badValue(a, v));
-    }
-    return out;
+    return session_io::parseCommandLine<Options>(args, readOwnOption);
 }
 
 }  // namespace drive

@@ -29,6 +29,9 @@ using ParsedOptions = session_io::ParsedCommandLine<Options>;
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 
+// The options that take a value: the shared ones (tools/session_io/shared_options.h) and --render.
+bool takesValue(const std::string& option);
+
 const char* usage();
 
 }  // namespace drive

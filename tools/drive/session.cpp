@@ -35,6 +35,7 @@
 #include "tools/session_io/library_path.h"
 #include "tools/session_io/node_search.h"
 #include "tools/session_io/printable.h"
+#include "tools/session_io/sound_filter.h"
 #include "tools/session_io/stop_signal.h"
 
 namespace drive {
@@ -301,14 +302,18 @@ void Session::dumpCalls() {
     emit(w.str());
 }
 
-void Session::dumpSounds() {
+// Every call since the last dump is taken, those the filter leaves out too, so that each dump
+// speaks of the same stretch of the run whatever the filter of the one before.
+void Session::dumpSounds(const Command& c) {
+    namespace kind = eng::sound_kind;
     JsonWriter w;
     w.beginObject().key("sounds").beginArray();
     for (const eng::SoundCall& s : audio_->takeCalls()) {
+        if (!session_io::soundKept(c.words, s.kind, s.file)) continue;
         w.beginObject().key("kind").value(s.kind);
         if (!s.file.empty()) w.key("file").value(s.file);
-        if (s.kind == "music") w.key("loop").value(s.loop);
-        if (s.kind == "effects-volume" || s.kind == "music-volume") w.key("volume").value(s.volume);
+        if (s.kind == kind::kMusic) w.key("loop").value(s.loop);
+        if (s.kind == kind::kEffectsVolume || s.kind == kind::kMusicVolume) w.key("volume").value(s.volume);
         w.endObject();
     }
     w.endArray().endObject();
@@ -392,7 +397,7 @@ bool Session::run(const Command& c) {
     case Op::DumpTree: dumpTree(); break;
     case Op::DumpNode: dumpNode(c); break;
     case Op::DumpCalls: dumpCalls(); break;
-    case Op::DumpSounds: dumpSounds(); break;
+    case Op::DumpSounds: dumpSounds(c); break;
     case Op::Scene: scene(); break;
     case Op::Screenshot: return screenshot(c);
     case Op::Files: files(); break;

@@ -62,7 +62,7 @@ private:
     void dumpTree();
     void dumpNode(const session_io::Command& c);
     void dumpCalls();
-    void dumpSounds();
+    void dumpSounds(const session_io::Command& c);
     void scene();
     bool screenshot(const session_io::Command& c);
     void files();

@@ -1,7 +1,7 @@
 // What kelpo (desktop/options.cpp), kelpo-drive (tools/drive/options.cpp) and kelpo-autoplay
 // read alike from a command line: the outcome of a parse, the numbers with the ranges they all
-// accept, the rule that an option's value is never another option, and the error texts. Each
-// program keeps its own list of options and what they mean.
+// accept, the rule that an option's value is never another option, and the error texts. The
+// options they share are in shared_options.h; each program keeps its own and what they mean.
 #pragma once
 
 #include <charconv>

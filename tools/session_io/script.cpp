@@ -169,6 +169,11 @@ void parseDump(LineParser& p) {
         if (p.argCount() == 2) p.word(1);
         return;
     }
+    if (what == "sounds") {
+        p.cmd().op = Op::DumpSounds;
+        for (size_t i = 1; i < p.argCount(); ++i) p.word(i);
+        return;
+    }
     if (what == "node") {
         p.cmd().op = Op::DumpNode;
         if (p.argCount() < 2) return p.fail("dump node needs a tag");
@@ -182,7 +187,7 @@ void parseDump(LineParser& p) {
     struct {
         const char* name;
         Op op;
-    } const kinds[] = {{"tree", Op::DumpTree}, {"calls", Op::DumpCalls}, {"sounds", Op::DumpSounds}};
+    } const kinds[] = {{"tree", Op::DumpTree}, {"calls", Op::DumpCalls}};
     for (const auto& k : kinds) {
         if (what != k.name) continue;
         p.cmd().op = k.op;

@@ -27,7 +27,7 @@ struct Command {
     Op op = Op::Launch;
     int line = 0;
     std::vector<double> numbers;     // numeric arguments in script order
-    std::vector<std::string> words;  // key, method, prefix, file name or node fields
+    std::vector<std::string> words;  // key, method, prefix, file name, node fields or sound filters
     ValueType valueType = ValueType::Int;  // `set` only
 };
 

@@ -5,45 +5,49 @@
 namespace eng {
 namespace {
 
-SoundCall call(const char* kind, const std::string& file = {}) {
+SoundCall call(std::string_view kind, const std::string& file = {}) {
     SoundCall c;
-    c.kind = kind;
+    c.kind = std::string(kind);
     c.file = file;
     return c;
 }
 
 }  // namespace
 
-void RecordingAudioBackend::preloadEffect(const SoundFile& file) { calls_.push_back(call("preload-effect", file.name)); }
+void RecordingAudioBackend::preloadEffect(const SoundFile& file) {
+    calls_.push_back(call(sound_kind::kPreloadEffect, file.name));
+}
 
 int RecordingAudioBackend::playEffect(const SoundFile& file) {
-    calls_.push_back(call("effect", file.name));
+    calls_.push_back(call(sound_kind::kEffect, file.name));
     return nextEffectId_++;
 }
 
 void RecordingAudioBackend::setEffectsVolume(float volume) {
-    calls_.push_back(call("effects-volume"));
+    calls_.push_back(call(sound_kind::kEffectsVolume));
     calls_.back().volume = volume;
 }
 
-void RecordingAudioBackend::preloadMusic(const SoundFile& file) { calls_.push_back(call("preload-music", file.name)); }
+void RecordingAudioBackend::preloadMusic(const SoundFile& file) {
+    calls_.push_back(call(sound_kind::kPreloadMusic, file.name));
+}
 
 void RecordingAudioBackend::playMusic(const SoundFile& file, bool loop) {
-    calls_.push_back(call("music", file.name));
+    calls_.push_back(call(sound_kind::kMusic, file.name));
     calls_.back().loop = loop;
 }
 
 void RecordingAudioBackend::stopMusic(bool release) {
-    calls_.push_back(call("stop-music"));
+    calls_.push_back(call(sound_kind::kStopMusic));
     calls_.back().release = release;
 }
 
 void RecordingAudioBackend::setMusicVolume(float volume) {
-    calls_.push_back(call("music-volume"));
+    calls_.push_back(call(sound_kind::kMusicVolume));
     calls_.back().volume = volume;
 }
 
-void RecordingAudioBackend::shutdown() { calls_.push_back(call("shutdown")); }
+void RecordingAudioBackend::shutdown() { calls_.push_back(call(sound_kind::kShutdown)); }
 
 std::vector<SoundCall> RecordingAudioBackend::takeCalls() { return std::exchange(calls_, {}); }
 

@@ -2,17 +2,27 @@
 // "dump sounds". Files are recorded by the name the game asked for.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
 namespace eng {
 
+// The kinds of call, by the names "dump sounds" prints and filters by.
+namespace sound_kind {
+inline constexpr std::string_view kEffect = "effect", kMusic = "music", kStopMusic = "stop-music",
+                                  kPreloadEffect = "preload-effect", kPreloadMusic = "preload-music",
+                                  kEffectsVolume = "effects-volume", kMusicVolume = "music-volume",
+                                  kShutdown = "shutdown";
+inline constexpr std::array kAll = {kEffect,       kMusic,         kStopMusic,   kPreloadEffect,
+                                    kPreloadMusic, kEffectsVolume, kMusicVolume, kShutdown};
+}  // namespace sound_kind
+
 struct SoundCall {
-    // "effect", "music", "stop-music", "preload-effect", "preload-music", "effects-volume",
-    // "music-volume", "shutdown"
-    std::string kind;
+    std::string kind;      // one of sound_kind::kAll
     std::string file;      // effect, music and preloads
     bool loop = false;     // music
     float volume = 0;      // the two volumes

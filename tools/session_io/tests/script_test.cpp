@@ -59,6 +59,7 @@ TEST(DriveScript, GoodLines) {
         {"dump node -1 texture opacity children", Op::DumpNode, {-1}, {"texture", "opacity", "children"}},
         {"dump calls", Op::DumpCalls, {}, {}},
         {"dump sounds", Op::DumpSounds, {}, {}},
+        {"dump sounds effect levelup", Op::DumpSounds, {}, {"effect", "levelup"}},
         {"scene", Op::Scene, {}, {}},
         {"screenshot out/title.png", Op::Screenshot, {}, {"out/title.png"}},
         {"files", Op::Files, {}, {}},
