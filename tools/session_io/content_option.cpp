@@ -1,5 +1,6 @@
 #include "tools/session_io/content_option.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/resources/FileUtils.h"
@@ -30,6 +31,14 @@ bool useContentOption(const std::string& option, const std::string& placeholder,
         if (files.setContentArchive(chosen, why)) return true;
         error = printable(why, 512);
         return false;
+    }
+    // The build's own placeholders, not made yet (a program built alone): the game still runs, on
+    // stand-ins, as it does for any missing picture. A folder the user named must be there.
+    if (option.empty()) {
+        std::fprintf(stderr, "the build's placeholder content %s is not there (the target kelpo-content-files "
+                     "makes it): every picture is a stand-in\n", printable(chosen, 256).c_str());
+        files.setContentDirs({chosen});
+        return true;
     }
     error = "the content directory " + printable(chosen, 256) + " does not exist";
     return false;
