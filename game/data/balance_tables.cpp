@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/store/UserDefault.h"
 #include "game/data/balance_keys.h"
+#include "game/data/save_keys.h"
 
 namespace kelpo {
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr const char* kLogTag = "balance";
 
-// Each key range must cover its table exactly.
+// Each key range must cover its table exactly (the tables of a group are then of one length).
 static_assert(kKeyNextLevelNeedPoint.count == kNextLevelNeedPoint.size());
 static_assert(kKeyReviewBonusPoint.count == kReviewBonusPoint.size());
 static_assert(kKeyTweetBonusPoint.count == kTweetBonusPoint.size());
@@ -57,33 +58,36 @@ bool writeAppearanceWeights(eng::UserDefault& store, const AppearanceWeights& we
     return writeAppearanceWeights(out, weights);
 }
 
-std::array<BalanceTableRow, 9> balanceTableRows(BalanceTables& t) {
-    return {{{kKeyNextLevelNeedPoint, t.nextLevelNeedPoint},
-             {kKeyReviewBonusPoint, t.reviewBonusPoint},
-             {kKeyTweetBonusPoint, t.tweetBonusPoint},
-             {kKeySpawnWaitMin, t.spawnWaitMin},
-             {kKeySpawnWaitMax, t.spawnWaitMax},
-             {kKeyCreaturePoint, t.creaturePoint},
-             {kKeyCreatureRareStar, t.creatureRareStar},
-             {kKeyCreatureAppearSpeed, t.creatureAppearSpeed},
-             {kKeyCreatureWeight, t.weights.weight}}};
+std::array<BalanceTableRow, kBalanceTableCount> balanceTableRows(BalanceTables& t) {
+    using G = BalanceGroup;
+    return {{{kKeyNextLevelNeedPoint, G::Levels, t.NEX_LEVEL_NEED_POINT_TABLE},
+             {kKeyReviewBonusPoint, G::Bonuses, t.POINT_TABLE_THANKS_REVIEW},
+             {kKeyTweetBonusPoint, G::Bonuses, t.POINT_TABLE_THANKS_TWEET},
+             {kKeySpawnWaitMin, G::Waits, t.SPEED_LEVEL_MIN_TALE},
+             {kKeySpawnWaitMax, G::Waits, t.SPEED_LEVEL_MAX_TALE},
+             {kKeyCreaturePoint, G::Creatures, t.SYS_GET_CHARA_POINT},
+             {kKeyCreatureRareStar, G::Creatures, t.SYS_GET_CHARA_RARE_STAR},
+             {kKeyCreatureAppearSpeed, G::Creatures, t.SYS_GET_CHARA_APPEAR_SPEED},
+             {kKeyCreatureWeight, G::Weights, t.SYS_GET_CHARA_SHUTUGEN_KAKURITSU}}};
 }
 
-void writeSystemParameters(IntegerWriter& out, const BalanceTables& t) {
-    for (int i = 0; i < kKeyNextLevelNeedPoint.count; ++i)
-        put(out, kKeyNextLevelNeedPoint, i, t.nextLevelNeedPoint[i]);
-    for (int i = 0; i < kKeyReviewBonusPoint.count; ++i) {
-        put(out, kKeyReviewBonusPoint, i, t.reviewBonusPoint[i]);
-        put(out, kKeyTweetBonusPoint, i, t.tweetBonusPoint[i]);
-    }
-    for (int i = 0; i < kKeySpawnWaitMin.count; ++i) {
-        put(out, kKeySpawnWaitMin, i, t.spawnWaitMin[i]);
-        put(out, kKeySpawnWaitMax, i, t.spawnWaitMax[i]);
-    }
-    for (int i = 0; i < kCreatureCount; ++i) {
-        put(out, kKeyCreaturePoint, i, t.creaturePoint[i]);
-        put(out, kKeyCreatureRareStar, i, t.creatureRareStar[i]);
-        put(out, kKeyCreatureAppearSpeed, i, t.creatureAppearSpeed[i]);
+BalanceTables readBalanceTables(eng::UserDefault& store) {
+    BalanceTables t;
+    for (const BalanceTableRow& row : balanceTableRows(t))
+        for (int i = 0; i < int(row.values.size()); ++i) row.values[i] = readKey(store, row.key, i);
+    return t;
+}
+
+void writeSystemParameters(IntegerWriter& out, const BalanceTables& tables) {
+    BalanceTables copy = tables;
+    const auto rows = balanceTableRows(copy);
+    // The tables of a group lie side by side in the list and are written index by index together.
+    for (std::size_t first = 0; first < rows.size() && rows[first].group != BalanceGroup::Weights;) {
+        std::size_t end = first + 1;
+        while (end < rows.size() && rows[end].group == rows[first].group) ++end;
+        for (std::size_t i = 0; i < rows[first].values.size(); ++i)
+            for (std::size_t r = first; r < end; ++r) put(out, rows[r].key, int(i), rows[r].values[i]);
+        first = end;
     }
     out.flush();
     eng::logDebug(kLogTag, "balance tables stored");

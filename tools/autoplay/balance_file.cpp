@@ -87,10 +87,10 @@ bool parseBalanceTables(const std::string& text, kelpo::BalanceTables& tables, s
             return false;
         }
     // The game's own check: weights that miss the total are never stored.
-    read.weights = kelpo::appearanceWeightsOf(read.weights.weight);
-    if (!read.weights.ok) {
+    const kelpo::AppearanceWeights weights = kelpo::appearanceWeightsOf(read.SYS_GET_CHARA_SHUTUGEN_KAKURITSU);
+    if (!weights.ok) {
         error = "the 31 weights (" + tableName(kelpo::kKeyCreatureWeight) + ") add up to " +
-                std::to_string(read.weights.sum) + ", not " + std::to_string(kelpo::kWeightTotal);
+                std::to_string(weights.sum) + ", not " + std::to_string(kelpo::kWeightTotal);
         return false;
     }
     tables = read;

@@ -156,6 +156,24 @@ TEST_F(BalanceStoreTest, FailedSumCheckKeepsTheWeightsOfAnEarlierRun) {
     EXPECT_EQ(store().getIntegerForKey("SYS_GET_CHARA_POINT_30", 0), 999);
 }
 
+// The readers get back every table the title wrote, tuned ones included; a table never written
+// reads 0 in every entry.
+TEST_F(BalanceStoreTest, ReadingGivesBackEveryTableAsWritten) {
+    const std::array<int, kCreatureCount> none{};
+    EXPECT_EQ(kelpo::readBalanceTables(store()).SYS_GET_CHARA_POINT, none);
+    kelpo::BalanceTables tuned;
+    tuned.POINT_TABLE_THANKS_TWEET[8] = 7;
+    tuned.SYS_GET_CHARA_APPEAR_SPEED[30] = 2;
+    kelpo::writeAppearanceWeights(store());
+    kelpo::writeSystemParameters(store(), tuned);
+    kelpo::BalanceTables read = kelpo::readBalanceTables(store());
+    kelpo::BalanceTables expected = tuned;
+    const auto readRows = kelpo::balanceTableRows(read);
+    const auto expectedRows = kelpo::balanceTableRows(expected);
+    for (std::size_t t = 0; t < readRows.size(); ++t)
+        EXPECT_TRUE(std::ranges::equal(readRows[t].values, expectedRows[t].values)) << readRows[t].key.pattern;
+}
+
 // Candidate count and weight sum for every pair of levels, read back from the store as the
 // aquarium reads them.
 TEST_F(BalanceStoreTest, CandidatesPerLevelPair) {
@@ -213,13 +231,13 @@ class TitleBalanceTest : public testsupport::SceneTest {};
 
 TEST_F(TitleBalanceTest, TheTitleWritesTheTablesItIsGiven) {
     kelpo::BalanceTables tuned;
-    tuned.creaturePoint[30] = 5;
-    tuned.spawnWaitMax[0] = 30;
+    tuned.SYS_GET_CHARA_POINT[30] = 5;
+    tuned.SPEED_LEVEL_MAX_TALE[0] = 30;
     std::array<int, kCreatureCount> moved = kExpectedWeights;
     moved[0] -= 7;
     moved[1] += 7;
-    tuned.weights = kelpo::appearanceWeightsOf(moved);
-    ASSERT_TRUE(tuned.weights.ok);
+    ASSERT_TRUE(kelpo::appearanceWeightsOf(moved).ok);
+    tuned.SYS_GET_CHARA_SHUTUGEN_KAKURITSU = moved;
     director().runWithScene(Kelpo_Top::scene(tuned));
     EXPECT_EQ(stored("SYS_GET_CHARA_POINT_30"), 5);
     EXPECT_EQ(stored("SYS_GET_CHARA_POINT_29"), 100);
