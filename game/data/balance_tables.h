@@ -3,16 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 
+#include "engine/platform/Log.h"
 #include "game/data/appearance_weights.h"
 #include "game/data/balance_constants.h"
 #include "game/data/balance_keys.h"
-
-namespace eng {
-class UserDefault;
-}
+#include "game/data/save_keys.h"
 
 namespace kelpo {
 
@@ -39,34 +38,55 @@ enum class BalanceGroup { Levels, Bonuses, Waits, Creatures, Weights };
 // requirements' tables (the level and bonus tables, the waits, then per creature, weights last).
 // The one list of the tables: the writes, the reads and the autoplayer's table file walk it.
 struct BalanceTableRow {
-    IndexedKey key;
+    IndexedKey<int> key;
     BalanceGroup group;
     std::span<int> values;
 };
 inline constexpr int kBalanceTableCount = 9;
+inline constexpr const char* kBalanceLog = "balance";
 std::array<BalanceTableRow, kBalanceTableCount> balanceTableRows(BalanceTables& tables);
 
 // Every table as stored; an entry never stored reads 0.
-BalanceTables readBalanceTables(eng::UserDefault& store);
-
-// The two store operations the tables need; tests record through it to see the write order.
-class IntegerWriter {
-public:
-    virtual ~IntegerWriter() = default;
-    virtual void setInteger(const std::string& key, int value) = 0;
-    virtual void flush() = 0;
-};
+template <SaveStore Store>
+BalanceTables readBalanceTables(Store& store) {
+    BalanceTables t;
+    for (const BalanceTableRow& row : balanceTableRows(t))
+        for (int i = 0; i < int(row.values.size()); ++i) row.values[i] = readKey(store, row.key, i);
+    return t;
+}
 
 // Writes the 31 weights (indexes 00..30 in order) and flushes, only when their sum check passed;
 // otherwise writes nothing, so whatever an earlier run stored stays, and logs the error.
 // Returns whether the weights were written.
-bool writeAppearanceWeights(IntegerWriter& out, const AppearanceWeights& weights);
-bool writeAppearanceWeights(eng::UserDefault& store, const AppearanceWeights& weights = computeAppearanceWeights());
+template <SaveStore Store>
+bool writeAppearanceWeights(Store& store, const AppearanceWeights& weights = computeAppearanceWeights()) {
+    if (!weights.ok) {
+        eng::logError(kBalanceLog, "appearance weights add up to %d, not %d: not stored", weights.sum, kWeightTotal);
+        return false;
+    }
+    for (int i = 0; i < kCreatureCount; ++i) writeKey(store, kKeyCreatureWeight, i, weights.weight[i]);
+    store.flush();  // a failed flush is logged by the store; its writes stay pending for the next
+    eng::logDebug(kBalanceLog, "appearance weights stored");
+    return true;
+}
 
 // Writes every other table group by group, flushing once at the end: the level table; then per
 // main level the review and tweet bonus pair; then per speed level the min and max wait pair; then
-// per creature its points, stars and appearance speed.
-void writeSystemParameters(IntegerWriter& out, const BalanceTables& tables = BalanceTables{});
-void writeSystemParameters(eng::UserDefault& store, const BalanceTables& tables = BalanceTables{});
+// per creature its points, stars and appearance speed. The tables of a group lie side by side in
+// the list and are written index by index together.
+template <SaveStore Store>
+void writeSystemParameters(Store& store, const BalanceTables& tables = BalanceTables{}) {
+    BalanceTables copy = tables;
+    const auto rows = balanceTableRows(copy);
+    for (std::size_t first = 0; first < rows.size() && rows[first].group != BalanceGroup::Weights;) {
+        std::size_t end = first + 1;
+        while (end < rows.size() && rows[end].group == rows[first].group) ++end;
+        for (std::size_t i = 0; i < rows[first].values.size(); ++i)
+            for (std::size_t r = first; r < end; ++r) writeKey(store, rows[r].key, int(i), rows[r].values[i]);
+        first = end;
+    }
+    store.flush();
+    eng::logDebug(kBalanceLog, "balance tables stored");
+}
 
 }  // namespace kelpo

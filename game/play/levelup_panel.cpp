@@ -42,7 +42,7 @@ struct kelpo::play::Upgrade {
     eng::Vec2 LevelUpPanelLayout::*starAt;
     eng::Vec2 LevelUpPanelLayout::*labelAt;
     int ProgressState::*level;
-    const IntKey* key;
+    const Key<int>* key;
     float LevelDisplayState::*starX;  // where the chosen star lands and sparkles
     const char* eventAction;
     std::string (*eventLabel)(int);

@@ -61,8 +61,8 @@ void KelpoPlay::MAKE_READ_USERDEFAULT_DATA() {
 // are zeroed at every start, nor the tutorial replays on a store with progress, nor the picture book
 // reads another value than the aquarium (rules/tutorial_steps.h).
 void KelpoPlay::readTutorialFlags() {
-    const IntKey mode{kTutorialModeFlg.name, kTutorialFlagUnreadable};
-    const IntKey comp{kTutorialCompFlg.name, kTutorialFlagUnreadable};
+    const Key<int> mode{kTutorialModeFlg.name, kTutorialFlagUnreadable};
+    const Key<int> comp{kTutorialCompFlg.name, kTutorialFlagUnreadable};
     StoredProgress stored;
     for (int i = 1; i < kCreatureCount && !stored.creatureBeyondTutorial; ++i)
         stored.creatureBeyondTutorial = readKey(store(), kSysGetCharaGetFlg, i) == 1;

@@ -13,7 +13,7 @@ namespace autoplay {
 namespace {
 
 // "SYS_GET_CHARA_POINT_%02d" -> "SYS_GET_CHARA_POINT".
-std::string tableName(const kelpo::IndexedKey& key) {
+std::string tableName(const kelpo::IndexedKey<int>& key) {
     std::string name = key.pattern;
     const size_t index = name.find("_%02d");
     return index == std::string::npos ? name : name.substr(0, index);

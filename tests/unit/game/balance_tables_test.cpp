@@ -26,13 +26,14 @@ constexpr std::array<int, kCreatureCount> kExpectedWeights = {
     259,  244, 228, 213, 198, 183, 167, 152, 137, 122, 106, 91,  76,  60,  50};
 
 // Records the store operations in order; "flush" stands for a flush.
-class RecordingWriter : public kelpo::IntegerWriter {
+class RecordingWriter {
 public:
-    void setInteger(const std::string& key, int value) override {
+    void setIntegerForKey(const std::string& key, int value) {
         ops.push_back(key);
         values.push_back(value);
     }
-    void flush() override { ops.push_back("flush"); }
+    int getIntegerForKey(const std::string&, int fallback) { return fallback; }
+    void flush() { ops.push_back("flush"); }
     std::vector<std::string> ops;
     std::vector<int> values;
 };
@@ -40,7 +41,7 @@ public:
 // A real store on a fresh file, closed afterwards so no other test sees it.
 class BalanceStoreTest : public testsupport::StoreTest {
 protected:
-    int stored(const kelpo::IndexedKey& key, int index) {
+    int stored(const kelpo::IndexedKey<int>& key, int index) {
         return store().getIntegerForKey(kelpo::indexedKey(key, index), -12345);
     }
 };
@@ -112,7 +113,7 @@ TEST_F(BalanceStoreTest, BothOperationsStoreThe160KeysWithTheirValues) {
     EXPECT_EQ(store().keys().size(), 160u);
 
     struct Table {
-        kelpo::IndexedKey key;
+        kelpo::IndexedKey<int> key;
         std::vector<int> values;
     };
     const std::vector<Table> tables = {
