@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/UserDefault.h"
+#include "game/data/collection.h"
 #include "game/data/save_keys.h"
 #include "game/title/Kelpo_Top.h"
 #include "game/title/title_creatures.h"
@@ -138,11 +139,14 @@ void Kelpo_Top::Change4Charactor() {
     }
 }
 
-// The viewed marks are read afresh: the picture book may have changed them since the start.
+// The viewed marks are read afresh: the picture book may have changed them since the start. They
+// are read with the caught flags, as the aquarium and the picture book read them, so a creature
+// never caught does not count as viewed here either.
 int Kelpo_Top::GeT_RANDOM_CHARACTOR_NO() {
     kelpo::TitleCreatures& c = creatures_;
     for (int i = 0; i < int(c.viewedFlags.size()); ++i)
-        c.viewedFlags[i] = kelpo::readKey(*store_, kelpo::kSysGetCharaDspNewFlg, i);
+        c.viewedFlags[i] = kelpo::newFlagAsRead(kelpo::readKey(*store_, kelpo::kSysGetCharaGetFlg, i),
+                                                kelpo::readKey(*store_, kelpo::kSysGetCharaDspNewFlg, i));
     c.candidates = kelpo::titleCreatureCandidates(c.viewedFlags);
     return kelpo::pickTitleCreature(c.candidates, *eng::platform().random);
 }
