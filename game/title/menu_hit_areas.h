@@ -1,4 +1,4 @@
-// The title menu: its three buttons and the panels they open, where they and their band lie, and
+// The title menu: its buttons and the panels they open, where they and their band lie, and
 // what a touch means for them.
 #pragma once
 
@@ -44,7 +44,7 @@ struct MenuGeometry {
     float y;                                     // centre line of the menu
     std::array<eng::Vec2, kMenuButtonCount> centre;  // by MenuButton
     MenuBand band;
-    float pictureScale;                          // base scale of the three pictures
+    float pictureScale;                          // base scale of the menu pictures
 };
 
 MenuGeometry menuGeometry(float width, float height);
