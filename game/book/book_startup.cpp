@@ -7,6 +7,7 @@
 #include "engine/store/UserDefault.h"
 #include "game/book/KelpoZukan.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
+#include "game/data/balance_tables.h"
 #include "game/data/save_keys.h"
 #include "game/ui/device_language.h"
 
@@ -72,12 +73,13 @@ void KelpoZukan::MAKE_READ_USERDEFAULT_DATA() {
 
 void KelpoZukan::READ_CHARA_SYS_USERDEFAULT_DATA() {
     eng::UserDefault& s = *store_;
+    const kelpo::BalanceTables balance = kelpo::readBalanceTables(s);
+    creatures_.points = balance.SYS_GET_CHARA_POINT;
+    creatures_.stars = balance.SYS_GET_CHARA_RARE_STAR;
     for (int i = 0; i < kelpo::kCreatureCount; ++i) {
         const size_t k = size_t(i);
         creatures_.collected[k] = kelpo::readKey(s, kelpo::kSysGetCharaGetFlg, i);
         creatures_.newState[k] = kelpo::newFlagAsRead(creatures_.collected[k], kelpo::readKey(s, kelpo::kSysGetCharaDspNewFlg, i));
-        creatures_.points[k] = kelpo::readKey(s, kelpo::kKeyCreaturePoint, i);
-        creatures_.stars[k] = kelpo::readKey(s, kelpo::kKeyCreatureRareStar, i);
     }
     settings_.completionPercent = kelpo::readKey(s, kelpo::kSysGetCharaCompRario);
     settings_.allClear = kelpo::readKey(s, kelpo::kSysGameAllClearFlg);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/data/balance_constants.h"
+#include "game/data/exact_rows.h"
 
 namespace kelpo {
 

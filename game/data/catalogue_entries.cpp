@@ -2,7 +2,7 @@
 
 namespace kelpo {
 
-const std::array<CreatureEntry, kCreatureCount> kCreatureEntries = {{
+const std::array<CreatureEntry, kCreatureCount> kCreatureEntries = exactRows<kCreatureCount, CreatureEntry>({
     {"KATSUO", "カツオ", "Skipjack tuna", "カツオのタタキ", "Katsuo no tataki"},
     {"SANMA", "サンマ", "Pacific saury", "焼きサンマ", "Sanma no shioyaki"},
     {"YARIIKA", "イカ", "Spear squid", "イカそうめん", "Ika soumen"},
@@ -35,6 +35,6 @@ const std::array<CreatureEntry, kCreatureCount> kCreatureEntries = {{
     {"TRAFUGU", "フグ(トラフグ)", "Takifugu rubripes", "てっさ（鉄砲のさしみ）",
      "Tessa (Teppou no sashimi)"},
     {"SHIROUO", "シロウオ", "Leucopsarion petersii", "シロウオの踊り食い", "Shirouo no odorigui"},
-}};
+});
 
 }  // namespace kelpo

@@ -3,7 +3,7 @@
 
 namespace kelpo {
 
-const CatalogueTexts kTextsEnglish = {{
+const CatalogueTexts kTextsEnglish = exactRows<kCreatureCount, CreatureTexts>({
     {"Skipjack tuna\nOrder :Perciformes\nFamily:Scombridae\nFork length:30〜50cm",
      "Lightly roasted bonito. Yummy!"},
     {"Pacific saury\nOrder :Beloniformes\nFamily:Scomberesocidae\nTotal length:30〜35cm",
@@ -66,6 +66,6 @@ const CatalogueTexts kTextsEnglish = {{
      "Sliced so thin you can see the plate."},
     {"Ice goby\nOrder :Perciformes\nFamily:Gobiidae\nTotal length:about 5cm",
      "Swallowed alive, a taste of spring."},
-}};
+});
 
 }  // namespace kelpo

@@ -3,7 +3,7 @@
 
 namespace kelpo {
 
-const CatalogueTexts kTextsJapanese = {{
+const CatalogueTexts kTextsJapanese = exactRows<kCreatureCount, CreatureTexts>({
     {"カツオ/鰹\nスズキ目サバ科\n全長 約30〜50cm\n流木やヒゲクジラに群がる",
      "新鮮だと七色に光る"},
     {"サンマ/秋刀魚\nダツ目サンマ科\n全長 約30〜35cm\n秋に脂がのる秋の味覚の代表",
@@ -66,6 +66,6 @@ const CatalogueTexts kTextsJapanese = {{
      "皿の模様が透けて見える薄さ"},
     {"シロウオ/素魚\nスズキ目ハゼ科\n全長 約5cm\n透き通った体は死ぬと白くなる",
      "生きたまま飲み込む春の味"},
-}};
+});
 
 }  // namespace kelpo

@@ -3,7 +3,7 @@
 
 namespace kelpo {
 
-const CatalogueTexts kTextsSimplifiedChinese = {{
+const CatalogueTexts kTextsSimplifiedChinese = exactRows<kCreatureCount, CreatureTexts>({
     {"鲣鱼\n目 :鲈形目\n科 :鲭科\n体长:30〜50cm", "表面炙烤的鲣鱼，配上葱姜更美味"},
     {"秋刀鱼\n目 :颌针鱼目\n科 :竹刀鱼科\n体长:30〜35cm", "盐烤秋刀鱼，配萝卜泥最对味"},
     {"长枪乌贼\n目 :枪形目\n科 :枪乌贼科\n体长:20〜40cm", "切成细面般的生鱿鱼丝"},
@@ -35,6 +35,6 @@ const CatalogueTexts kTextsSimplifiedChinese = {{
     {"红金眼鲷\n目 :金眼鲷目\n科 :金眼鲷科\n体长:30〜50cm", "甜酱油炖煮的金目鲷"},
     {"红鳍东方鲀\n目 :鲀形目\n科 :鲀科\n体长:40〜70cm", "薄到能透出盘子花纹的河豚刺身"},
     {"彼氏冰虾虎鱼\n目 :鲈形目\n科 :虾虎鱼科\n体长:约5cm", "趁活着一口吞下的春季美味"},
-}};
+});
 
 }  // namespace kelpo

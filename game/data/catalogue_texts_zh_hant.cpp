@@ -3,7 +3,7 @@
 
 namespace kelpo {
 
-const CatalogueTexts kTextsTraditionalChinese = {{
+const CatalogueTexts kTextsTraditionalChinese = exactRows<kCreatureCount, CreatureTexts>({
     {"正鰹\n目 :鱸形目\n科 :鯖科\n體長:30〜50cm", "表面炙烤的鰹魚，配上蔥薑更美味"},
     {"秋刀魚\n目 :頜針魚目\n科 :竹刀魚科\n體長:30〜35cm", "鹽烤秋刀魚，配蘿蔔泥最對味"},
     {"長槍烏賊\n目 :槍形目\n科 :槍烏賊科\n體長:20〜40cm", "切成細麵般的生魷魚絲"},
@@ -35,6 +35,6 @@ const CatalogueTexts kTextsTraditionalChinese = {{
     {"紅金眼鯛\n目 :金眼鯛目\n科 :金眼鯛科\n體長:30〜50cm", "甜醬油燉煮的金目鯛"},
     {"紅鰭東方魨\n目 :魨形目\n科 :四齒魨科\n體長:40〜70cm", "薄到能透出盤子花紋的河豚生魚片"},
     {"彼氏冰鰕虎魚\n目 :鱸形目\n科 :鰕虎科\n體長:約5cm", "趁活著一口吞下的春季美味"},
-}};
+});
 
 }  // namespace kelpo

@@ -1,54 +1,61 @@
 #include "game/data/save_keys.h"
 
-#include "engine/store/UserDefault.h"
+#include "game/data/balance_tables.h"
 
 namespace kelpo {
 namespace {
 
-float windowFraction(float fraction, WindowAxis axis, eng::Size window) {
-    return fraction * (axis == WindowAxis::Width ? window.width : window.height);
+template <class T>
+RegisteredKey entry(const Key<T>& key) {
+    return {key.name, 0};
+}
+template <class T>
+RegisteredKey entry(const IndexedKey<T>& key) {
+    return {key.pattern, key.count};
 }
 
 }  // namespace
 
-int readKey(eng::UserDefault& store, const IntKey& key) { return asRead(key.reading, store.getIntegerForKey(key.name, key.fallback)); }
-float readKey(eng::UserDefault& store, const FloatKey& key) { return store.getFloatForKey(key.name, key.fallback); }
-double readKey(eng::UserDefault& store, const DoubleKey& key) { return store.getDoubleForKey(key.name, key.fallback); }
-float readKey(eng::UserDefault& store, const WindowFloatKey& key, eng::Size window) {
-    return store.getFloatForKey(key.name, windowFraction(key.fraction, key.axis, window));
-}
-int readKey(eng::UserDefault& store, const IntKeyPattern& key, int index) {
-    return store.getIntegerForKey(saveKey(key, index), key.fallback);
-}
-float readKey(eng::UserDefault& store, const FloatKeyPattern& key, int index) {
-    return store.getFloatForKey(saveKey(key, index), key.fallback);
-}
-float readKey(eng::UserDefault& store, const WindowFloatKeyPattern& key, int index, eng::Size window) {
-    return store.getFloatForKey(saveKey(key, index), windowFraction(key.fraction, key.axis, window));
-}
-int readKey(eng::UserDefault& store, const IndexedKey& balanceTable, int index) {
-    return store.getIntegerForKey(saveKey(balanceTable, index), kBalanceTableDefault);
+const std::vector<RegisteredKey>& saveKeyRegistry() {
+    static const std::vector<RegisteredKey> keys = [] {
+        std::vector<RegisteredKey> all = {
+            // Settings and modes
+            entry(kSoundOnFlg), entry(kBgmOnFlg), entry(kSettingLangType), entry(kOnlyOneStartFlg), entry(kPushLocalTime),
+            entry(kCheckBoxOnFlg), entry(kLocalNotiOnOffFlg), entry(kAplJudgeMode),
+            // Progress
+            entry(kSysCtrlSpeedLvl), entry(kSysCtrlRareLvl), entry(kSysCtrlNowMyPoint), entry(kSysGameAllClearFlg),
+            entry(kSysGetCharaCompRario), entry(kTutorialModeFlg), entry(kTutorialStepNo), entry(kTutorialCompFlg),
+            entry(kLastOneCharaStartTime), entry(kLastOneCharaCheetFlg),
+            // Per creature and per slot
+            entry(kSysGetCharaGetFlg), entry(kSysGetCharaDspNewFlg), entry(kOmoteUraFlg), entry(kBornNoKey),
+            entry(kPaperNoKey), entry(kArrowFlgKey), entry(kUraomoteFlgKey), entry(kUdefSaveX), entry(kUdefSaveY),
+            // Timers
+            entry(kCountDownSettime), entry(kCountDownTimer), entry(kCountDownSta), entry(kTopTimeIN), entry(kMonTime),
+            entry(kLastBotnTimeStamp), entry(kTotalgameTime),
+            // Daily state and bonuses
+            entry(kLastYYYY), entry(kLastMM), entry(kLastDD), entry(kLastHh), entry(kLastMin),
+            entry(kTodaySendCompTwitter), entry(kPushTwitterSndAndroidBtn), entry(kPushAndReviewBtn),
+            entry(kReviewCompFlg), entry(kNowOnReviewingFlg), entry(kReviewComp2Flg), entry(kReviewComp3Flg),
+            // Advertising, video and host
+            entry(kAdfuriPopSkipFlg), entry(kNowAndroiPopAdFlg), entry(kTglAdNo), entry(kNowDspYoutubeFlg),
+            entry(kYoutubeDspCloseCnt),
+            // Picture-book view
+            entry(kPageOrPnlFlg), entry(kLastDspChara), entry(kLastDspPage), entry(kDinBigCharaTjHst),
+            entry(kDinBigCharaTjVst), entry(kAllreadyTapCoin),
+        };
+        // The balance tables from their one list (balance_tables.h).
+        BalanceTables tables;
+        for (const BalanceTableRow& row : balanceTableRows(tables)) all.push_back(entry(row.key));
+        return all;
+    }();
+    return keys;
 }
 
-void writeKey(eng::UserDefault& store, const IntKey& key, int value) { store.setIntegerForKey(key.name, value); }
-void writeKey(eng::UserDefault& store, const WriteOnlyIntKey& key, int value) { store.setIntegerForKey(key.name, value); }
-void writeKey(eng::UserDefault& store, const FloatKey& key, float value) { store.setFloatForKey(key.name, value); }
-void writeKey(eng::UserDefault& store, const WindowFloatKey& key, float value) { store.setFloatForKey(key.name, value); }
-void writeKey(eng::UserDefault& store, const DoubleKey& key, double value) { store.setDoubleForKey(key.name, value); }
-void writeKey(eng::UserDefault& store, const IntKeyPattern& key, int index, int value) {
-    store.setIntegerForKey(saveKey(key, index), value);
-}
-void writeKey(eng::UserDefault& store, const WriteOnlyIntKeyPattern& key, int index, int value) {
-    store.setIntegerForKey(saveKey(key, index), value);
-}
-void writeKey(eng::UserDefault& store, const FloatKeyPattern& key, int index, float value) {
-    store.setFloatForKey(saveKey(key, index), value);
-}
-void writeKey(eng::UserDefault& store, const WindowFloatKeyPattern& key, int index, float value) {
-    store.setFloatForKey(saveKey(key, index), value);
-}
-void writeKey(eng::UserDefault& store, const IndexedKey& balanceTable, int index, int value) {
-    store.setIntegerForKey(saveKey(balanceTable, index), value);
+std::vector<std::string> namesOf(const RegisteredKey& key) {
+    if (key.count == 0) return {key.name};
+    std::vector<std::string> names;
+    for (int i = 0; i < key.count; ++i) names.push_back(indexedKey(key.name, i));
+    return names;
 }
 
 }  // namespace kelpo

@@ -9,7 +9,7 @@
 //   creature_sprite.cpp .. layout, picture holders, MakeCharactor, entrance, idle loop, rebuilding
 //   creature_selection.cpp the creature draw and the last-one rule
 //   persistence.cpp ...... slot records, leaving and coming back
-//   catching.cpp ......... touches, DeleteCharactor, flight, collection, points, new marks
+//   catching.cpp ......... touches, DeleteCharactor, flight, collection, new marks
 //   hud.cpp .............. building order (makeInitGui), top bar, menu buttons, review mode,
 //                          display lock, back key, the tweet (its text and picture: tweet_text.h)
 //   play_sound.cpp ....... music and effects
@@ -22,7 +22,8 @@
 //   tutorial.cpp ......... the first-play tutorial's steps 0 to 4
 //   celebration_effects.cpp star textures, concentration lines, bursts, sparkles, fireworks, title bounce
 //   bubbles.cpp .......... the two soap-bubble groups
-//   levelup_panel.cpp .... the level-up panel, the choice, the star's landing and the re-check
+//   levelup_panel.cpp .... the points against the level's need, the level-up panel, the choice,
+//                          the star's landing and the re-check
 //   completion.cpp ....... the congratulation panel and what closing it sets
 //   book_button.cpp ...... the picture-book button, its press and the visit's time credit
 //   iris_wipes.cpp ....... the four iris wipes and BACK_HOME
@@ -106,7 +107,7 @@ public:
     void InitMainLogicInfo();
     void Restortion_Born_Charactor();
     void KelpoEnterForeground();  // app
-    // -- Catching and points (catching.cpp) -------------------------------------------------------
+    // -- Catching (catching.cpp) ------------------------------------------------------------------
     bool onTouchBegan(eng::Touch& touch) override;
     void onTouchMoved(eng::Touch& touch) override;
     void onTouchEnded(eng::Touch& touch) override;
@@ -118,10 +119,6 @@ public:
     void DELETE_ALREADY_ARROW_CHARACTOR();
     int CheckExist_Sakana();
     int Check_Now_exist_Charactor_Num();
-    int CalcThisLevel_MY_POINT(int points, int mainLevel);
-    void LEVELUP_POINT_CONTROL(EnemySprite* card);
-    void LEVELUP_POINT_CONTROL_POINT(int bonus);
-    void LEVELUP_POINT_CONTROL_POINT_LOOP();
     void ZUKAN_NEW_MARK_POP_ANIMATION();
     // -- HUD and menu (hud.cpp) -------------------------------------------------------------------
     void makeInitGui();
@@ -207,7 +204,11 @@ public:
     void BUBLE_UP1(), BUBLE_UP2();
     void AFTER_BBLE_01_01_DEL(), AFTER_BBLE_01_02_DEL(), AFTER_BBLE_01_03_DEL();
     void AFTER_BBLE_02_01_DEL(), AFTER_BBLE_02_02_DEL(), AFTER_BBLE_02_03_DEL(), AFTER_BBLE_02_04_DEL();
-    // -- Level-up panel (levelup_panel.cpp) -------------------------------------------------------
+    // -- Points and the level-up panel (levelup_panel.cpp) ----------------------------------------
+    int CalcThisLevel_MY_POINT(int points, int mainLevel);
+    void LEVELUP_POINT_CONTROL(EnemySprite* card);
+    void LEVELUP_POINT_CONTROL_POINT(int bonus);
+    void LEVELUP_POINT_CONTROL_POINT_LOOP();
     void Make_LEVELUP_UI();
     void LEVELUP_Sound1(), LEVELUP_Sound3();
     void makeLvlupSpeedupBtn();
@@ -261,7 +262,7 @@ private:
     // -- Helpers of one concern each, in that concern's file --------------------------------------
     void updateBackgroundStrips(float dt);                         // spawn_timers.cpp
     void removeArrowOf(EnemySprite* card);                         // catching.cpp
-    bool countPoints(int gain);                                    // catching.cpp
+    bool countPoints(int gain);                                    // levelup_panel.cpp
     template <class BookButton>
     void touchCreatures(eng::Vec2 at, BookButton onBookButton);    // catching.cpp
     kelpo::TweetBonusInputs storedTweetBonusInputs() const;        // tweet_bonus.cpp

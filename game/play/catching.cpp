@@ -1,7 +1,7 @@
 // KelpoPlay catching: every touch position is tested against every creature, from the last made
 // to the first; a creature under it is caught (once), gives its points, is marked collected and
-// flies off, and its slot's timer starts again when the flight ends. Also the points total, the
-// new marks and the creature draw.
+// flies off, and its slot's timer starts again when the flight ends; its points go to the
+// level-up (levelup_panel.cpp). Also the new marks and the creature draw.
 #include "engine/actions/Actions.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/Log.h"
@@ -13,7 +13,6 @@
 #include "game/play/play_log.h"
 #include "game/play/play_tags.h"
 #include "game/play/rules/catch_flight.h"
-#include "game/play/rules/level_points.h"
 #include "game/play/rules/sound_skip.h"
 #include "game/play/rules/tutorial_steps.h"
 #include "game/ui/EnemySprite.h"
@@ -84,8 +83,8 @@ void KelpoPlay::DeleteCharactor(int slot, EnemySprite* card) {
     card->stopActionByTag(kActionSwing);
     if (card->GetArrowFlg() == 1) removeArrowOf(card);
     const int creature = card->GetPicNo();
-    if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] == 0) {
-        progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] = 1;
+    if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] == kNewNeverCaught) {
+        progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] = kNewUnseen;
         progress_.bookNewFlag = 1;
         if (getChildByTag(kTagBookNewBadge) && mode_.TUTORIAL_MODE_FLG != 1) {
             ZUKAN_NEW_MARK_POP_ANIMATION();
@@ -139,8 +138,8 @@ void KelpoPlay::RENEW_CHARACTOR_SAVE_INFO(int creature) {
     // The new mark set at the touch is lost when the picture book was opened (and its marks read
     // back) while the creature was still flying; a caught creature must not be stored as never
     // caught, or the book never offers it and the game cannot be completed.
-    if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] == 0) {
-        progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] = 1;
+    if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] == kNewNeverCaught) {
+        progress_.SYS_GET_CHARA_DSP_NEW_FLG[creature] = kNewUnseen;
         progress_.bookNewFlag = 1;
         if (mode_.TUTORIAL_MODE_FLG != 1) kelpo::setOpacityOf(this, kTagBookNewBadge, 255);
     }
@@ -175,7 +174,7 @@ void KelpoPlay::DELETE_ALREADY_ARROW_CHARACTOR() {
     for (EnemySprite* card : catch_.creatures) {
         if (!isCreatureTag(card->getTag()) || card->GetArrowFlg() != 1) continue;
         if (!getChildByTag(card->getTag() + kArrowOffset)) continue;
-        if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[card->GetPicNo()] != 2) continue;
+        if (progress_.SYS_GET_CHARA_DSP_NEW_FLG[card->GetPicNo()] != kNewViewed) continue;
         removeArrowOf(card);
         card->SetArrowFlg(0);
         removed = true;
@@ -190,44 +189,6 @@ int KelpoPlay::Check_Now_exist_Charactor_Num() {
     for (EnemySprite* card : catch_.creatures) n += isCreatureTag(card->getTag()) ? 1 : 0;
     return n;
 }
-
-// -- Points ----------------------------------------------------------------------------------------
-
-int KelpoPlay::CalcThisLevel_MY_POINT(int points, int mainLevel) {
-    return kelpo::CalcThisLevel_MY_POINT(points, mainLevel, balance_.NEX_LEVEL_NEED_POINT_TABLE);
-}
-
-// Adds `gain` (none while a level-up is pending), shows the points or opens the level-up at the
-// need, and stores the total. False when nothing was counted.
-bool KelpoPlay::countPoints(int gain) {
-    const LevelState state{progress_.LEVEL_UP_EVT_LOCK, progress_.SYS_CTRL_NOW_MY_POINT, progress_.SYS_CTRL_MAIN_LVL,
-                           progress_.NEX_LEVEL_NEED_POINT, balance_.NEX_LEVEL_NEED_POINT_TABLE};
-    const PointsOutcome outcome = kelpo::LEVELUP_POINT_CONTROL(state, gain);
-    if (!outcome.counted) return false;
-    progress_.SYS_CTRL_NOW_MY_POINT = outcome.total;
-    // While a chosen star still flies to the level display the level has not risen yet; its
-    // landing checks the points again, so a second panel (and a second star) is not opened now.
-    const bool starInFlight = getChildByTag(kTagLevelUpTitle) == nullptr &&
-                              (getChildByTag(kTagLevelUpSpeedStar) || getChildByTag(kTagLevelUpRareStar));
-    if (outcome.levelUp && !starInFlight) {
-        progress_.LEVEL_UP_EVT_LOCK = 1;
-        Make_LEVELUP_UI();
-    }
-    if (outcome.shown) SetCPointLabel(outcome.labelPoints, outcome.labelNeed);
-    writeKey(store(), kSysCtrlNowMyPoint, progress_.SYS_CTRL_NOW_MY_POINT);
-    store().flush();
-    return true;
-}
-
-void KelpoPlay::LEVELUP_POINT_CONTROL(EnemySprite* card) {
-    countPoints(balance_.SYS_GET_CHARA_POINT[card->GetPicNo()]);
-}
-
-void KelpoPlay::LEVELUP_POINT_CONTROL_POINT(int bonus) {
-    if (countPoints(bonus) && progress_.LEVEL_UP_EVT_LOCK != 1) THANKS_REVIEW_SOUND();
-}
-
-void KelpoPlay::LEVELUP_POINT_CONTROL_POINT_LOOP() { countPoints(0); }
 
 // -- New marks -------------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "engine/nodes/ControlButton.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/platform/Log.h"
+#include "game/data/exact_rows.h"
 #include "engine/resources/TextureCache.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
@@ -141,12 +142,6 @@ void KelpoPlay::Effect_HANABI_D(float x, float y) { firework(3, x, y); }
 void KelpoPlay::Effect_HANABI_E(float x, float y) { firework(4, x, y); }
 void KelpoPlay::Effect_HANABI_F(float x, float y) { firework(5, x, y); }
 
-namespace {
-constexpr const char* kFireworkTimer[kFireworkCount] = {"Effect_HANABI_A_CTRL", "Effect_HANABI_B_CTRL",
-                                                        "Effect_HANABI_C_CTRL", "Effect_HANABI_D_CTRL",
-                                                        "Effect_HANABI_E_CTRL", "Effect_HANABI_F_CTRL"};
-}  // namespace
-
 // Each controller picks a point in the top 30 % of the window (two numbers) for its firework.
 void KelpoPlay::Effect_HANABI_A_CTRL() { const eng::Vec2 p = fireworkPoint(layout_.W, layout_.H, effectsRandom()); Effect_HANABI_A(p.x, p.y); }
 void KelpoPlay::Effect_HANABI_B_CTRL() { const eng::Vec2 p = fireworkPoint(layout_.W, layout_.H, effectsRandom()); Effect_HANABI_B(p.x, p.y); }
@@ -155,19 +150,31 @@ void KelpoPlay::Effect_HANABI_D_CTRL() { const eng::Vec2 p = fireworkPoint(layou
 void KelpoPlay::Effect_HANABI_E_CTRL() { const eng::Vec2 p = fireworkPoint(layout_.W, layout_.H, effectsRandom()); Effect_HANABI_E(p.x, p.y); }
 void KelpoPlay::Effect_HANABI_F_CTRL() { const eng::Vec2 p = fireworkPoint(layout_.W, layout_.H, effectsRandom()); Effect_HANABI_F(p.x, p.y); }
 
+namespace {
+// Each firework's schedule: its timer's name and its controller.
+struct FireworkTimer {
+    const char* name;
+    void (KelpoPlay::*control)();
+};
+constexpr auto kFireworkTimers = exactRows<kFireworkCount, FireworkTimer>({
+    {"Effect_HANABI_A_CTRL", &KelpoPlay::Effect_HANABI_A_CTRL},
+    {"Effect_HANABI_B_CTRL", &KelpoPlay::Effect_HANABI_B_CTRL},
+    {"Effect_HANABI_C_CTRL", &KelpoPlay::Effect_HANABI_C_CTRL},
+    {"Effect_HANABI_D_CTRL", &KelpoPlay::Effect_HANABI_D_CTRL},
+    {"Effect_HANABI_E_CTRL", &KelpoPlay::Effect_HANABI_E_CTRL},
+    {"Effect_HANABI_F_CTRL", &KelpoPlay::Effect_HANABI_F_CTRL},
+});
+}  // namespace
+
 void KelpoPlay::startFireworks() {
-    using Ctrl = void (KelpoPlay::*)();
-    static constexpr Ctrl kCtrl[kFireworkCount] = {&KelpoPlay::Effect_HANABI_A_CTRL, &KelpoPlay::Effect_HANABI_B_CTRL,
-                                                   &KelpoPlay::Effect_HANABI_C_CTRL, &KelpoPlay::Effect_HANABI_D_CTRL,
-                                                   &KelpoPlay::Effect_HANABI_E_CTRL, &KelpoPlay::Effect_HANABI_F_CTRL};
-    for (int i = 0; i < kFireworkCount; ++i) {
-        const Ctrl ctrl = kCtrl[i];
-        schedule(kFireworkTimer[i], [this, ctrl](float) { (this->*ctrl)(); }, fireworks()[std::size_t(i)].period);
+    for (std::size_t i = 0; i < kFireworkTimers.size(); ++i) {
+        const auto control = kFireworkTimers[i].control;
+        schedule(kFireworkTimers[i].name, [this, control](float) { (this->*control)(); }, fireworks()[i].period);
     }
 }
 
 void KelpoPlay::stopFireworks() {
-    for (const char* timer : kFireworkTimer) unschedule(timer);
+    for (const FireworkTimer& timer : kFireworkTimers) unschedule(timer.name);
 }
 
 void KelpoPlay::PlayHANABISound() { playEffect("Hanabi01.mp3"); }

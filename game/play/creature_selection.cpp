@@ -18,7 +18,7 @@ int KelpoPlay::GeT_REAL_RANDOM_CHARACTOR_NO_FISH() {
     in.caught = progress_.SYS_GET_CHARA_GET_FLG;
     in.allClearFlg = mode_.SYS_GAME_ALL_CLEAR_FLG;
     in.lastOneCheetFlg = progress_.lastOne.cheetFlg;
-    const DrawResult drawn = kelpo::GeT_REAL_RANDOM_CHARACTOR_NO_FISH(in, randomSource());
+    const DrawResult drawn = kelpo::drawCreature(in, randomSource());
     if (drawn.lastOneSpent) {
         progress_.lastOne.cheetFlg = kLastOneUsed;
         writeKey(store(), kLastOneCharaCheetFlg, kLastOneUsed);
@@ -28,7 +28,7 @@ int KelpoPlay::GeT_REAL_RANDOM_CHARACTOR_NO_FISH() {
 }
 
 void KelpoPlay::CheckLastOneCharactor() {
-    switch (kelpo::CheckLastOneCharactor(progress_.lastOne, progress_.SYS_GET_CHARA_GET_FLG, eng::platform().clock->now())) {
+    switch (kelpo::advanceLastOne(progress_.lastOne, progress_.SYS_GET_CHARA_GET_FLG, eng::platform().clock->now())) {
     case LastOneChange::WaitStarted:
         writeKey(store(), kLastOneCharaStartTime, progress_.lastOne.startTime);
         break;

@@ -73,7 +73,7 @@ eng::Sprite* addArrow(eng::Node* layer, int slot, eng::Vec2 at, float size, std:
 // -- Layout ----------------------------------------------------------------------------------------
 
 void KelpoPlay::SerCharactor_BasePoint() {
-    layout_.creatures = kelpo::SerCharactor_BasePoint(layout_.W, layout_.H, layout_.aspect);
+    layout_.creatures = kelpo::creatureLayoutFor(layout_.W, layout_.H, layout_.aspect);
     const FooterPlacement& footer = layout_.creatures.footer;
     addSprite(this, "AllOthFooterBg.png", kTagFooter, footer.position, {footer.scaleX, footer.scaleY})->setOpacity(255);
 }
@@ -92,13 +92,13 @@ void KelpoPlay::makeSpriteBatchNode() {
 
 // -- Birth positions and path points ------------------------------------------------------------------
 
-float KelpoPlay::GET_RANDOM_X(float x) { return kelpo::GET_RANDOM_X(layout_.creatures, x, randomSource()); }
-float KelpoPlay::GET_RANDOM_Y(float y) { return kelpo::GET_RANDOM_Y(layout_.creatures, y, randomSource()); }
+float KelpoPlay::GET_RANDOM_X(float x) { return kelpo::birthX(layout_.creatures, x, randomSource()); }
+float KelpoPlay::GET_RANDOM_Y(float y) { return kelpo::birthY(layout_.creatures, y, randomSource()); }
 float KelpoPlay::GET_RANDOM_RATIO_X_MOVE(float x, float k) {
-    return kelpo::GET_RANDOM_RATIO_X_MOVE(layout_.creatures, x, k, randomSource());
+    return kelpo::pathStepX(layout_.creatures, x, k, randomSource());
 }
 float KelpoPlay::GET_RANDOM_RATIO_Y_MOVE(float y, float k) {
-    return kelpo::GET_RANDOM_RATIO_Y_MOVE(layout_.creatures, y, k, randomSource());
+    return kelpo::pathStepY(layout_.creatures, y, k, randomSource());
 }
 
 // -- A new creature --------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
-// KelpoPlay level-up panel: opening it over the concentration lines with its fanfare, the two
+// KelpoPlay points and level-up: the points of a catch or a bonus counted against the level's need,
+// which opens the level-up panel over the concentration lines with its fanfare; the two
 // upgrade buttons with their stars and level labels, the title and its eight jumping letters, the
 // reveal and the enabling; the choice, the star's flight to the level display, its landing (the
 // stored level, analytics, the next need, the display) and the re-check that may open the panel
@@ -16,6 +17,7 @@
 #include "game/play/play_tags.h"
 #include "game/play/rules/level_points.h"
 #include "game/play/rules/levelup_panel.h"
+#include "game/ui/EnemySprite.h"
 #include "game/ui/button.h"
 #include "game/ui/language.h"
 #include "game/ui/nodes.h"
@@ -42,7 +44,7 @@ struct kelpo::play::Upgrade {
     eng::Vec2 LevelUpPanelLayout::*starAt;
     eng::Vec2 LevelUpPanelLayout::*labelAt;
     int ProgressState::*level;
-    const IntKey* key;
+    const Key<int>* key;
     float LevelDisplayState::*starX;  // where the chosen star lands and sparkles
     const char* eventAction;
     std::string (*eventLabel)(int);
@@ -89,6 +91,46 @@ constexpr const Upgrade* kUpgrades[2] = {&kSpeed, &kRare};  // the speed button 
 }  // namespace
 
 // -- Opening ---------------------------------------------------------------------------------------
+
+// -- Points ----------------------------------------------------------------------------------------
+
+int KelpoPlay::CalcThisLevel_MY_POINT(int points, int mainLevel) {
+    return kelpo::pointsWithinLevel(points, mainLevel, balance_.NEX_LEVEL_NEED_POINT_TABLE);
+}
+
+// Adds `gain` (none while a level-up is pending), shows the points or opens the level-up at the
+// need, and stores the total. False when nothing was counted.
+bool KelpoPlay::countPoints(int gain) {
+    const LevelState state{progress_.LEVEL_UP_EVT_LOCK, progress_.SYS_CTRL_NOW_MY_POINT, progress_.SYS_CTRL_MAIN_LVL,
+                           progress_.NEX_LEVEL_NEED_POINT, balance_.NEX_LEVEL_NEED_POINT_TABLE};
+    const PointsOutcome outcome = kelpo::pointsAfterGain(state, gain);
+    if (!outcome.counted) return false;
+    progress_.SYS_CTRL_NOW_MY_POINT = outcome.total;
+    // While a chosen star still flies to the level display the level has not risen yet; its
+    // landing checks the points again, so a second panel (and a second star) is not opened now.
+    const bool starInFlight = getChildByTag(kTagLevelUpTitle) == nullptr &&
+                              (getChildByTag(kTagLevelUpSpeedStar) || getChildByTag(kTagLevelUpRareStar));
+    if (outcome.levelUp && !starInFlight) {
+        progress_.LEVEL_UP_EVT_LOCK = 1;
+        Make_LEVELUP_UI();
+    }
+    if (outcome.shown) SetCPointLabel(outcome.labelPoints, outcome.labelNeed);
+    writeKey(store(), kSysCtrlNowMyPoint, progress_.SYS_CTRL_NOW_MY_POINT);
+    store().flush();
+    return true;
+}
+
+void KelpoPlay::LEVELUP_POINT_CONTROL(EnemySprite* card) {
+    countPoints(balance_.SYS_GET_CHARA_POINT[card->GetPicNo()]);
+}
+
+void KelpoPlay::LEVELUP_POINT_CONTROL_POINT(int bonus) {
+    if (countPoints(bonus) && progress_.LEVEL_UP_EVT_LOCK != 1) THANKS_REVIEW_SOUND();
+}
+
+void KelpoPlay::LEVELUP_POINT_CONTROL_POINT_LOOP() { countPoints(0); }
+
+// -- The panel ------------------------------------------------------------------------------------
 
 void KelpoPlay::Make_LEVELUP_UI() {
     eng::logDebug(kLog, "Make_LEVELUP_UI speed %d rare %d", progress_.SYS_CTRL_SPEED_LVL, progress_.SYS_CTRL_RARE_LVL);
@@ -214,7 +256,7 @@ void sendLevelEvents(const char* action, const std::string& label, int mainLevel
 }  // namespace
 
 void KelpoPlay::logLanding() const {
-    const int inLevel = kelpo::CalcThisLevel_MY_POINT(progress_.SYS_CTRL_NOW_MY_POINT, progress_.SYS_CTRL_MAIN_LVL,
+    const int inLevel = kelpo::pointsWithinLevel(progress_.SYS_CTRL_NOW_MY_POINT, progress_.SYS_CTRL_MAIN_LVL,
                                                       balance_.NEX_LEVEL_NEED_POINT_TABLE);
     eng::logDebug(kLog, "level-up landed: speed %d rare %d main %d, \"%s\"", progress_.SYS_CTRL_SPEED_LVL,
                   progress_.SYS_CTRL_RARE_LVL, progress_.SYS_CTRL_MAIN_LVL,

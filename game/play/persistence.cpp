@@ -54,7 +54,7 @@ void KelpoPlay::DeleteAllCharactor() {
 }
 
 void KelpoPlay::Set_Top_Time_IN() {
-    const StoredSpawnState saved = kelpo::Set_Top_Time_IN(spawn_.timers, eng::platform().clock->now());
+    const StoredSpawnState saved = kelpo::spawnStateToStore(spawn_.timers, eng::platform().clock->now());
     spawn_.TopTimeIN = saved.topTimeIn;
     for (int i = 0; i < kSlotCount; ++i) {
         writeKey(store(), kCountDownSettime, i, saved.countDownSettime[i]);
@@ -80,7 +80,7 @@ void KelpoPlay::Set_Top_Time_OUT() {
     }
     spawn_.returnTime = nowSeconds();
     spawn_.TopTimeIN = stored.topTimeIn;
-    spawn_.timers = kelpo::Set_Top_Time_OUT(
+    spawn_.timers = kelpo::spawnTimersOnReturn(
         stored, now, largestSpawnWait(balance_.SPEED_LEVEL_MIN_TALE, balance_.SPEED_LEVEL_MAX_TALE));  // the whole time away credited to waiting slots
 }
 

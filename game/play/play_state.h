@@ -8,6 +8,7 @@
 
 #include "engine/platform/Texture.h"
 #include "game/data/balance_constants.h"
+#include "game/data/balance_tables.h"
 #include "game/play/rules/creature_draw.h"
 #include "game/play/rules/creature_layout.h"
 #include "game/play/rules/scenery.h"
@@ -43,17 +44,7 @@ struct ModeState {
 };
 
 // The balance tables as stored by the title scene.
-struct BalanceState {
-    std::array<int, kMainLevelCount - 1> NEX_LEVEL_NEED_POINT_TABLE{};
-    std::array<int, kMainLevelCount> POINT_TABLE_THANKS_REVIEW{};
-    std::array<int, kMainLevelCount> POINT_TABLE_THANKS_TWEET{};
-    std::array<int, kUpgradeLevelCount> SPEED_LEVEL_MIN_TALE{};
-    std::array<int, kUpgradeLevelCount> SPEED_LEVEL_MAX_TALE{};
-    PerCreature<int> SYS_GET_CHARA_POINT{};
-    PerCreature<int> SYS_GET_CHARA_RARE_STAR{};
-    PerCreature<int> SYS_GET_CHARA_APPEAR_SPEED{};
-    PerCreature<int> SYS_GET_CHARA_SHUTUGEN_KAKURITSU{};
-};
+using BalanceState = kelpo::BalanceTables;
 
 // Levels, points and the collection.
 struct ProgressState {

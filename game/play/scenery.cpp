@@ -12,6 +12,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/resources/AnimationCache.h"
 #include "engine/platform/Log.h"
+#include "game/data/exact_rows.h"
 #include "game/play/KelpoPlay.h"
 #include "game/play/play_log.h"
 #include "game/play/play_tags.h"
@@ -59,12 +60,12 @@ void eyeAction(eng::Node& layer, int firstEye, int eyes, const char* left, const
 void KelpoPlay::MAKE_MEDAMA_UI() {
     const LayoutState& l = layout_;
     const float a = 0.24f * l.iconSize, E = a * 18 / 22;
-    const eng::Vec2 centres[kEyeCount] = {
+    const auto centres = exactRows<kEyeCount, eng::Vec2>({
         {l.xGame - 0.6f * E, l.yTop + 0.1f * a},    {l.xGame + 0.6f * E, l.yTop + 0.1f * a},
         {l.xHome - 0.64f * E, l.yTop + 0.4f * a},   {l.xHome + 0.58f * E, l.yTop + 0.4f * a},
         {l.xReview - 0.68f * E, l.yTop + 0.4f * a}, {l.xReview + 0.54f * E, l.yTop + 0.4f * a},
         {l.xTwitter + 0.16f * E, l.yTop + 0.4f * a},
-    };
+    });
     for (int i = 0; i < kEyeCount; ++i)
         addFaded(this, "PyMenuEye1000.png", kTagEyeFirst + i, centres[i], {E / 18, E / 18}, 0);
     MEDAMA_SET_FILE_NAME_NEO();

@@ -34,20 +34,20 @@ void KelpoPlay::MainLogic(float now, float dt) {
     (void)now;  // the timers carry the clock
     (void)dt;
     const SpawnFirings firings =
-        kelpo::MainLogic(spawn_.timers, spawn_.bounds, mode_.SYS_GAME_ALL_CLEAR_FLG == 1, randomSource());
+        kelpo::stepSpawnTimers(spawn_.timers, spawn_.bounds, mode_.SYS_GAME_ALL_CLEAR_FLG == 1, randomSource());
     for (int i = 0; i < kSlotCount && firings.count > 0; ++i)
         if (firings.fired[i]) MakeCharactor_Delay(i);
 }
 
 float KelpoPlay::GET_RANDOM_COUNT_DOWN_TIME() {
-    return kelpo::GET_RANDOM_COUNT_DOWN_TIME(spawn_.bounds, mode_.SYS_GAME_ALL_CLEAR_FLG == 1, randomSource());
+    return kelpo::spawnWait(spawn_.bounds, mode_.SYS_GAME_ALL_CLEAR_FLG == 1, randomSource());
 }
 
 float KelpoPlay::GET_RANDOM_COUNT_DOWN_TIME_AFTER_TURORIAL() {
-    return kelpo::GET_RANDOM_COUNT_DOWN_TIME_AFTER_TURORIAL(spawn_.bounds, randomSource());
+    return kelpo::spawnWaitAfterTutorial(spawn_.bounds, randomSource());
 }
 
-float KelpoPlay::GET_LAST_BOTN_TIME() { return kelpo::GET_LAST_BOTN_TIME(spawn_.timers); }
+float KelpoPlay::GET_LAST_BOTN_TIME() { return kelpo::queuedWaitSum(spawn_.timers); }
 
 // -- Delayed spawn ---------------------------------------------------------------------------------
 
@@ -113,4 +113,4 @@ void KelpoPlay::updateBackgroundStrips(float dt) {
 
 // -- Aspect class ----------------------------------------------------------------------------------
 
-int KelpoPlay::GET_ASPECT_4_3() { return kelpo::GET_ASPECT_4_3(layout_.W, layout_.H); }
+int KelpoPlay::GET_ASPECT_4_3() { return kelpo::aspectClassOf(layout_.W, layout_.H); }

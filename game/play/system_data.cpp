@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/store/UserDefault.h"
+#include "game/data/balance_tables.h"
 #include "game/data/collection.h"
 #include "game/data/save_keys.h"
 #include "game/play/KelpoPlay.h"
@@ -13,15 +14,6 @@
 
 using namespace kelpo;
 using namespace kelpo::play;
-
-namespace {
-
-template <class Table>
-void readTable(eng::UserDefault& store, const IndexedKey& key, Table& table) {
-    for (int i = 0; i < int(table.size()); ++i) table[i] = readKey(store, key, i);
-}
-
-}  // namespace
 
 void KelpoPlay::GET_SYSTEM_DATA() {
     eng::logDebug(kLog, "GET_SYSTEM_DATA");
@@ -35,7 +27,7 @@ void KelpoPlay::GET_SYSTEM_DATA() {
     progress_.SYS_CTRL_RARE_LVL = readKey(store(), kSysCtrlRareLvl);
     progress_.SYS_CTRL_MAIN_LVL = mainLevelOf(progress_.SYS_CTRL_SPEED_LVL, progress_.SYS_CTRL_RARE_LVL);
 
-    readTable(store(), kKeyNextLevelNeedPoint, balance_.NEX_LEVEL_NEED_POINT_TABLE);
+    balance_ = readBalanceTables(store());
     progress_.NEX_LEVEL_NEED_POINT = needForLevel(balance_.NEX_LEVEL_NEED_POINT_TABLE, progress_.SYS_CTRL_MAIN_LVL);
 
     if (mode_.TUTORIAL_COMP_FLG == 1) {
@@ -45,14 +37,6 @@ void KelpoPlay::GET_SYSTEM_DATA() {
         writeKey(store(), kSysCtrlNowMyPoint, 0);
     }
 
-    readTable(store(), kKeyReviewBonusPoint, balance_.POINT_TABLE_THANKS_REVIEW);
-    readTable(store(), kKeyTweetBonusPoint, balance_.POINT_TABLE_THANKS_TWEET);
-    readTable(store(), kKeySpawnWaitMin, balance_.SPEED_LEVEL_MIN_TALE);
-    readTable(store(), kKeySpawnWaitMax, balance_.SPEED_LEVEL_MAX_TALE);
-    readTable(store(), kKeyCreaturePoint, balance_.SYS_GET_CHARA_POINT);
-    readTable(store(), kKeyCreatureRareStar, balance_.SYS_GET_CHARA_RARE_STAR);
-    readTable(store(), kKeyCreatureAppearSpeed, balance_.SYS_GET_CHARA_APPEAR_SPEED);
-    readTable(store(), kKeyCreatureWeight, balance_.SYS_GET_CHARA_SHUTUGEN_KAKURITSU);
     store().flush();
 
     // Speed upgrades reach the spawn waits only here, at the next setup (the level as read is 1..5).
@@ -77,8 +61,8 @@ void KelpoPlay::MAKE_READ_USERDEFAULT_DATA() {
 // are zeroed at every start, nor the tutorial replays on a store with progress, nor the picture book
 // reads another value than the aquarium (rules/tutorial_steps.h).
 void KelpoPlay::readTutorialFlags() {
-    const IntKey mode{kTutorialModeFlg.name, kTutorialFlagUnreadable};
-    const IntKey comp{kTutorialCompFlg.name, kTutorialFlagUnreadable};
+    const Key<int> mode{kTutorialModeFlg.name, kTutorialFlagUnreadable};
+    const Key<int> comp{kTutorialCompFlg.name, kTutorialFlagUnreadable};
     StoredProgress stored;
     for (int i = 1; i < kCreatureCount && !stored.creatureBeyondTutorial; ++i)
         stored.creatureBeyondTutorial = readKey(store(), kSysGetCharaGetFlg, i) == 1;

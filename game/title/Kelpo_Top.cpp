@@ -54,7 +54,8 @@ void Kelpo_Top::FINISH_SETTING_ANDROID() { SEND_NOTIFICATION_SETTING_ANDROID(); 
 
 void Kelpo_Top::CALC_SYSTEM_PARAMETER() {
     eng::logDebug(kTag, "CALC_SYSTEM_PARAMETER");
-    kelpo::writeAppearanceWeights(store_ ? *store_ : eng::UserDefault::instance(), balance_.weights);
+    kelpo::writeAppearanceWeights(store_ ? *store_ : eng::UserDefault::instance(),
+                                  kelpo::appearanceWeightsOf(balance_.SYS_GET_CHARA_SHUTUGEN_KAKURITSU));
 }
 
 void Kelpo_Top::SET_SYSTEM_PARAMETER() {

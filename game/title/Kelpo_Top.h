@@ -32,7 +32,8 @@ class Node;
 class UserDefault;
 }  // namespace eng
 namespace kelpo {
-struct IntKey;
+template <class T>
+struct Key;
 }
 
 class Kelpo_Top : public eng::Layer {
@@ -156,7 +157,7 @@ private:
     void addSwitch(int buttonTag, eng::Vec2 at, bool language, bool selected, const std::string& labelPicture,
                    std::function<void(eng::ControlButton*)> action);
     void showMarks(int firstTag, const int* marks, int count);
-    bool setOnOffSwitch(int& flag, int value, const kelpo::IntKey& key, int pressedTag, int otherTag);
+    bool setOnOffSwitch(int& flag, int value, const kelpo::Key<int>& key, int pressedTag, int otherTag);
     void EFFECT_BG_BORDER();
     void swapLanguagePictures();
     const kelpo::Language& language() const;  // the row of the setting, by the damaged-type rule

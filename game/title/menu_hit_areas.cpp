@@ -1,10 +1,15 @@
 #include "game/title/menu_hit_areas.h"
 
+#include <algorithm>
+
 namespace kelpo {
 
-static_assert(kMenuPanels[kMenuHelp].button == kMenuHelp && kMenuPanels[kMenuSettings].button == kMenuSettings &&
-                  kMenuPanels[kMenuCredits].button == kMenuCredits,
-              "kMenuPanels is indexed by MenuButton");
+constexpr bool indexedByButton() {
+    for (int i = 0; i < kMenuButtonCount; ++i)
+        if (kMenuPanels[i].button != i) return false;
+    return true;
+}
+static_assert(indexedByButton(), "kMenuPanels is indexed by MenuButton");
 
 int panelNumberOf(MenuButton button) { return kMenuPanels[button].panel; }
 
@@ -19,10 +24,13 @@ MenuGeometry menuGeometry(float width, float height) {
     g.size = 0.17f * width;
     g.y = 0.12f * height;
     const float mid = 0.5f * width;
-    g.centre[kMenuHelp] = {mid, g.y};
-    g.centre[kMenuSettings] = {mid - g.size, g.y};
-    g.centre[kMenuCredits] = {mid + g.size, g.y};
-    g.band = {mid - 1.5f * g.size, g.y + 0.5f * g.size, mid + 1.5f * g.size, g.y - 0.5f * g.size};
+    float first = 0, last = 0;  // the outermost centre offsets: the band spans every button
+    for (const MenuPanel& row : kMenuPanels) {
+        g.centre[row.button] = {mid + row.centreOffset * g.size, g.y};
+        first = std::min(first, row.centreOffset);
+        last = std::max(last, row.centreOffset);
+    }
+    g.band = {mid + (first - 0.5f) * g.size, g.y + 0.5f * g.size, mid + (last + 0.5f) * g.size, g.y - 0.5f * g.size};
     g.pictureScale = 0.15f * width / 84.0f;
     return g;
 }

@@ -1,4 +1,4 @@
-// The title menu: its three buttons and the panels they open, where they and their band lie, and
+// The title menu: its buttons and the panels they open, where they and their band lie, and
 // what a touch means for them.
 #pragma once
 
@@ -9,21 +9,27 @@
 
 namespace kelpo {
 
-// Hit areas in creation order. Panel numbers are another order: 1 Settings, 2 Help, 3 Credits.
-enum MenuButton { kMenuHelp = 0, kMenuSettings = 1, kMenuCredits = 2, kMenuButtonCount = 3 };
+// Hit areas in creation order, the rows of kMenuPanels. Panel numbers are another order:
+// 1 Settings, 2 Help, 3 Credits.
+enum MenuButton { kMenuHelp = 0, kMenuSettings = 1, kMenuCredits = 2 };
 
-// The one table of what belongs together: a menu button, the panel it opens and that panel's
-// close button. The hit area and the menu picture are the button's index after their first tags.
+// The one table of what belongs together: a menu button, the panel it opens, that panel's close
+// button, the button's picture and where its centre lies. The hit area and the menu picture are
+// the button's index after their first tags; the panel's actions are the title scene's table of
+// the same length (Kelpo_Top::panelMethods).
 struct MenuPanel {
     MenuButton button;
-    int panel;     // kPanelSettings, kPanelHelp or kPanelCredits
-    int closeTag;  // the panel's close button
+    int panel;           // kPanelSettings, kPanelHelp or kPanelCredits
+    int closeTag;        // the panel's close button
+    const char* picture;
+    float centreOffset;  // in hit-area sides from the middle of the screen
 };
-inline constexpr std::array<MenuPanel, kMenuButtonCount> kMenuPanels = {{
-    {kMenuHelp, kPanelHelp, kTagCloseHelp},
-    {kMenuSettings, kPanelSettings, kTagCloseSettings},
-    {kMenuCredits, kPanelCredits, kTagCloseCredits},
-}};
+inline constexpr auto kMenuPanels = std::to_array<MenuPanel>({
+    {kMenuHelp, kPanelHelp, kTagCloseHelp, "TtMenuHelp1000.png", 0},
+    {kMenuSettings, kPanelSettings, kTagCloseSettings, "TtMenuSettings1000.png", -1},
+    {kMenuCredits, kPanelCredits, kTagCloseCredits, "TtMenuCredit1000.png", 1},
+});
+inline constexpr int kMenuButtonCount = int(kMenuPanels.size());
 
 int panelNumberOf(MenuButton button);  // Help 2, Settings 1, Credits 3
 // The row of a panel number; null for kPanelNone or a number no panel has.
@@ -38,7 +44,7 @@ struct MenuGeometry {
     float y;                                     // centre line of the menu
     std::array<eng::Vec2, kMenuButtonCount> centre;  // by MenuButton
     MenuBand band;
-    float pictureScale;                          // base scale of the three pictures
+    float pictureScale;                          // base scale of the menu pictures
 };
 
 MenuGeometry menuGeometry(float width, float height);

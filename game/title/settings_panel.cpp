@@ -126,7 +126,7 @@ void Kelpo_Top::refreshReminderMarks() {
 
 // One switch of an on/off pair: ignored during the flash or when the flag already has the value;
 // otherwise marks the pressed switch, unmarks the other and stores the flag.
-bool Kelpo_Top::setOnOffSwitch(int& flag, int value, const kelpo::IntKey& key, int pressedTag, int otherTag) {
+bool Kelpo_Top::setOnOffSwitch(int& flag, int value, const kelpo::Key<int>& key, int pressedTag, int otherTag) {
     if (menu_.effectLock == 1 || flag == value) return false;
     kelpo::setOpacityOf(this, pressedTag + kelpo::kMarkOffset, 255);
     kelpo::setOpacityOf(this, otherTag + kelpo::kMarkOffset, 0);

@@ -1,6 +1,6 @@
 // The title scene's start-up read of the save data: the first-start and housekeeping writes in
-// their order, and the values the scene caches. Written over a small store interface so that the
-// order of writes and flushes can be checked.
+// their order, and the values the scene caches. Written for any SaveStore, so that the order of
+// writes and flushes can be checked on a recording store.
 #pragma once
 
 #include <array>
@@ -9,32 +9,12 @@
 #include <vector>
 
 #include "game/data/balance_constants.h"
-#include "game/data/balance_tables.h"
-
-namespace eng {
-class UserDefault;
-}
+#include "game/data/save_keys.h"
+#include "game/ui/device_language.h"
 
 namespace kelpo {
 
 constexpr int kTitleCreatureCount = kCreatureCount;
-
-class SettingsStore : public IntegerWriter {
-public:
-    virtual int getInteger(const std::string& key, int defaultValue) = 0;
-};
-
-// The engine's store behind that interface.
-class UserDefaultSettings final : public SettingsStore {
-public:
-    explicit UserDefaultSettings(eng::UserDefault& store) : store_(store) {}
-    int getInteger(const std::string& key, int defaultValue) override;
-    void setInteger(const std::string& key, int value) override;
-    void flush() override;
-
-private:
-    eng::UserDefault& store_;
-};
 
 struct TitleStartup {
     int notification = 1;  // LOCAL_NOTI_ON_OFF_FLG
@@ -49,13 +29,52 @@ struct TitleStartup {
     std::vector<std::pair<std::string, std::string>> events;
 };
 
+// The analytics events of the start-up read: the first-start language's, then the reminder's.
+void storeFirstStartLanguage(int languageType, TitleStartup& out);
+void finishTitleStartup(TitleStartup& out);
+
 // In order: push_local_time = -1 and a flush unless LOCAL_NOTI_ON_OFF_FLG reads 1;
 // NOW_ANDROI_POP_AD_FLG = 0 and a flush; while only_one_start_flg reads 0 the first-start
 // language (from `deviceLanguageType`) and only_one_start_flg = 1, then a flush. Then the cached
 // values are read. The balance tables follow separately (balance_tables.h).
-TitleStartup readTitleStartup(SettingsStore& store, int deviceLanguageType);
+template <SaveStore Store>
+TitleStartup readTitleStartup(Store& store, int deviceLanguageType) {
+    TitleStartup s;
+    s.notification = readKey(store, kLocalNotiOnOffFlg);
+    if (s.notification != 1) {
+        s.minutes = kPushLocalTimeOff;
+        writeKey(store, kPushLocalTime, kPushLocalTimeOff);
+        store.flush();
+    } else {
+        s.minutes = readKey(store, kPushLocalTime);
+    }
+    writeKey(store, kNowAndroiPopAdFlg, 0);
+    store.flush();
+    if (readKey(store, kOnlyOneStartFlg) == 0) {
+        // INIT_DEFAULT_LANGUAGE_TYPE: the device's language becomes the game's on the first start only.
+        const int type = firstStartLanguageType(deviceLanguageType);
+        writeKey(store, kSettingLangType, type);
+        writeKey(store, kOnlyOneStartFlg, 1);
+        store.flush();
+        storeFirstStartLanguage(type, s);
+    }
+    s.languageType = readKey(store, kSettingLangType);
+    s.sound = readKey(store, kSoundOnFlg);
+    s.music = readKey(store, kBgmOnFlg);
+    s.checkBox = readKey(store, kCheckBoxOnFlg);
+    s.adSkip = readKey(store, kAdfuriPopSkipFlg);
+    for (int i = 0; i < kTitleCreatureCount; ++i) s.viewed[i] = readKey(store, kSysGetCharaDspNewFlg, i);
+    finishTitleStartup(s);
+    return s;
+}
 
 // Reads APL_JUDGE_MODE (default 0), writes the same value back and flushes; returns it.
-int writeBackReviewMode(SettingsStore& store);
+template <SaveStore Store>
+int writeBackReviewMode(Store& store) {
+    const int mode = readKey(store, kAplJudgeModeAtTitle);
+    writeKey(store, kAplJudgeModeAtTitle, mode);
+    store.flush();
+    return mode;
+}
 
 }  // namespace kelpo

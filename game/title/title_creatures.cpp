@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/Platform.h"
+#include "game/data/collection.h"
 #include "game/ui/language.h"
 
 namespace kelpo {
@@ -10,7 +11,7 @@ namespace kelpo {
 std::vector<int> titleCreatureCandidates(const std::array<int, 31>& viewedFlags) {
     std::vector<int> list;
     for (int i = 0; i < int(viewedFlags.size()); ++i)
-        if (viewedFlags[i] == 2) list.push_back(i);
+        if (viewedFlags[i] == kNewViewed) list.push_back(i);
     if (list.size() < 4) list = {0, 1, 2};
     return list;
 }

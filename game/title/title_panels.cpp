@@ -5,6 +5,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Log.h"
+#include "game/data/exact_rows.h"
 #include "game/title/Kelpo_Top.h"
 #include "game/title/settings_layout.h"
 #include "game/ui/button.h"
@@ -15,14 +16,15 @@ constexpr const char* kLog = "title";
 }
 
 const Kelpo_Top::PanelMethods& Kelpo_Top::panelMethods(kelpo::MenuButton button) {
-    static const PanelMethods kMethods[kelpo::kMenuButtonCount] = {
+    // By MenuButton, one row per row of kMenuPanels.
+    static constexpr auto kMethods = kelpo::exactRows<kelpo::kMenuPanels.size(), PanelMethods>({
         {&Kelpo_Top::HELP_EVENT, &Kelpo_Top::GO_HELP_CLOSE, &Kelpo_Top::Make_CONTENTS_HELP,
          &Kelpo_Top::removeHelpContents},
         {&Kelpo_Top::SETT_EVENT, &Kelpo_Top::GO_SETT_CLOSE, &Kelpo_Top::Make_CONTENTS_SETT,
          &Kelpo_Top::removeSettingsContents},
         {&Kelpo_Top::VTRL_EVENT, &Kelpo_Top::GO_VTRL_CLOSE, &Kelpo_Top::Make_CONTENTS_VTRL,
          &Kelpo_Top::removeCreditsContents},
-    };
+    });
     return kMethods[button];
 }
 

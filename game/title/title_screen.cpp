@@ -1,10 +1,13 @@
 // Kelpo_Top screen: background, logo, copyright, menu, touch-to-start, the four creatures and
 // the borders of the language flash.
+#include <array>
+
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/UserDefault.h"
+#include "game/data/collection.h"
 #include "game/data/save_keys.h"
 #include "game/title/Kelpo_Top.h"
 #include "game/title/title_creatures.h"
@@ -21,12 +24,12 @@ struct HolderStart {
     float x, y;  // fractions of the screen
     const char* paper;
 };
-const HolderStart kHolders[4] = {
+constexpr auto kHolders = std::to_array<HolderStart>({
     {0.166f, 0.382f, "PyPaper1002.png"},
     {0.376f, 0.492f, "PyPaper1000.png"},
     {0.61f, 0.296f, "PyPaper1003.png"},
     {0.83f, 0.53f, "PyPaper1001.png"},
-};
+});
 
 }  // namespace
 
@@ -84,10 +87,9 @@ void Kelpo_Top::Make3EnemyBtn() {
     }
     menu_.band = g.band;
     menu_.pictureScale = g.pictureScale;
-    static const char* const kPictures[kelpo::kMenuButtonCount] = {
-        "TtMenuHelp1000.png", "TtMenuSettings1000.png", "TtMenuCredit1000.png"};
-    for (int i = 0; i < kelpo::kMenuButtonCount; ++i)
-        kelpo::addSprite(this, kPictures[i], kelpo::kTagMenuPictureFirst + i, g.centre[i], menu_.pictureScale)
+    for (const kelpo::MenuPanel& row : kelpo::kMenuPanels)
+        kelpo::addSprite(this, row.picture, kelpo::kTagMenuPictureFirst + row.button, g.centre[row.button],
+                         menu_.pictureScale)
             ->setOpacity(255);
     menu_.panelShown = 0;
 }
@@ -95,7 +97,7 @@ void Kelpo_Top::Make3EnemyBtn() {
 void Kelpo_Top::Make4Charactor() {
     const float p = 0.31f * screen_.width / 200;
     eng::Random& random = *eng::platform().random;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < int(kHolders.size()); ++i) {
         const HolderStart& start = kHolders[i];
         eng::Sprite* holder = kelpo::addSprite(this, start.paper, kelpo::kTagCreatureFirst + i,
                                                {start.x * screen_.width, start.y * screen_.height}, p);
@@ -126,7 +128,7 @@ void Kelpo_Top::MakeBorders() {
 
 void Kelpo_Top::Change4Charactor() {
     eng::Random& random = *eng::platform().random;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < int(kHolders.size()); ++i) {
         const int creature = GeT_RANDOM_CHARACTOR_NO();
         const std::string paper = kelpo::randomTitlePaper(random);
         auto* holder = kelpo::childAs<eng::Sprite>(this, kelpo::kTagCreatureFirst + i);
@@ -137,11 +139,14 @@ void Kelpo_Top::Change4Charactor() {
     }
 }
 
-// The viewed marks are read afresh: the picture book may have changed them since the start.
+// The viewed marks are read afresh: the picture book may have changed them since the start. They
+// are read with the caught flags, as the aquarium and the picture book read them, so a creature
+// never caught does not count as viewed here either.
 int Kelpo_Top::GeT_RANDOM_CHARACTOR_NO() {
     kelpo::TitleCreatures& c = creatures_;
     for (int i = 0; i < int(c.viewedFlags.size()); ++i)
-        c.viewedFlags[i] = kelpo::readKey(*store_, kelpo::kSysGetCharaDspNewFlg, i);
+        c.viewedFlags[i] = kelpo::newFlagAsRead(kelpo::readKey(*store_, kelpo::kSysGetCharaGetFlg, i),
+                                                kelpo::readKey(*store_, kelpo::kSysGetCharaDspNewFlg, i));
     c.candidates = kelpo::titleCreatureCandidates(c.viewedFlags);
     return kelpo::pickTitleCreature(c.candidates, *eng::platform().random);
 }

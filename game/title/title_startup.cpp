@@ -27,8 +27,7 @@ bool Kelpo_Top::init() {
     MAKE_READ_USERDEFAULT_DATA();
     catalogue_.Init_Name_Array();
     start_.screenshotTaken = 0;
-    kelpo::UserDefaultSettings settings(*store_);
-    start_.SHINSA_FLG = kelpo::writeBackReviewMode(settings);
+    start_.SHINSA_FLG = kelpo::writeBackReviewMode(*store_);
     MakeScreen();
 
     setTouchEnabled(true);
@@ -60,8 +59,7 @@ void Kelpo_Top::ShowSplash() {
 }
 
 void Kelpo_Top::MAKE_READ_USERDEFAULT_DATA() {
-    kelpo::UserDefaultSettings settings(*store_);
-    const kelpo::TitleStartup s = kelpo::readTitleStartup(settings, get_Language_type_Android());
+    const kelpo::TitleStartup s = kelpo::readTitleStartup(*store_, get_Language_type_Android());
     kelpo::TitleSettings& st = settings_;
     st.notificationFlag = s.notification;
     st.reminderMinutes = s.minutes;

@@ -13,7 +13,7 @@ namespace autoplay {
 namespace {
 
 // "SYS_GET_CHARA_POINT_%02d" -> "SYS_GET_CHARA_POINT".
-std::string tableName(const kelpo::IndexedKey& key) {
+std::string tableName(const kelpo::IndexedKey<int>& key) {
     std::string name = key.pattern;
     const size_t index = name.find("_%02d");
     return index == std::string::npos ? name : name.substr(0, index);
@@ -141,10 +141,10 @@ bool parseBalanceTables(const std::string& text, kelpo::BalanceTables& tables, s
     error = entryError(rows, lineOf);
     if (!error.empty()) return false;
     // The game's own check: weights that miss the total are never stored.
-    read.weights = kelpo::appearanceWeightsOf(read.weights.weight);
-    if (!read.weights.ok) {
+    const kelpo::AppearanceWeights weights = kelpo::appearanceWeightsOf(read.SYS_GET_CHARA_SHUTUGEN_KAKURITSU);
+    if (!weights.ok) {
         error = "the 31 weights (" + tableName(kelpo::kKeyCreatureWeight) + ") add up to " +
-                std::to_string(read.weights.sum) + ", not " + std::to_string(kelpo::kWeightTotal);
+                std::to_string(weights.sum) + ", not " + std::to_string(kelpo::kWeightTotal);
         return false;
     }
     tables = read;

@@ -10,7 +10,7 @@
 namespace autoplay {
 
 ProgressReader::ProgressReader() {
-    auto keep = [](const kelpo::IntKey& key) { return Key{key.name, key.fallback, key.reading}; };
+    auto keep = [](const kelpo::Key<int>& key) { return Key{key.name, key.fallback, key.reading}; };
     speed_ = keep(kelpo::kSysCtrlSpeedLvl);
     rarity_ = keep(kelpo::kSysCtrlRareLvl);
     points_ = keep(kelpo::kSysCtrlNowMyPoint);
@@ -60,7 +60,7 @@ Progress ProgressReader::readStore() const {
 long long latestStoredTime() {
     eng::UserDefault& store = eng::UserDefault::instance();
     // The int keys hold their times modulo 2^32 (stored_time.h): read as 1970 to 2106.
-    auto time = [&store](const kelpo::IntKey& key) { return (long long)std::uint32_t(kelpo::readKey(store, key)); };
+    auto time = [&store](const kelpo::Key<int>& key) { return (long long)std::uint32_t(kelpo::readKey(store, key)); };
     return std::max<long long>({time(kelpo::kTopTimeIN), time(kelpo::kLastBotnTimeStamp), time(kelpo::kLastOneCharaStartTime)});
 }
 

@@ -2,7 +2,7 @@
 
 namespace kelpo {
 
-int GET_ASPECT_4_3(float width, float height) {
+int aspectClassOf(float width, float height) {
     if (!(width > 0.0f)) return kAspectTall;
     const double r = static_cast<double>(height) / static_cast<double>(width);
     if (r < 1.35) return kAspectFourThree;

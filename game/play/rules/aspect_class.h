@@ -10,6 +10,6 @@ enum AspectClass : int {
 };
 
 // r = height / width in double. A window without width counts as tall.
-int GET_ASPECT_4_3(float width, float height);
+int aspectClassOf(float width, float height);
 
 }  // namespace kelpo

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/data/exact_rows.h"
+
 namespace kelpo {
 
 eng::Size concentrationCanvas(int aspectClass) {
@@ -42,14 +44,14 @@ const BurstSpec kBursts[] = {
     small(P::Flower),                    // HanabiF
 };
 
-const std::array<FireworkSpec, kFireworkCount> kFireworks = {{
+constexpr auto kFireworks = exactRows<kFireworkCount, FireworkSpec>({
     {3.0f, Burst::BigHanabi01_01, Burst::BigHanabi02, kFireworkBaseZ, kFireworkBaseZ + 1, FireworkSound::Big},
     {2.1f, Burst::HanabiG, Burst::HanabiS, kFireworkBaseZ + 2, kFireworkBaseZ + 3, FireworkSound::Small},
     {2.7f, Burst::HanabiF, Burst::HanabiS, kFireworkBaseZ + 4, kFireworkBaseZ + 5, FireworkSound::Small},
     {2.2f, Burst::HanabiG, Burst::HanabiG, kFireworkBaseZ + 6, kFireworkBaseZ + 7, FireworkSound::Small},
     {2.9f, Burst::HanabiS, Burst::HanabiS, kFireworkBaseZ + 8, kFireworkBaseZ + 9, FireworkSound::Small},
     {3.4f, Burst::HanabiF, Burst::HanabiF, kFireworkBaseZ + 10, kFireworkBaseZ + 11, FireworkSound::Small},
-}};
+});
 
 // r mod floor(limit), 0 when the range is empty (a window of no size must not divide by zero).
 std::uint32_t below(std::uint32_t r, float limit) {

@@ -10,7 +10,7 @@ std::uint64_t drawWeight(int w) { return w > 0 ? static_cast<std::uint64_t>(w) :
 
 }  // namespace
 
-DrawResult GeT_REAL_RANDOM_CHARACTOR_NO_FISH(const DrawInputs& in, const RandomSource& random) {
+DrawResult drawCreature(const DrawInputs& in, const RandomSource& random) {
     DrawResult out;
     // As a sum in 64 bits: stored levels may be anything.
     if (static_cast<std::int64_t>(in.levels.speed) + in.levels.rarity == 10 && in.lastOneCheetFlg == kLastOneArmed &&
@@ -43,7 +43,7 @@ DrawResult GeT_REAL_RANDOM_CHARACTOR_NO_FISH(const DrawInputs& in, const RandomS
     return out;
 }
 
-LastOneChange CheckLastOneCharactor(LastOneState& state, const CaughtFlags& caught,
+LastOneChange advanceLastOne(LastOneState& state, const CaughtFlags& caught,
                                     std::int64_t nowSeconds) {
     if (state.cheetFlg != kLastOneWaiting) return LastOneChange::None;
     if (caughtCount(caught) != kCreatureCount - 1) return LastOneChange::None;

@@ -39,7 +39,7 @@ struct DrawResult {
 // otherwise R = random mod (sum of candidate weights) walks the candidates in index order, and a
 // drawn index 30 becomes 0 unless exactly 30 are collected or the game is complete. No number
 // is drawn when the candidates weigh nothing (0 is made). Weights below 0 count as 0.
-DrawResult GeT_REAL_RANDOM_CHARACTOR_NO_FISH(const DrawInputs& in, const RandomSource& random);
+DrawResult drawCreature(const DrawInputs& in, const RandomSource& random);
 
 // LAST_ONE_CHARA_START_TIME and LAST_ONE_CHARA_CHEET_FLG.
 struct LastOneState {
@@ -55,7 +55,7 @@ enum class LastOneChange {
 
 // After every catch: with exactly 30 collected, starts the day's wait, or arms the rule once more
 // than 86399 s have passed since it started (counted modulo 2^32: see stored_time.h).
-LastOneChange CheckLastOneCharactor(LastOneState& state, const CaughtFlags& caught,
+LastOneChange advanceLastOne(LastOneState& state, const CaughtFlags& caught,
                                     std::int64_t nowSeconds);
 
 }  // namespace kelpo

@@ -41,7 +41,7 @@ float keepInsideBirthHeight(const CreatureLayout& l, float y) {
 
 }  // namespace
 
-CreatureLayout SerCharactor_BasePoint(float W, float H, int aspectClass) {
+CreatureLayout creatureLayoutFor(float W, float H, int aspectClass) {
     CreatureLayout l;
     l.windowWidth = W;
     const float c = W * 125.0f / 640.0f;
@@ -69,11 +69,11 @@ CreatureLayout SerCharactor_BasePoint(float W, float H, int aspectClass) {
     return l;
 }
 
-float GET_RANDOM_X(const CreatureLayout& l, float x0, const RandomSource& random) {
+float birthX(const CreatureLayout& l, float x0, const RandomSource& random) {
     return keepInsideWidth(l, randomOffset(x0, wholePoints(l.size * 0.42), random));
 }
 
-float GET_RANDOM_Y(const CreatureLayout& l, float y0, const RandomSource& random) {
+float birthY(const CreatureLayout& l, float y0, const RandomSource& random) {
     return keepInsideBirthHeight(l, randomOffset(y0, wholePoints(l.size * 0.42), random));
 }
 
@@ -82,12 +82,12 @@ bool insideSwimmingArea(const CreatureLayout& l, eng::Vec2 at) {
            at.y <= l.swimTop;
 }
 
-float GET_RANDOM_RATIO_X_MOVE(const CreatureLayout& l, float x, float k,
+float pathStepX(const CreatureLayout& l, float x, float k,
                               const RandomSource& random) {
     return keepInsideWidth(l, randomOffset(x, wholePoints(k * l.size), random));
 }
 
-float GET_RANDOM_RATIO_Y_MOVE(const CreatureLayout& l, float y, float k,
+float pathStepY(const CreatureLayout& l, float y, float k,
                               const RandomSource& random) {
     const float next = randomOffset(y, wholePoints(k * l.size), random);
     if (next > l.swimTop - 0.8f * l.size) return l.swimTop - 0.8f * l.size;

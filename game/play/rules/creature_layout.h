@@ -32,15 +32,15 @@ struct CreatureLayout {
     FooterPlacement footer;
 };
 
-// The layout for a window of W x H points and its aspect class (GET_ASPECT_4_3). The top button
+// The layout for a window of W x H points and its aspect class (aspectClassOf). The top button
 // bar it leaves room for is W x 60 / 320 high.
-CreatureLayout SerCharactor_BasePoint(float width, float height, int aspectClass);
+CreatureLayout creatureLayoutFor(float width, float height, int aspectClass);
 
 // A birth x near a base point: truncate(x0) moved by 1..truncate(0.42 size) points, minus when a
 // second number is odd, then kept half a creature inside the window. Draws two numbers.
-float GET_RANDOM_X(const CreatureLayout& layout, float x0, const RandomSource& random);
+float birthX(const CreatureLayout& layout, float x0, const RandomSource& random);
 // The same for y, kept half a creature inside the swimming area.
-float GET_RANDOM_Y(const CreatureLayout& layout, float y0, const RandomSource& random);
+float birthY(const CreatureLayout& layout, float y0, const RandomSource& random);
 
 // Inside the window's width and the swimming area (edges included): a stored birth position
 // outside it is no place a creature can be born, and one far outside would swim back for hours,
@@ -50,9 +50,9 @@ bool insideSwimmingArea(const CreatureLayout& layout, eng::Vec2 at);
 
 // The next point of an idle path: moved by 1..truncate(k x size); x kept as for births, y kept
 // between bottom + 0.4 size and top - 0.8 size. Draws two numbers.
-float GET_RANDOM_RATIO_X_MOVE(const CreatureLayout& layout, float x, float k,
+float pathStepX(const CreatureLayout& layout, float x, float k,
                               const RandomSource& random);
-float GET_RANDOM_RATIO_Y_MOVE(const CreatureLayout& layout, float y, float k,
+float pathStepY(const CreatureLayout& layout, float y, float k,
                               const RandomSource& random);
 
 }  // namespace kelpo

@@ -35,8 +35,8 @@ IdleLoop idleLoopFor(const CreatureLayout& l, eng::Vec2 start, float s, int pape
     }
     loop.point[0] = start;
     for (int k = 1; k < kPathLegCount; ++k) {
-        const float x = GET_RANDOM_RATIO_X_MOVE(l, loop.point[k - 1].x, 1.0f, random);
-        const float y = GET_RANDOM_RATIO_Y_MOVE(l, loop.point[k - 1].y, 1.0f, random);
+        const float x = pathStepX(l, loop.point[k - 1].x, 1.0f, random);
+        const float y = pathStepY(l, loop.point[k - 1].y, 1.0f, random);
         loop.point[k] = {x, y};
     }
     const float speed = loop.floating ? l.size / 6.0f : 0.25f * l.size;

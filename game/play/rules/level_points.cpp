@@ -25,7 +25,7 @@ int needForLevel(const LevelNeedTable& table, int mainLevel) {
     return table[mainLevel - 1];
 }
 
-int CalcThisLevel_MY_POINT(int points, int mainLevel, const LevelNeedTable& table) {
+int pointsWithinLevel(int points, int mainLevel, const LevelNeedTable& table) {
     std::int64_t before = 0;
     for (int i = 0; i + 1 < mainLevel && i < static_cast<int>(table.size()); ++i) before += table[i];
     return toInt(static_cast<std::int64_t>(points) - before);
@@ -33,14 +33,14 @@ int CalcThisLevel_MY_POINT(int points, int mainLevel, const LevelNeedTable& tabl
 
 int addPoints(int total, int gain) { return toInt(static_cast<std::int64_t>(total) + gain); }
 
-PointsOutcome LEVELUP_POINT_CONTROL(const LevelState& s, int gain) {
+PointsOutcome pointsAfterGain(const LevelState& s, int gain) {
     PointsOutcome out;
     out.total = s.total;
     if (s.levelUpEvtLock == 1) return out;
     out.counted = true;
     out.total = addPoints(s.total, gain);
     if (s.mainLevel > kTopMainLevel - 1) return out;
-    const int p = CalcThisLevel_MY_POINT(out.total, s.mainLevel, s.table);
+    const int p = pointsWithinLevel(out.total, s.mainLevel, s.table);
     out.shown = true;
     out.levelUp = p >= s.need;
     out.labelPoints = out.levelUp ? s.need : p;

@@ -22,7 +22,7 @@ int mainLevelOf(int speedLevel, int rarityLevel);
 int needForLevel(const LevelNeedTable& table, int mainLevel);
 
 // Points earned within main level L: the total minus the needs of levels 1..L-1.
-int CalcThisLevel_MY_POINT(int points, int mainLevel, const LevelNeedTable& table);
+int pointsWithinLevel(int points, int mainLevel, const LevelNeedTable& table);
 
 // The total after a gain, held at the int limits instead of overflowing.
 int addPoints(int total, int gain);
@@ -46,7 +46,7 @@ struct PointsOutcome {
 
 // The points of a catch (gain = the creature's points), of a bonus, or the re-check after an
 // upgrade (gain 0).
-PointsOutcome LEVELUP_POINT_CONTROL(const LevelState& state, int gain);
+PointsOutcome pointsAfterGain(const LevelState& state, int gain);
 
 // "%d/%dpt" below main level 9, empty from it on (the level-max picture shows instead).
 std::string pointsLabelText(int mainLevel, int points, int need);

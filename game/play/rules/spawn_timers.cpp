@@ -31,7 +31,7 @@ constexpr double kClockRebaseStep = 2048.0;
 
 }  // namespace
 
-float GET_RANDOM_COUNT_DOWN_TIME(WaitBounds& bounds, bool allClear, const RandomSource& random) {
+float spawnWait(WaitBounds& bounds, bool allClear, const RandomSource& random) {
     if (allClear) {
         bounds.min = 0.0f;
         return 0.0f;
@@ -39,30 +39,30 @@ float GET_RANDOM_COUNT_DOWN_TIME(WaitBounds& bounds, bool allClear, const Random
     return static_cast<float>(wholeSecondsDrawn(bounds, random)) + bounds.min;
 }
 
-float GET_RANDOM_COUNT_DOWN_TIME_AFTER_TURORIAL(const WaitBounds& bounds,
+float spawnWaitAfterTutorial(const WaitBounds& bounds,
                                                 const RandomSource& random) {
     const double k = static_cast<double>(wholeSecondsDrawn(bounds, random));
     const double d = std::trunc(k * 0.2);
     return static_cast<float>(d + static_cast<double>(bounds.min) * 0.2);
 }
 
-float GET_LAST_BOTN_TIME(const SpawnTimers& timers) {
+float queuedWaitSum(const SpawnTimers& timers) {
     float sum = 0.0f;
     for (float part : timers.countDownSettime) sum += part;
     return sum;
 }
 
-SpawnFirings MainLogic(SpawnTimers& t, WaitBounds& bounds, bool allClear,
+SpawnFirings stepSpawnTimers(SpawnTimers& t, WaitBounds& bounds, bool allClear,
                        const RandomSource& random) {
     SpawnFirings out;
     const float now = t.monTime;
     for (int i = 0; i < kSlotCount; ++i) {
         if (isMarker(t.countDownTimer[i])) {
             const float r = t.countDownTimer[i] == kRearmAfterTutorial
-                                ? GET_RANDOM_COUNT_DOWN_TIME_AFTER_TURORIAL(bounds, random)
-                                : GET_RANDOM_COUNT_DOWN_TIME(bounds, allClear, random);
+                                ? spawnWaitAfterTutorial(bounds, random)
+                                : spawnWait(bounds, allClear, random);
             t.countDownSta[i] = now;
-            t.countDownTimer[i] = r + GET_LAST_BOTN_TIME(t);  // queued behind the waiting slots
+            t.countDownTimer[i] = r + queuedWaitSum(t);  // queued behind the waiting slots
             t.countDownSettime[i] = r;
             continue;
         }

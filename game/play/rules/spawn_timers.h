@@ -39,14 +39,14 @@ struct WaitBounds {
 
 // Ordinary wait: min + (random mod n) whole seconds, n = trunc(max) - trunc(min) + 1. After
 // completion it is 0, no number is drawn, and min is set to 0 for later waits.
-float GET_RANDOM_COUNT_DOWN_TIME(WaitBounds& bounds, bool allClear, const RandomSource& random);
+float spawnWait(WaitBounds& bounds, bool allClear, const RandomSource& random);
 
 // Wait after the tutorial: trunc((random mod n) x 0.2) + min x 0.2, in double, then to float.
-float GET_RANDOM_COUNT_DOWN_TIME_AFTER_TURORIAL(const WaitBounds& bounds,
+float spawnWaitAfterTutorial(const WaitBounds& bounds,
                                                 const RandomSource& random);
 
 // Sum of the random parts still queued, in slot order, in float.
-float GET_LAST_BOTN_TIME(const SpawnTimers& timers);
+float queuedWaitSum(const SpawnTimers& timers);
 
 // The slots that fired in one pass, in slot order.
 struct SpawnFirings {
@@ -57,7 +57,7 @@ struct SpawnFirings {
 // One pass over the slots 0..15 at the clock `timers.monTime`: a marked slot is armed with a
 // fresh wait queued behind every random part still waiting; an armed, waiting slot whose elapsed
 // time has passed its wait fires (after completion every waiting slot fires at once).
-SpawnFirings MainLogic(SpawnTimers& timers, WaitBounds& bounds, bool allClear,
+SpawnFirings stepSpawnTimers(SpawnTimers& timers, WaitBounds& bounds, bool allClear,
                        const RandomSource& random);
 
 // Delay between a slot firing and its creature being made: (random mod 10 + 1) x 0.1 s.

@@ -8,7 +8,7 @@
 
 namespace kelpo {
 
-StoredSpawnState Set_Top_Time_IN(const SpawnTimers& t, std::int64_t nowSeconds) {
+StoredSpawnState spawnStateToStore(const SpawnTimers& t, std::int64_t nowSeconds) {
     StoredSpawnState s;
     s.countDownSettime = t.countDownSettime;
     s.countDownTimer = t.countDownTimer;
@@ -49,7 +49,7 @@ float largestSpawnWait(const std::array<int, kUpgradeLevelCount>& minTable,
     return static_cast<float>(largest);
 }
 
-SpawnTimers Set_Top_Time_OUT(const StoredSpawnState& s, std::int64_t returnSeconds, float largestWait) {
+SpawnTimers spawnTimersOnReturn(const StoredSpawnState& s, std::int64_t returnSeconds, float largestWait) {
     SpawnTimers t;
     t.monTime = s.monTime;
     t.countDownSettime = s.countDownSettime;

@@ -22,7 +22,7 @@ struct StoredSpawnState {
 };
 
 // What leaving stores: the timers as they stand and the leave time, modulo 2^32 (stored_time.h).
-StoredSpawnState Set_Top_Time_IN(const SpawnTimers& timers, std::int64_t nowSeconds);
+StoredSpawnState spawnStateToStore(const SpawnTimers& timers, std::int64_t nowSeconds);
 
 // The longest single wait the speed tables can give (COUNT_DOWN_MIN/MAX of every speed level);
 // a slot's wait is queued behind at most fifteen others, so no stored wait is longer than sixteen.
@@ -36,7 +36,7 @@ float largestSpawnWait(const std::array<int, kUpgradeLevelCount>& minTable,
 // slot waits no longer than a real one; a clock set back while away still lengthens the waits. A slot whose stored values are not numbers, or beyond 1e12 s, re-arms (it
 // would otherwise never fire again, or overflow the queue's sum), and a clock too large to count
 // frames is moved back with its arming times.
-SpawnTimers Set_Top_Time_OUT(const StoredSpawnState& stored, std::int64_t returnSeconds, float largestWait);
+SpawnTimers spawnTimersOnReturn(const StoredSpawnState& stored, std::int64_t returnSeconds, float largestWait);
 
 // Shortens the wait of every slot still waiting (random part not 0) by `awaySeconds`; a negative
 // time (the clock set back) lengthens it. A wait that lands exactly on a re-arm marker is moved

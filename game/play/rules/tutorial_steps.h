@@ -75,14 +75,14 @@ struct TutorialSprite {
     float xOfW, xOfU, yOfU;
 };
 
-inline constexpr std::array<TutorialSprite, 6> kTutorialSprites = {{
+inline constexpr auto kTutorialSprites = std::to_array<TutorialSprite>({
     {play::kTagTutorialMessage1, "TuAnnounce%d000.png", true, 0.5f, 0, 29.16f},           // message 1
     {play::kTagTutorialMessage2, "TuAnnounce%d001.png", true, 0.476f, 0, 0},              // message 2
     {play::kTagTutorialMessage3, "TuAnnounce%d002.png", true, 0.46f, 0, 31.968f},         // message 3
     {play::kTagTutorialArrow, "TuArrow1000.png", false, 0.65f, 0, 31.968f + 13},       // arrow
     {play::kTagTutorialSwipe, "TuSwipe1000.png", false, 0.5f, 0, 29.16f + 36},         // swipe hint
     {play::kTagTutorialCircle, "TuRoundS1006.png", false, 0, 71.34f, 30.8f},            // circle marker
-}};
+});
 
 eng::Vec2 tutorialSpriteCentre(const TutorialSprite& sprite, float W, float launcherBaseY);
 

@@ -26,13 +26,14 @@ constexpr std::array<int, kCreatureCount> kExpectedWeights = {
     259,  244, 228, 213, 198, 183, 167, 152, 137, 122, 106, 91,  76,  60,  50};
 
 // Records the store operations in order; "flush" stands for a flush.
-class RecordingWriter : public kelpo::IntegerWriter {
+class RecordingWriter {
 public:
-    void setInteger(const std::string& key, int value) override {
+    void setIntegerForKey(const std::string& key, int value) {
         ops.push_back(key);
         values.push_back(value);
     }
-    void flush() override { ops.push_back("flush"); }
+    int getIntegerForKey(const std::string&, int fallback) { return fallback; }
+    void flush() { ops.push_back("flush"); }
     std::vector<std::string> ops;
     std::vector<int> values;
 };
@@ -40,7 +41,7 @@ public:
 // A real store on a fresh file, closed afterwards so no other test sees it.
 class BalanceStoreTest : public testsupport::StoreTest {
 protected:
-    int stored(const kelpo::IndexedKey& key, int index) {
+    int stored(const kelpo::IndexedKey<int>& key, int index) {
         return store().getIntegerForKey(kelpo::indexedKey(key, index), -12345);
     }
 };
@@ -112,7 +113,7 @@ TEST_F(BalanceStoreTest, BothOperationsStoreThe160KeysWithTheirValues) {
     EXPECT_EQ(store().keys().size(), 160u);
 
     struct Table {
-        kelpo::IndexedKey key;
+        kelpo::IndexedKey<int> key;
         std::vector<int> values;
     };
     const std::vector<Table> tables = {
@@ -154,6 +155,24 @@ TEST_F(BalanceStoreTest, FailedSumCheckKeepsTheWeightsOfAnEarlierRun) {
     // The other tables are still written.
     kelpo::writeSystemParameters(store());
     EXPECT_EQ(store().getIntegerForKey("SYS_GET_CHARA_POINT_30", 0), 999);
+}
+
+// The readers get back every table the title wrote, tuned ones included; a table never written
+// reads 0 in every entry.
+TEST_F(BalanceStoreTest, ReadingGivesBackEveryTableAsWritten) {
+    const std::array<int, kCreatureCount> none{};
+    EXPECT_EQ(kelpo::readBalanceTables(store()).SYS_GET_CHARA_POINT, none);
+    kelpo::BalanceTables tuned;
+    tuned.POINT_TABLE_THANKS_TWEET[8] = 7;
+    tuned.SYS_GET_CHARA_APPEAR_SPEED[30] = 2;
+    kelpo::writeAppearanceWeights(store());
+    kelpo::writeSystemParameters(store(), tuned);
+    kelpo::BalanceTables read = kelpo::readBalanceTables(store());
+    kelpo::BalanceTables expected = tuned;
+    const auto readRows = kelpo::balanceTableRows(read);
+    const auto expectedRows = kelpo::balanceTableRows(expected);
+    for (std::size_t t = 0; t < readRows.size(); ++t)
+        EXPECT_TRUE(std::ranges::equal(readRows[t].values, expectedRows[t].values)) << readRows[t].key.pattern;
 }
 
 // Candidate count and weight sum for every pair of levels, read back from the store as the
@@ -213,13 +232,13 @@ class TitleBalanceTest : public testsupport::SceneTest {};
 
 TEST_F(TitleBalanceTest, TheTitleWritesTheTablesItIsGiven) {
     kelpo::BalanceTables tuned;
-    tuned.creaturePoint[30] = 5;
-    tuned.spawnWaitMax[0] = 30;
+    tuned.SYS_GET_CHARA_POINT[30] = 5;
+    tuned.SPEED_LEVEL_MAX_TALE[0] = 30;
     std::array<int, kCreatureCount> moved = kExpectedWeights;
     moved[0] -= 7;
     moved[1] += 7;
-    tuned.weights = kelpo::appearanceWeightsOf(moved);
-    ASSERT_TRUE(tuned.weights.ok);
+    ASSERT_TRUE(kelpo::appearanceWeightsOf(moved).ok);
+    tuned.SYS_GET_CHARA_SHUTUGEN_KAKURITSU = moved;
     director().runWithScene(Kelpo_Top::scene(tuned));
     EXPECT_EQ(stored("SYS_GET_CHARA_POINT_30"), 5);
     EXPECT_EQ(stored("SYS_GET_CHARA_POINT_29"), 100);

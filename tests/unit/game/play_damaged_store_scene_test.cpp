@@ -17,7 +17,7 @@ using namespace kelpo::play;
 
 class DamagedStoreSceneTest : public testsupport::PlaySceneTest {
 protected:
-    static kelpo::CreatureLayout creatureLayout() { return kelpo::SerCharactor_BasePoint(640, 1136, 0); }
+    static kelpo::CreatureLayout creatureLayout() { return kelpo::creatureLayoutFor(640, 1136, 0); }
     static void setRecord(int slot, int creature) {
         set(key("BORN_NO_KEY_%02d", slot), creature);
         set(key("PAPER_NO_KEY_%02d", slot), -1);

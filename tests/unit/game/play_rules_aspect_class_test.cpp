@@ -20,7 +20,7 @@ TEST(PlayAspectClass, BranchesAtOnePointThreeFiveAndOnePointFiveTwo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
-        EXPECT_EQ(kelpo::GET_ASPECT_4_3(c.w, c.h), c.expected);
+        EXPECT_EQ(kelpo::aspectClassOf(c.w, c.h), c.expected);
     }
 }
 

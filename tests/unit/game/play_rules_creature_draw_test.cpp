@@ -42,7 +42,7 @@ kelpo::CaughtFlags caughtFirst(int n) {
 
 int drawWith(const DrawInputs& in, std::uint32_t value) {
     FixedRandom r({value});
-    return kelpo::GeT_REAL_RANDOM_CHARACTOR_NO_FISH(in, r.source()).index;
+    return kelpo::drawCreature(in, r.source()).index;
 }
 
 TEST(PlayCreatureDraw, StartingLevelsDrawSixCreaturesInProportionToTheirWeights) {
@@ -62,7 +62,7 @@ TEST(PlayCreatureDraw, SeededDrawsAtTheStartingLevels) {
     constexpr int kDraws = 200000;
     std::map<int, int> hits;
     for (int i = 0; i < kDraws; ++i)
-        ++hits[kelpo::GeT_REAL_RANDOM_CHARACTOR_NO_FISH(in, source).index];
+        ++hits[kelpo::drawCreature(in, source).index];
     std::set<int> drawn;
     for (const auto& [index, n] : hits) drawn.insert(index);
     EXPECT_EQ(drawn, (std::set<int>{0, 1, 2, 4, 5, 9}));
@@ -146,7 +146,7 @@ TEST(PlayCreatureDraw, TheLastOneRuleGivesTheLowestMissingCreatureOnce) {
         in.lastOneCheetFlg = c.flag;
         in.allClearFlg = c.allClear;
         FixedRandom r({0});
-        const kelpo::DrawResult d = kelpo::GeT_REAL_RANDOM_CHARACTOR_NO_FISH(in, r.source());
+        const kelpo::DrawResult d = kelpo::drawCreature(in, r.source());
         EXPECT_EQ(d.index, c.expected);
         EXPECT_EQ(d.lastOneSpent, c.spent);
         EXPECT_EQ(r.drawn(), c.spent ? 0u : 1u);
@@ -157,7 +157,7 @@ TEST(PlayCreatureDraw, WeightsFromADamagedStoreNeverDivideByZeroOrWrap) {
     DrawInputs none = tables(5, 5);
     none.weight.fill(0);
     FixedRandom unused({});
-    EXPECT_EQ(kelpo::GeT_REAL_RANDOM_CHARACTOR_NO_FISH(none, unused.source()).index, 0);
+    EXPECT_EQ(kelpo::drawCreature(none, unused.source()).index, 0);
     EXPECT_EQ(unused.drawn(), 0u);
 
     DrawInputs negative = tables(1, 1);
@@ -203,7 +203,7 @@ TEST(PlayLastOneWait, ArmsOnlyAtACatchMoreThanADayAfterThirtyWereCollected) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         kelpo::LastOneState s = c.before;
-        EXPECT_EQ(kelpo::CheckLastOneCharactor(s, c.caught, c.now), c.change);
+        EXPECT_EQ(kelpo::advanceLastOne(s, c.caught, c.now), c.change);
         EXPECT_EQ(s.startTime, c.after.startTime);
         EXPECT_EQ(s.cheetFlg, c.after.cheetFlg);
     }

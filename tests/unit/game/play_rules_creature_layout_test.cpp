@@ -36,8 +36,8 @@ const LayoutCase kLayouts[] = {
 TEST(PlayCreatureLayout, BasePointsSwimmingAreaAndFooterForRealWindows) {
     for (const auto& c : kLayouts) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
-        ASSERT_EQ(kelpo::GET_ASPECT_4_3(c.w, c.h), c.aspectClass);
-        const kelpo::CreatureLayout l = kelpo::SerCharactor_BasePoint(c.w, c.h, c.aspectClass);
+        ASSERT_EQ(kelpo::aspectClassOf(c.w, c.h), c.aspectClass);
+        const kelpo::CreatureLayout l = kelpo::creatureLayoutFor(c.w, c.h, c.aspectClass);
         constexpr float tol = 2e-3f;
         EXPECT_NEAR(l.launcherSize, c.launcherSize, tol);
         EXPECT_NEAR(l.launcherCentreY, c.launcherCentreY, tol);
@@ -56,7 +56,7 @@ TEST(PlayCreatureLayout, BasePointsSwimmingAreaAndFooterForRealWindows) {
     }
 }
 
-const kelpo::CreatureLayout kTall = kelpo::SerCharactor_BasePoint(640, 1136, 0);
+const kelpo::CreatureLayout kTall = kelpo::creatureLayoutFor(640, 1136, 0);
 
 // At 640 x 1136 births move by 1..90 points (truncate(0.42 x 215.04)) and stay within
 // x 107.52..532.48 and y 341.02..903.48.
@@ -79,14 +79,14 @@ TEST(PlayCreatureLayout, BirthsMoveOneToNinetyPointsAndStayInside) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.base << " " << c.pick << " " << c.sign);
         FixedRandom rx({c.pick, c.sign}), ry({c.pick, c.sign});
-        EXPECT_NEAR(kelpo::GET_RANDOM_X(kTall, c.base, rx.source()), c.x, 1e-3f);
-        EXPECT_NEAR(kelpo::GET_RANDOM_Y(kTall, c.base, ry.source()), c.y, 1e-3f);
+        EXPECT_NEAR(kelpo::birthX(kTall, c.base, rx.source()), c.x, 1e-3f);
+        EXPECT_NEAR(kelpo::birthY(kTall, c.base, ry.source()), c.y, 1e-3f);
         EXPECT_EQ(rx.drawn(), 2u);
     }
 }
 
 TEST(PlayCreatureLayout, TheBottomRowOfAThreeTwoScreenIsLiftedToTheLowestBirth) {
-    const kelpo::CreatureLayout l = kelpo::SerCharactor_BasePoint(640, 960, 2);
+    const kelpo::CreatureLayout l = kelpo::creatureLayoutFor(640, 960, 2);
     // Base y 298.35: 298 + 43 = 341 is still below 341.02, 298 + 44 is not.
     struct {
         std::uint32_t pick, sign;
@@ -95,7 +95,7 @@ TEST(PlayCreatureLayout, TheBottomRowOfAThreeTwoScreenIsLiftedToTheLowestBirth) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pick);
         FixedRandom r({c.pick, c.sign});
-        EXPECT_NEAR(kelpo::GET_RANDOM_Y(l, l.basePoint[12].y, r.source()), c.y, 1e-3f);
+        EXPECT_NEAR(kelpo::birthY(l, l.basePoint[12].y, r.source()), c.y, 1e-3f);
     }
 }
 
@@ -117,18 +117,18 @@ TEST(PlayCreatureLayout, PathPointsMoveUpToOneSizeAndKeepTheirOwnMargins) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " " << c.pick << " " << c.sign);
         FixedRandom rx({c.pick, c.sign}), ry({c.pick, c.sign});
-        EXPECT_NEAR(kelpo::GET_RANDOM_RATIO_X_MOVE(kTall, c.from, 1.0f, rx.source()), c.x, 1e-3f);
-        EXPECT_NEAR(kelpo::GET_RANDOM_RATIO_Y_MOVE(kTall, c.from, 1.0f, ry.source()), c.y, 1e-3f);
+        EXPECT_NEAR(kelpo::pathStepX(kTall, c.from, 1.0f, rx.source()), c.x, 1e-3f);
+        EXPECT_NEAR(kelpo::pathStepY(kTall, c.from, 1.0f, ry.source()), c.y, 1e-3f);
     }
 }
 
 TEST(PlayCreatureLayout, AWindowWithoutSizeOrAPositionThatIsNotANumberStillGivesAPoint) {
-    const kelpo::CreatureLayout empty = kelpo::SerCharactor_BasePoint(0, 0, 0);
+    const kelpo::CreatureLayout empty = kelpo::creatureLayoutFor(0, 0, 0);
     FixedRandom r({7, 0, 7, 0});
-    EXPECT_TRUE(std::isfinite(kelpo::GET_RANDOM_X(empty, 0, r.source())));
-    EXPECT_TRUE(std::isfinite(kelpo::GET_RANDOM_RATIO_Y_MOVE(empty, 0, 1.0f, r.source())));
+    EXPECT_TRUE(std::isfinite(kelpo::birthX(empty, 0, r.source())));
+    EXPECT_TRUE(std::isfinite(kelpo::pathStepY(empty, 0, 1.0f, r.source())));
     FixedRandom n({7, 0});
-    EXPECT_NEAR(kelpo::GET_RANDOM_X(kTall, std::nanf(""), n.source()), 107.52f, 1e-3f);
+    EXPECT_NEAR(kelpo::birthX(kTall, std::nanf(""), n.source()), 107.52f, 1e-3f);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 using testsupport::FixedRandom;
 
-const kelpo::CreatureLayout kTall = kelpo::SerCharactor_BasePoint(640, 1136, 0);  // size 215.04
+const kelpo::CreatureLayout kTall = kelpo::creatureLayoutFor(640, 1136, 0);  // size 215.04
 constexpr float kScale = 215.04f / 200.0f;
 
 TEST(PlayCreatureEntrance, StartsBeyondTheRightEdgeWithinHalfASizeOfTheBirthHeight) {
@@ -131,7 +131,7 @@ TEST(PlayCreatureIdle, PathsStayInTheSwimmingAreaWithLegsOfAtMostOneSize) {
 }
 
 TEST(PlayCreatureIdle, ACreatureWithoutSizeGetsLegsOfNoTime) {
-    const kelpo::CreatureLayout empty = kelpo::SerCharactor_BasePoint(0, 0, 0);
+    const kelpo::CreatureLayout empty = kelpo::creatureLayoutFor(0, 0, 0);
     FixedRandom r(std::vector<std::uint32_t>(42, 3u));
     const kelpo::IdleLoop loop = kelpo::idleLoopFor(empty, {0, 0}, 0.0f, -1, r.source());
     for (float s : loop.legSeconds) EXPECT_EQ(s, 0.0f);

@@ -16,47 +16,47 @@ TEST(PlayLevelPoints, EachMainLevelStartsAtTheSumOfTheNeedsBelowIt) {
     const int starts[9] = {0, 50, 170, 400, 780, 1290, 1920, 2760, 3760};
     for (int level = 1; level <= 8; ++level) {
         SCOPED_TRACE(level);
-        EXPECT_EQ(kelpo::CalcThisLevel_MY_POINT(starts[level - 1], level, kNeeds), 0);
+        EXPECT_EQ(kelpo::pointsWithinLevel(starts[level - 1], level, kNeeds), 0);
         const kelpo::LevelState below{0, starts[level] - 1, level, kelpo::needForLevel(kNeeds, level), kNeeds};
-        const kelpo::PointsOutcome justBelow = kelpo::LEVELUP_POINT_CONTROL(below, 0);
+        const kelpo::PointsOutcome justBelow = kelpo::pointsAfterGain(below, 0);
         EXPECT_FALSE(justBelow.levelUp);
         EXPECT_EQ(justBelow.labelPoints, starts[level] - starts[level - 1] - 1);
-        const kelpo::PointsOutcome reached = kelpo::LEVELUP_POINT_CONTROL(below, 1);
+        const kelpo::PointsOutcome reached = kelpo::pointsAfterGain(below, 1);
         EXPECT_TRUE(reached.levelUp);
         EXPECT_EQ(reached.total, starts[level]);
         EXPECT_EQ(reached.labelPoints, reached.labelNeed);  // shown as need/need
     }
-    EXPECT_EQ(kelpo::CalcThisLevel_MY_POINT(3760, 9, kNeeds), 0);
+    EXPECT_EQ(kelpo::pointsWithinLevel(3760, 9, kNeeds), 0);
 }
 
 TEST(PlayLevelPoints, PointsBeyondTheNeedCarryOverToTheNextLevel) {
     // 45 points at main level 1, a catch worth 10: the panel opens at 50/50.
     const kelpo::PointsOutcome catchTen =
-        kelpo::LEVELUP_POINT_CONTROL({0, 45, 1, 50, kNeeds}, 10);
+        kelpo::pointsAfterGain({0, 45, 1, 50, kNeeds}, 10);
     EXPECT_TRUE(catchTen.levelUp);
     EXPECT_EQ(catchTen.total, 55);
     EXPECT_EQ(kelpo::pointsLabelText(1, catchTen.labelPoints, catchTen.labelNeed), "50/50pt");
     // After the choice, main level 2: 5 of 120.
-    const int inLevel = kelpo::CalcThisLevel_MY_POINT(55, 2, kNeeds);
+    const int inLevel = kelpo::pointsWithinLevel(55, 2, kNeeds);
     EXPECT_EQ(kelpo::pointsLabelText(2, inLevel, kelpo::needForLevel(kNeeds, 2)), "5/120pt");
     // A bonus large enough for two levels: the re-check after the upgrade opens it again.
-    const kelpo::PointsOutcome recheck = kelpo::LEVELUP_POINT_CONTROL({0, 200, 2, 120, kNeeds}, 0);
+    const kelpo::PointsOutcome recheck = kelpo::pointsAfterGain({0, 200, 2, 120, kNeeds}, 0);
     EXPECT_TRUE(recheck.levelUp);
     EXPECT_EQ(recheck.total, 200);
 }
 
 TEST(PlayLevelPoints, NothingCountsWhileALevelUpIsPendingAndNothingShowsAtLevelNine) {
-    const kelpo::PointsOutcome locked = kelpo::LEVELUP_POINT_CONTROL({1, 49, 1, 50, kNeeds}, 10);
+    const kelpo::PointsOutcome locked = kelpo::pointsAfterGain({1, 49, 1, 50, kNeeds}, 10);
     EXPECT_FALSE(locked.counted);
     EXPECT_EQ(locked.total, 49);
     EXPECT_FALSE(locked.levelUp);
     EXPECT_FALSE(locked.shown);
-    const kelpo::PointsOutcome top = kelpo::LEVELUP_POINT_CONTROL({0, 5000, 9, 0, kNeeds}, 999);
+    const kelpo::PointsOutcome top = kelpo::pointsAfterGain({0, 5000, 9, 0, kNeeds}, 999);
     EXPECT_TRUE(top.counted);
     EXPECT_EQ(top.total, 5999);  // still stored, never shown or tested
     EXPECT_FALSE(top.levelUp);
     EXPECT_FALSE(top.shown);
-    const kelpo::PointsOutcome eight = kelpo::LEVELUP_POINT_CONTROL({0, 3759, 8, 1000, kNeeds}, 1);
+    const kelpo::PointsOutcome eight = kelpo::pointsAfterGain({0, 3759, 8, 1000, kNeeds}, 1);
     EXPECT_TRUE(eight.levelUp);
 }
 
@@ -64,9 +64,9 @@ TEST(PlayLevelPoints, StoredValuesAtTheIntLimitsDoNotOverflow) {
     EXPECT_EQ(kelpo::addPoints(INT_MAX - 5, 999), INT_MAX);
     EXPECT_EQ(kelpo::addPoints(INT_MIN + 5, -999), INT_MIN);
     EXPECT_EQ(kelpo::addPoints(40, 2), 42);
-    EXPECT_EQ(kelpo::CalcThisLevel_MY_POINT(INT_MIN, 9, kNeeds), INT_MIN);
+    EXPECT_EQ(kelpo::pointsWithinLevel(INT_MIN, 9, kNeeds), INT_MIN);
     const LevelNeedTable huge = {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX};
-    EXPECT_EQ(kelpo::CalcThisLevel_MY_POINT(0, 9, huge), INT_MIN);
+    EXPECT_EQ(kelpo::pointsWithinLevel(0, 9, huge), INT_MIN);
     EXPECT_EQ(kelpo::mainLevelOf(INT_MAX, INT_MAX), INT_MAX);
     EXPECT_EQ(kelpo::mainLevelOf(3, 4), 6);
     EXPECT_EQ(kelpo::mainLevelOf(INT_MIN, 0), INT_MIN);
@@ -79,7 +79,7 @@ TEST(PlayLevelPoints, LevelsOutsideTheTableNeedNothingAndSubtractAtMostEveryEntr
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(kelpo::needForLevel(kNeeds, c.level), c.need);
-        EXPECT_EQ(kelpo::CalcThisLevel_MY_POINT(4000, c.level, kNeeds), c.inLevel);
+        EXPECT_EQ(kelpo::pointsWithinLevel(4000, c.level, kNeeds), c.inLevel);
     }
 }
 

@@ -39,7 +39,7 @@ TEST(PlaySpawnWaits, OrdinaryWaitTakesEveryWholeSecondOfTheSpeedLevelOnce) {
         for (int k = 0; k < n; ++k) {
             WaitBounds b = row.bounds;
             FixedRandom random({static_cast<std::uint32_t>(k)});
-            ++seen[kelpo::GET_RANDOM_COUNT_DOWN_TIME(b, false, random.source())];
+            ++seen[kelpo::spawnWait(b, false, random.source())];
             EXPECT_EQ(random.drawn(), 1u);
         }
         ASSERT_EQ(seen.size(), static_cast<std::size_t>(n));
@@ -48,7 +48,7 @@ TEST(PlaySpawnWaits, OrdinaryWaitTakesEveryWholeSecondOfTheSpeedLevelOnce) {
         // The remainder wraps: n itself gives the minimum again.
         WaitBounds b = row.bounds;
         FixedRandom wrap({static_cast<std::uint32_t>(n)});
-        EXPECT_EQ(kelpo::GET_RANDOM_COUNT_DOWN_TIME(b, false, wrap.source()), row.bounds.min);
+        EXPECT_EQ(kelpo::spawnWait(b, false, wrap.source()), row.bounds.min);
     }
 }
 
@@ -59,7 +59,7 @@ TEST(PlaySpawnWaits, WaitAfterTutorialFollowsTheTableOfShares) {
         std::map<float, int> seen;
         for (int k = 0; k < n; ++k) {
             FixedRandom random({static_cast<std::uint32_t>(k)});
-            ++seen[kelpo::GET_RANDOM_COUNT_DOWN_TIME_AFTER_TURORIAL(row.bounds, random.source())];
+            ++seen[kelpo::spawnWaitAfterTutorial(row.bounds, random.source())];
         }
         EXPECT_EQ(seen, row.afterTutorial);
     }
@@ -80,8 +80,8 @@ TEST(PlaySpawnWaits, RandomNumbersAreReducedAsUnsigned32Bit) {
         SCOPED_TRACE(testing::Message() << c.level << " " << c.random);
         WaitBounds b = kWaitTable[c.level - 1].bounds;
         FixedRandom r1({c.random}), r2({c.random});
-        EXPECT_EQ(kelpo::GET_RANDOM_COUNT_DOWN_TIME(b, false, r1.source()), c.ordinary);
-        EXPECT_EQ(kelpo::GET_RANDOM_COUNT_DOWN_TIME_AFTER_TURORIAL(b, r2.source()),
+        EXPECT_EQ(kelpo::spawnWait(b, false, r1.source()), c.ordinary);
+        EXPECT_EQ(kelpo::spawnWaitAfterTutorial(b, r2.source()),
                   c.afterTutorial);
     }
 }
@@ -89,14 +89,14 @@ TEST(PlaySpawnWaits, RandomNumbersAreReducedAsUnsigned32Bit) {
 TEST(PlaySpawnWaits, CompletionWaitsNothingDrawsNothingAndZeroesTheMinimum) {
     WaitBounds b{5, 25};
     FixedRandom none({});
-    EXPECT_EQ(kelpo::GET_RANDOM_COUNT_DOWN_TIME(b, true, none.source()), 0.0f);
+    EXPECT_EQ(kelpo::spawnWait(b, true, none.source()), 0.0f);
     EXPECT_EQ(none.drawn(), 0u);
     EXPECT_EQ(b.min, 0.0f);
     EXPECT_EQ(b.max, 25.0f);
     // The wait after the tutorial has no completion case, but sees the zeroed minimum:
     // 20 mod 26 = 20, trunc(4.0) + 0.
     FixedRandom twenty({20});
-    EXPECT_EQ(kelpo::GET_RANDOM_COUNT_DOWN_TIME_AFTER_TURORIAL(b, twenty.source()), 4.0f);
+    EXPECT_EQ(kelpo::spawnWaitAfterTutorial(b, twenty.source()), 4.0f);
 }
 
 TEST(PlaySpawnWaits, BoundsTheWrongWayRoundOrMissingWaitTheMinimum) {
@@ -113,8 +113,8 @@ TEST(PlaySpawnWaits, BoundsTheWrongWayRoundOrMissingWaitTheMinimum) {
         SCOPED_TRACE(testing::Message() << c.bounds.min << ".." << c.bounds.max);
         WaitBounds b = c.bounds;
         FixedRandom r1({12345}), r2({12345});
-        EXPECT_EQ(kelpo::GET_RANDOM_COUNT_DOWN_TIME(b, false, r1.source()), c.ordinary);
-        EXPECT_EQ(kelpo::GET_RANDOM_COUNT_DOWN_TIME_AFTER_TURORIAL(b, r2.source()),
+        EXPECT_EQ(kelpo::spawnWait(b, false, r1.source()), c.ordinary);
+        EXPECT_EQ(kelpo::spawnWaitAfterTutorial(b, r2.source()),
                   c.afterTutorial);
     }
 }
@@ -131,7 +131,7 @@ TEST(PlaySpawnTimers, FreshGameAfterTutorialQueuesTheSlotsAtRunningSums) {
     SpawnTimers t;
     t.monTime = 7.0f;
     WaitBounds b{5, 25};
-    const kelpo::SpawnFirings first = kelpo::MainLogic(t, b, false, random.source());
+    const kelpo::SpawnFirings first = kelpo::stepSpawnTimers(t, b, false, random.source());
     EXPECT_EQ(first.count, 0);  // arming and firing never happen in the same pass
     EXPECT_EQ(random.drawn(), 16u);
     for (int i = 0; i < 16; ++i) {
@@ -140,36 +140,36 @@ TEST(PlaySpawnTimers, FreshGameAfterTutorialQueuesTheSlotsAtRunningSums) {
         EXPECT_EQ(t.countDownSettime[i], static_cast<float>(waits[i]));
         EXPECT_EQ(t.countDownTimer[i], sums[i]);
     }
-    EXPECT_EQ(kelpo::GET_LAST_BOTN_TIME(t), 50.0f);
+    EXPECT_EQ(kelpo::queuedWaitSum(t), 50.0f);
 
     // Each slot fires in the first pass strictly after its deadline, one after another.
     FixedRandom none({});
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
         t.monTime = 7.0f + sums[i];
-        EXPECT_FALSE(kelpo::MainLogic(t, b, false, none.source()).fired[i]);
+        EXPECT_FALSE(kelpo::stepSpawnTimers(t, b, false, none.source()).fired[i]);
         t.monTime = 7.0f + sums[i] + 0.01f;
-        const kelpo::SpawnFirings f = kelpo::MainLogic(t, b, false, none.source());
+        const kelpo::SpawnFirings f = kelpo::stepSpawnTimers(t, b, false, none.source());
         EXPECT_TRUE(f.fired[i]);
         EXPECT_EQ(f.count, 1);
         EXPECT_EQ(t.countDownSettime[i], 0.0f);
         EXPECT_EQ(t.fireFlag[i], 1.0f);
     }
     for (int i = 0; i < 16; ++i) EXPECT_EQ(t.fireFlag[i], 1.0f) << i;
-    EXPECT_EQ(kelpo::GET_LAST_BOTN_TIME(t), 0.0f);
+    EXPECT_EQ(kelpo::queuedWaitSum(t), 0.0f);
 }
 
 TEST(PlaySpawnTimers, SlowestFreshStartFillsTheSixteenthSlotAfterEightySeconds) {
     FixedRandom random(std::vector<std::uint32_t>(16, afterTutorialRemainder(5)));
     SpawnTimers t;
     WaitBounds b{5, 25};
-    kelpo::MainLogic(t, b, false, random.source());
+    kelpo::stepSpawnTimers(t, b, false, random.source());
     EXPECT_EQ(t.countDownTimer[15], 80.0f);
     FixedRandom none({});
     t.monTime = 80.0f;
-    EXPECT_FALSE(kelpo::MainLogic(t, b, false, none.source()).fired[15]);
+    EXPECT_FALSE(kelpo::stepSpawnTimers(t, b, false, none.source()).fired[15]);
     t.monTime = 80.001f;
-    EXPECT_TRUE(kelpo::MainLogic(t, b, false, none.source()).fired[15]);
+    EXPECT_TRUE(kelpo::stepSpawnTimers(t, b, false, none.source()).fired[15]);
 }
 
 TEST(PlaySpawnTimers, ACaughtSlotWaitsBehindTheSlotsStillCounting) {
@@ -190,7 +190,7 @@ TEST(PlaySpawnTimers, ACaughtSlotWaitsBehindTheSlotsStillCounting) {
     t.fireFlag[5] = 0.0f;
     WaitBounds b{5, 25};
     FixedRandom random({3});  // 5 + 3 = 8 s
-    EXPECT_EQ(kelpo::MainLogic(t, b, false, random.source()).count, 0);
+    EXPECT_EQ(kelpo::stepSpawnTimers(t, b, false, random.source()).count, 0);
     EXPECT_EQ(t.countDownSettime[5], 8.0f);
     EXPECT_EQ(t.countDownTimer[5], 8.0f + 12.0f + 7.0f);
     EXPECT_EQ(t.countDownSta[5], 100.0f);
@@ -207,10 +207,10 @@ TEST(PlaySpawnTimers, SameDeadlinesFireTogetherInSlotOrderAndOnlyOnce) {
     t.monTime = 10.5f;
     WaitBounds b{5, 25};
     FixedRandom none({});
-    const kelpo::SpawnFirings f = kelpo::MainLogic(t, b, false, none.source());
+    const kelpo::SpawnFirings f = kelpo::stepSpawnTimers(t, b, false, none.source());
     EXPECT_EQ(f.count, 15);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(f.fired[i], i != 6) << i;
-    EXPECT_EQ(kelpo::MainLogic(t, b, false, none.source()).count, 0);
+    EXPECT_EQ(kelpo::stepSpawnTimers(t, b, false, none.source()).count, 0);
 }
 
 TEST(PlaySpawnTimers, AfterCompletionWaitingSlotsFireAtOnceAndCaughtSlotsWaitNothing) {
@@ -226,7 +226,7 @@ TEST(PlaySpawnTimers, AfterCompletionWaitingSlotsFireAtOnceAndCaughtSlotsWaitNot
     t.countDownSettime[8] = 0.0f;
     WaitBounds b{5, 25};
     FixedRandom none({});
-    const kelpo::SpawnFirings f = kelpo::MainLogic(t, b, true, none.source());
+    const kelpo::SpawnFirings f = kelpo::stepSpawnTimers(t, b, true, none.source());
     EXPECT_EQ(f.count, 15);
     EXPECT_TRUE(f.fired[3]);
     EXPECT_FALSE(f.fired[8]);
@@ -236,7 +236,7 @@ TEST(PlaySpawnTimers, AfterCompletionWaitingSlotsFireAtOnceAndCaughtSlotsWaitNot
     EXPECT_EQ(none.drawn(), 0u);
     EXPECT_EQ(b.min, 0.0f);
     // The re-armed slot fires in the next pass, even though no time has passed.
-    EXPECT_TRUE(kelpo::MainLogic(t, b, true, none.source()).fired[8]);
+    EXPECT_TRUE(kelpo::stepSpawnTimers(t, b, true, none.source()).fired[8]);
 }
 
 TEST(PlaySpawnTimers, AnyOtherNegativeWaitIsArmedAndAlreadyDue) {
@@ -249,7 +249,7 @@ TEST(PlaySpawnTimers, AnyOtherNegativeWaitIsArmedAndAlreadyDue) {
     for (int i = 2; i < 16; ++i) t.fireFlag[i] = 1.0f, t.countDownTimer[i] = 1.0f;
     WaitBounds b{5, 25};
     FixedRandom none({});
-    const kelpo::SpawnFirings f = kelpo::MainLogic(t, b, false, none.source());
+    const kelpo::SpawnFirings f = kelpo::stepSpawnTimers(t, b, false, none.source());
     EXPECT_TRUE(f.fired[0]);
     EXPECT_TRUE(f.fired[1]);
 }
@@ -276,7 +276,7 @@ TEST(PlayAquariumClock, KeepsCountingFramesAfterDaysOfPlay) {
     WaitBounds b{5, 25};
     FixedRandom none({});
     int frames = 0;
-    while (frames < 2000 && !kelpo::MainLogic(t, b, false, none.source()).fired[0]) {
+    while (frames < 2000 && !kelpo::stepSpawnTimers(t, b, false, none.source()).fired[0]) {
         kelpo::advanceAquariumClock(t, 1.0f / 60.0f);
         ++frames;
     }

@@ -36,7 +36,7 @@ SpawnTimers mixedTimers() {
 
 TEST(PlayTimeAway, LeavingStoresTheTimersAndTheLeaveTime) {
     const SpawnTimers t = mixedTimers();
-    const StoredSpawnState s = kelpo::Set_Top_Time_IN(t, 1700000000);
+    const StoredSpawnState s = kelpo::spawnStateToStore(t, 1700000000);
     EXPECT_EQ(s.topTimeIn, 1700000000);
     EXPECT_EQ(s.monTime, 105.0f);
     EXPECT_EQ(s.countDownTimer, t.countDownTimer);
@@ -58,7 +58,7 @@ TEST(PlayTimeAway, LeaveTimesAreKeptModuloTwoToThe32) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.now);
-        EXPECT_EQ(kelpo::Set_Top_Time_IN(SpawnTimers{}, c.now).topTimeIn, c.stored);
+        EXPECT_EQ(kelpo::spawnStateToStore(SpawnTimers{}, c.now).topTimeIn, c.stored);
     }
 }
 
@@ -76,14 +76,14 @@ TEST(PlayTimeAway, AnAbsenceIsCreditedExactlyAcross2038) {
             left.countDownTimer[0] = 40.0f;
             left.countDownSta[0] = 100.0f;
             left.countDownSettime[0] = 20.0f;
-            const SpawnTimers back = kelpo::Set_Top_Time_OUT(kelpo::Set_Top_Time_IN(left, leave), leave + away, kLargestWait);
+            const SpawnTimers back = kelpo::spawnTimersOnReturn(kelpo::spawnStateToStore(left, leave), leave + away, kLargestWait);
             EXPECT_EQ(back.countDownTimer[0], 40.0f - static_cast<float>(away));
         }
 }
 
 TEST(PlayTimeAway, OnlyWaitingSlotsAreCreditedAndFireFlagsAreCleared) {
-    StoredSpawnState s = kelpo::Set_Top_Time_IN(mixedTimers(), 1000);
-    const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 1060, kLargestWait);
+    StoredSpawnState s = kelpo::spawnStateToStore(mixedTimers(), 1000);
+    const SpawnTimers t = kelpo::spawnTimersOnReturn(s, 1060, kLargestWait);
     EXPECT_EQ(t.monTime, 105.0f);
     EXPECT_EQ(t.countDownTimer[0], -50.0f);
     EXPECT_EQ(t.countDownTimer[1], -35.0f);
@@ -107,17 +107,17 @@ TEST(PlayTimeAway, SlotsDueWithinTheAbsenceFireInTheFirstPass) {
         left.countDownSettime[i] = 10.0f;
         left.fireFlag[i] = 0.0f;
     }
-    SpawnTimers back = kelpo::Set_Top_Time_OUT(kelpo::Set_Top_Time_IN(left, 5000), 5060, kLargestWait);
+    SpawnTimers back = kelpo::spawnTimersOnReturn(kelpo::spawnStateToStore(left, 5000), 5060, kLargestWait);
     for (int i = 5; i < 16; ++i) back.fireFlag[i] = 1.0f;  // their creatures are rebuilt
     kelpo::WaitBounds b{5, 25};
     testsupport::FixedRandom none({});
-    const kelpo::SpawnFirings f = kelpo::MainLogic(back, b, false, none.source());
+    const kelpo::SpawnFirings f = kelpo::stepSpawnTimers(back, b, false, none.source());
     const bool expected[5] = {true, true, true, true, false};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(f.fired[i], expected[i]) << i;
 }
 
 TEST(PlayTimeAway, AClockSetBackLengthensTheWaits) {
-    const SpawnTimers t = kelpo::Set_Top_Time_OUT(kelpo::Set_Top_Time_IN(mixedTimers(), 10000), 6400, kLargestWait);
+    const SpawnTimers t = kelpo::spawnTimersOnReturn(kelpo::spawnStateToStore(mixedTimers(), 10000), 6400, kLargestWait);
     EXPECT_EQ(t.countDownTimer[0], 3610.0f);
     EXPECT_EQ(t.countDownTimer[2], 3645.0f);
     EXPECT_EQ(t.countDownTimer[3], 8.0f);
@@ -125,7 +125,7 @@ TEST(PlayTimeAway, AClockSetBackLengthensTheWaits) {
 
 TEST(PlayTimeAway, FirstReturnEverHasAHugeCreditThatChangesNothing) {
     StoredSpawnState fresh;  // nothing stored: leave time 0, every timer re-arming after tutorial
-    const SpawnTimers t = kelpo::Set_Top_Time_OUT(fresh, 1766000000, kLargestWait);
+    const SpawnTimers t = kelpo::spawnTimersOnReturn(fresh, 1766000000, kLargestWait);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(t.countDownTimer[i], kelpo::kRearmAfterTutorial) << i;
     EXPECT_EQ(t.monTime, 0.0f);
 }
@@ -147,7 +147,7 @@ TEST(PlayTimeAway, ExtremeStoredLeaveTimesDoNotOverflow) {
         s.topTimeIn = c.topTimeIn;
         s.countDownTimer[0] = 100.0f;
         s.countDownSettime[0] = 5.0f;
-        EXPECT_FLOAT_EQ(kelpo::Set_Top_Time_OUT(s, c.returnSeconds, kLargestWait).countDownTimer[0], c.wait);
+        EXPECT_FLOAT_EQ(kelpo::spawnTimersOnReturn(s, c.returnSeconds, kLargestWait).countDownTimer[0], c.wait);
     }
 }
 
@@ -166,7 +166,7 @@ TEST(PlayTimeAway, AWaitCreditedOntoAMarkerStaysOverdue) {
         EXPECT_LT(t.countDownTimer[0], c.wait - static_cast<float>(c.away) + 1e-3f);
         kelpo::WaitBounds b{5, 25};
         testsupport::FixedRandom none({});  // re-arming would draw a number
-        EXPECT_TRUE(kelpo::MainLogic(t, b, false, none.source()).fired[0]);
+        EXPECT_TRUE(kelpo::stepSpawnTimers(t, b, false, none.source()).fired[0]);
     }
 }
 
@@ -180,11 +180,11 @@ TEST(PlayTimeAway, StoredValuesThatAreNotNumbersOrBeyondAnyWaitReArmTheirSlot) {
             s.countDownSettime[7] = 5.0f;
             s.countDownSta[7] = 3.0f;
             (field == 0 ? s.countDownTimer : field == 1 ? s.countDownSettime : s.countDownSta)[7] = v;
-            const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 100, kLargestWait);
+            const SpawnTimers t = kelpo::spawnTimersOnReturn(s, 100, kLargestWait);
             EXPECT_EQ(t.countDownTimer[7], kelpo::kRearm);
             EXPECT_EQ(t.countDownSettime[7], 0.0f);
             EXPECT_EQ(t.countDownSta[7], 0.0f);
-            EXPECT_EQ(kelpo::GET_LAST_BOTN_TIME(t), 0.0f);
+            EXPECT_EQ(kelpo::queuedWaitSum(t), 0.0f);
         }
     }
 }
@@ -212,7 +212,7 @@ TEST(PlayTimeAway, StoredValuesBeyondTheTablesAreTakenAsTheMostTheyCanGive) {
         s.countDownTimer[0] = c.timer;
         s.countDownSettime[0] = c.settime;
         s.countDownSta[0] = c.sta;
-        const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 100, kLargestWait);
+        const SpawnTimers t = kelpo::spawnTimersOnReturn(s, 100, kLargestWait);
         EXPECT_EQ(t.countDownTimer[0], c.timerAfter);
         EXPECT_EQ(t.countDownSettime[0], c.settimeAfter);
         EXPECT_EQ(t.countDownSta[0], c.staAfter);
@@ -222,7 +222,7 @@ TEST(PlayTimeAway, StoredValuesBeyondTheTablesAreTakenAsTheMostTheyCanGive) {
     s.topTimeIn = 100000;
     s.countDownTimer[0] = 1.0e9f;
     s.countDownSettime[0] = 20.0f;
-    EXPECT_EQ(kelpo::Set_Top_Time_OUT(s, 100000 - 86400, kLargestWait).countDownTimer[0], queue + 86400);
+    EXPECT_EQ(kelpo::spawnTimersOnReturn(s, 100000 - 86400, kLargestWait).countDownTimer[0], queue + 86400);
 }
 
 TEST(PlayTimeAway, AHugeStoredClockComesBackCountingWithItsWaitsIntact) {
@@ -232,7 +232,7 @@ TEST(PlayTimeAway, AHugeStoredClockComesBackCountingWithItsWaitsIntact) {
     s.countDownSta[0] = 1.0e6f - 4.0f;
     s.countDownTimer[0] = 10.0f;
     s.countDownSettime[0] = 10.0f;
-    const SpawnTimers t = kelpo::Set_Top_Time_OUT(s, 502, kLargestWait);
+    const SpawnTimers t = kelpo::spawnTimersOnReturn(s, 502, kLargestWait);
     EXPECT_LT(t.monTime, 4096.0f);
     EXPECT_FLOAT_EQ(t.monTime - t.countDownSta[0], 4.0f);
     EXPECT_EQ(t.countDownTimer[0], 8.0f);

@@ -759,13 +759,7 @@ TEST_F(RandomEventsTest, PlayStreamsKeepTheAquariumTheBookAndTheStoreSound) {
 TEST_F(RandomEventsTest, EveryStoredIntAtEitherEndOfTheRangePlaysOn) {
     play_ = true;
     std::map<std::string, std::vector<std::string>> groups;  // "SYS_GET_CHARA_GET_%02d_FLG" -> its keys
-    for (const std::string& key : kelpo::testing::knownSaveKeys()) {
-        std::string group = key;
-        if (const auto digits = group.find_first_of("0123456789"); digits != std::string::npos &&
-                                                                   digits + 1 < group.size() && std::isdigit(group[digits + 1]))
-            group.replace(digits, 2, "%02d");
-        groups[group].push_back(key);
-    }
+    for (const kelpo::RegisteredKey& key : kelpo::saveKeyRegistry()) groups[key.name] = kelpo::namesOf(key);
     const int events = envCount("KELPO_FUZZ_EXTREME_EVENTS", kSanitized ? 120 : 250);
     unsigned seed = 5000;
     for (const auto& [group, keys] : groups)

@@ -19,7 +19,7 @@ class SaveKeysTest : public testsupport::StoreTest {};
 
 TEST_F(SaveKeysTest, AFreshStoreReadsAsTheFirstStart) {
     const struct {
-        IntKey key;
+        Key<int> key;
         int expected;
     } ints[] = {
         {kSoundOnFlg, 1},        {kBgmOnFlg, 1},          {kSettingLangType, 2},   {kPushLocalTime, 30},
@@ -75,14 +75,17 @@ TEST_F(SaveKeysTest, WritesLandUnderTheKeyWithTheKeysType) {
 TEST(SaveKeysThroughAnInterface, ReadsPassTheDefaultAndWritesTheName) {
     struct Recording {
         std::vector<std::string> ops;
-        int getInteger(const std::string& key, int fallback) {
+        int getIntegerForKey(const std::string& key, int fallback) {
             ops.push_back("get " + key + " " + std::to_string(fallback));
             return fallback;
         }
-        void setInteger(const std::string& key, int value) { ops.push_back("set " + key + " " + std::to_string(value)); }
+        void setIntegerForKey(const std::string& key, int value) {
+            ops.push_back("set " + key + " " + std::to_string(value));
+        }
+        void flush() { ops.push_back("flush"); }
     } store;
-    static_assert(IntegerKeyStore<Recording>);
-    static_assert(!IntegerKeyStore<eng::UserDefault>);  // it has its own overloads
+    static_assert(SaveStore<Recording>);
+    static_assert(SaveStore<eng::UserDefault>);
     EXPECT_EQ(readKey(store, kPushLocalTime), 30);
     EXPECT_EQ(readKey(store, kSysGetCharaDspNewFlg, 4), 0);
     writeKey(store, kAplJudgeModeAtTitle, 1);
@@ -96,7 +99,7 @@ TEST(SaveKeysThroughAnInterface, ReadsPassTheDefaultAndWritesTheName) {
 // Through the engine's store and through a store interface (the title's), the same.
 TEST_F(SaveKeysTest, DamagedProgressValuesReadAsTheValuesTheGameWrites) {
     const struct {
-        IntKey key;
+        Key<int> key;
         std::vector<std::pair<int, int>> storedAndRead;
     } cases[] = {
         {kSysCtrlSpeedLvl, {{1, 1}, {3, 3}, {5, 5}, {6, 5}, {10, 5}, {31, 5}, {62, 5}, {1000000, 5}, {INT_MAX, 5},
@@ -111,15 +114,16 @@ TEST_F(SaveKeysTest, DamagedProgressValuesReadAsTheValuesTheGameWrites) {
     };
     struct Map {
         std::map<std::string, int> values;
-        int getInteger(const std::string& key, int fallback) { return values.count(key) ? values[key] : fallback; }
-        void setInteger(const std::string& key, int value) { values[key] = value; }
+        int getIntegerForKey(const std::string& key, int fallback) { return values.count(key) ? values[key] : fallback; }
+        void setIntegerForKey(const std::string& key, int value) { values[key] = value; }
+        void flush() {}
     } other;
     for (const auto& c : cases)
         for (const auto& [stored, read] : c.storedAndRead) {
             SCOPED_TRACE(testing::Message() << c.key.name << " " << stored);
             store().setIntegerForKey(c.key.name, stored);
             EXPECT_EQ(readKey(store(), c.key), read);
-            other.setInteger(c.key.name, stored);
+            other.setIntegerForKey(c.key.name, stored);
             EXPECT_EQ(readKey(other, c.key), read);
         }
 }

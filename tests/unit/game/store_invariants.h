@@ -12,32 +12,12 @@
 
 namespace kelpo::testing {
 
-// Every key name the game reads or writes (game/data/save_keys.h and the balance tables).
+// Every key name the game reads or writes (the registry of game/data/save_keys.h).
 inline const std::set<std::string>& knownSaveKeys() {
     static const std::set<std::string> names = [] {
         std::set<std::string> n;
-        for (const IntKey& k :
-             {kSoundOnFlg, kBgmOnFlg, kSettingLangType, kOnlyOneStartFlg, kPushLocalTime, kCheckBoxOnFlg,
-              kLocalNotiOnOffFlg, kAplJudgeMode, kSysCtrlSpeedLvl, kSysCtrlRareLvl, kSysCtrlNowMyPoint,
-              kSysGameAllClearFlg, kSysGetCharaCompRario, kTutorialModeFlg, kTutorialStepNo, kTutorialCompFlg,
-              kLastOneCharaStartTime, kLastOneCharaCheetFlg, kTopTimeIN, kLastBotnTimeStamp, kLastYYYY, kLastMM,
-              kLastDD, kLastHh, kLastMin, kTodaySendCompTwitter, kPushTwitterSndAndroidBtn, kPushAndReviewBtn,
-              kReviewCompFlg, kNowOnReviewingFlg, kReviewComp2Flg, kReviewComp3Flg, kAdfuriPopSkipFlg, kTglAdNo,
-              kNowDspYoutubeFlg, kYoutubeDspCloseCnt, kPageOrPnlFlg, kLastDspChara, kAllreadyTapCoin})
-            n.insert(k.name);
-        for (const WriteOnlyIntKey& k : {kNowAndroiPopAdFlg, kLastDspPage}) n.insert(k.name);
-        for (const char* k : {kMonTime.name, kDinBigCharaTjHst.name, kDinBigCharaTjVst.name, kTotalgameTime.name})
-            n.insert(k);
-        auto addAll = [&n](const IndexedKey& k) {
-            for (int i = 0; i < k.count; ++i) n.insert(indexedKey(k, i));
-        };
-        for (const IndexedKey& k : {kSysGetCharaGetFlg.key, kSysGetCharaDspNewFlg.key, kOmoteUraFlg.key, kBornNoKey.key,
-                                    kPaperNoKey.key, kArrowFlgKey.key, kUraomoteFlgKey.key, kUdefSaveX.key,
-                                    kUdefSaveY.key, kCountDownSettime.key, kCountDownTimer.key, kCountDownSta.key,
-                                    kKeyNextLevelNeedPoint, kKeyReviewBonusPoint, kKeyTweetBonusPoint, kKeySpawnWaitMin,
-                                    kKeySpawnWaitMax, kKeyCreaturePoint, kKeyCreatureRareStar,
-                                    kKeyCreatureAppearSpeed, kKeyCreatureWeight})
-            addAll(k);
+        for (const RegisteredKey& key : saveKeyRegistry())
+            for (const std::string& name : namesOf(key)) n.insert(name);
         return n;
     }();
     return names;

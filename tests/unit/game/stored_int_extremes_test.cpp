@@ -45,7 +45,7 @@ TEST(StoredIntExtremes, LevelRulesHoldForAnyPairOfStoredLevels) {
             in.lastOneCheetFlg = kelpo::kLastOneArmed;
             in.caught.fill(1);
             in.caught[12] = 0;
-            const kelpo::DrawResult r = kelpo::GeT_REAL_RANDOM_CHARACTOR_NO_FISH(in, [] { return 0xFFFFFFFFu; });
+            const kelpo::DrawResult r = kelpo::drawCreature(in, [] { return 0xFFFFFFFFu; });
             EXPECT_GE(r.index, 0);
             EXPECT_LT(r.index, kelpo::kCreatureCount);
             EXPECT_EQ(r.lastOneSpent, std::int64_t(speed) + rarity == 10);
@@ -59,14 +59,14 @@ TEST(StoredIntExtremes, PointRulesHoldForAnyStoredTotalAndMainLevel) {
             SCOPED_TRACE(testing::Message() << "main " << main << ", points " << points);
             const int need = kelpo::needForLevel(kNeed, main);
             EXPECT_TRUE(need == 0 || (main >= 1 && main <= 8 && need == kNeed[main - 1]));
-            kelpo::CalcThisLevel_MY_POINT(points, main, kNeed);
+            kelpo::pointsWithinLevel(points, main, kNeed);
             for (int gain : {0, 1, INT_MAX}) {
                 kelpo::LevelState s;
                 s.total = points;
                 s.mainLevel = main;
                 s.need = need;
                 s.table = kNeed;
-                const kelpo::PointsOutcome out = kelpo::LEVELUP_POINT_CONTROL(s, gain);
+                const kelpo::PointsOutcome out = kelpo::pointsAfterGain(s, gain);
                 EXPECT_GE(out.total, gain >= 0 && points >= 0 ? points : INT_MIN);
             }
             const kelpo::GaugeBar bar = kelpo::gaugeBar(main, points, need, frame);
@@ -132,7 +132,7 @@ TEST(StoredIntExtremes, TheLastOneWaitHoldsForAnyStoredStartTime) {
             caught.fill(1);
             caught[3] = 0;
             kelpo::LastOneState s{start, kelpo::kLastOneWaiting};
-            const kelpo::LastOneChange change = kelpo::CheckLastOneCharactor(s, caught, now);
+            const kelpo::LastOneChange change = kelpo::advanceLastOne(s, caught, now);
             const std::int64_t since = kelpo::secondsSinceStored(now, start);
             EXPECT_TRUE(since >= INT_MIN && since <= INT_MAX);
             if (start != 0) {

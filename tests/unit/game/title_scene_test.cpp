@@ -2,6 +2,7 @@
 // renderer with a real store.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,33 @@ TEST_F(TitleSceneTest, CreaturesAreTheFirstFourThenDrawnFromTheFirstThree) {
             const std::string picture = texture(holder, kelpo::kTagCreaturePicture);
             EXPECT_TRUE(picture == firstFour[0] || picture == firstFour[1] || picture == firstFour[2]) << picture;
             EXPECT_EQ(holder->textureName().rfind("PyPaper100", 0), 0u) << holder->textureName();
+        }
+    }
+}
+
+// A viewed mark counts only on a caught creature, as the aquarium and the picture book read it:
+// four marks without their caught flags (a damaged store) leave the draws among the first three.
+TEST_F(TitleSceneTest, ViewedMarksCountOnlyOnCaughtCreatures) {
+    const std::set<std::string> firstThree = {"ALL_FISH_BASE_KATSUO.png", "ALL_FISH_BASE_SANMA.png",
+                                              "ALL_FISH_BASE_YARIIKA.png"};
+    const std::set<std::string> viewedFour = {"ALL_FISH_BASE_MAAJI.png", "ALL_FISH_BASE_SUKESOUDARA.png",
+                                              "ALL_FISH_BASE_KAWAHAGI.png", "ALL_FISH_BASE_SHIROUO.png"};
+    Kelpo_Top* top = start();
+    ticks(60);
+    const int viewed[] = {5, 9, 17, 30};
+    for (int v : viewed) store().setIntegerForKey(key("SYS_GET_CHARA_DSP_NEW_%02d_FLG", v), 2);
+    for (const bool caught : {false, true}) {
+        SCOPED_TRACE(caught ? "caught" : "never caught");
+        if (caught)
+            for (int v : viewed) store().setIntegerForKey(key("SYS_GET_CHARA_GET_%02d_FLG", v), 1);
+        const std::set<std::string>& expected = caught ? viewedFour : firstThree;
+        for (int round = 0; round < 3; ++round) {
+            ASSERT_NO_FATAL_FAILURE(playAndReturn(top));
+            for (int i = 0; i < 4; ++i) {
+                const std::string picture =
+                    texture(top->getChildByTag(kelpo::kTagCreatureFirst + i), kelpo::kTagCreaturePicture);
+                EXPECT_TRUE(expected.count(picture)) << picture;
+            }
         }
     }
 }

@@ -14,17 +14,17 @@
 namespace {
 
 // A store in memory that records every write ("key=value") and flush ("flush") in order.
-class RecordingStore : public kelpo::SettingsStore {
+class RecordingStore {
 public:
-    int getInteger(const std::string& key, int defaultValue) override {
+    int getIntegerForKey(const std::string& key, int defaultValue) {
         auto it = values.find(key);
         return it == values.end() ? defaultValue : it->second;
     }
-    void setInteger(const std::string& key, int value) override {
+    void setIntegerForKey(const std::string& key, int value) {
         values[key] = value;
         ops.push_back(key + "=" + std::to_string(value));
     }
-    void flush() override { ops.push_back("flush"); }
+    void flush() { ops.push_back("flush"); }
 
     std::map<std::string, int> values;
     std::vector<std::string> ops;

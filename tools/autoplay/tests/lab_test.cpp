@@ -169,30 +169,30 @@ std::string builtInWith(const std::string& table, const std::string& line) {
 TEST(AutoplayTablesFile, TheBuiltInTablesReadBackAsThemselves) {
     const kelpo::BalanceTables builtIn;
     kelpo::BalanceTables read;
-    read.creaturePoint.fill(0);
+    read.SYS_GET_CHARA_POINT.fill(0);
     std::string error;
     ASSERT_TRUE(parseBalanceTables(balanceTablesTsv(builtIn), read, error)) << error;
-    EXPECT_EQ(read.nextLevelNeedPoint, builtIn.nextLevelNeedPoint);
-    EXPECT_EQ(read.reviewBonusPoint, builtIn.reviewBonusPoint);
-    EXPECT_EQ(read.tweetBonusPoint, builtIn.tweetBonusPoint);
-    EXPECT_EQ(read.spawnWaitMin, builtIn.spawnWaitMin);
-    EXPECT_EQ(read.spawnWaitMax, builtIn.spawnWaitMax);
-    EXPECT_EQ(read.creaturePoint, builtIn.creaturePoint);
-    EXPECT_EQ(read.creatureRareStar, builtIn.creatureRareStar);
-    EXPECT_EQ(read.creatureAppearSpeed, builtIn.creatureAppearSpeed);
-    EXPECT_EQ(read.weights.weight, builtIn.weights.weight);
-    EXPECT_TRUE(read.weights.ok);
+    EXPECT_EQ(read.NEX_LEVEL_NEED_POINT_TABLE, builtIn.NEX_LEVEL_NEED_POINT_TABLE);
+    EXPECT_EQ(read.POINT_TABLE_THANKS_REVIEW, builtIn.POINT_TABLE_THANKS_REVIEW);
+    EXPECT_EQ(read.POINT_TABLE_THANKS_TWEET, builtIn.POINT_TABLE_THANKS_TWEET);
+    EXPECT_EQ(read.SPEED_LEVEL_MIN_TALE, builtIn.SPEED_LEVEL_MIN_TALE);
+    EXPECT_EQ(read.SPEED_LEVEL_MAX_TALE, builtIn.SPEED_LEVEL_MAX_TALE);
+    EXPECT_EQ(read.SYS_GET_CHARA_POINT, builtIn.SYS_GET_CHARA_POINT);
+    EXPECT_EQ(read.SYS_GET_CHARA_RARE_STAR, builtIn.SYS_GET_CHARA_RARE_STAR);
+    EXPECT_EQ(read.SYS_GET_CHARA_APPEAR_SPEED, builtIn.SYS_GET_CHARA_APPEAR_SPEED);
+    EXPECT_EQ(read.SYS_GET_CHARA_SHUTUGEN_KAKURITSU, builtIn.SYS_GET_CHARA_SHUTUGEN_KAKURITSU);
+    EXPECT_TRUE(kelpo::appearanceWeightsOf(read.SYS_GET_CHARA_SHUTUGEN_KAKURITSU).ok);
     // A maker's change, written with Windows line ends and a comment, is taken as it stands.
     std::string edited = builtInWith("SPEED_LEVEL_MAX_TALE", "SPEED_LEVEL_MAX_TALE\t20\t16\t12\t9\t6");
     for (size_t at = 0; (at = edited.find('\n', at)) != std::string::npos; at += 2) edited.replace(at, 1, "\r\n");
     ASSERT_TRUE(parseBalanceTables("# tried on a Tuesday\r\n" + edited, read, error)) << error;
-    EXPECT_EQ(read.spawnWaitMax, (std::array<int, 5>{20, 16, 12, 9, 6}));
+    EXPECT_EQ(read.SPEED_LEVEL_MAX_TALE, (std::array<int, 5>{20, 16, 12, 9, 6}));
 }
 
 TEST(AutoplayTablesFile, ABadFileSaysWhereAndChangesNothing) {
     // Weights moved between creatures still add up; one changed alone does not.
     std::string weights = "SYS_GET_CHARA_SHUTUGEN_KAKURITSU\t2001";
-    for (int i = 1; i < 31; ++i) weights += "\t" + std::to_string(kelpo::BalanceTables{}.weights.weight[size_t(i)]);
+    for (int i = 1; i < 31; ++i) weights += "\t" + std::to_string(kelpo::BalanceTables{}.SYS_GET_CHARA_SHUTUGEN_KAKURITSU[size_t(i)]);
     const struct {
         std::string text;
         const char* error;
@@ -217,11 +217,11 @@ TEST(AutoplayTablesFile, ABadFileSaysWhereAndChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
         kelpo::BalanceTables tables;
-        tables.creaturePoint[0] = 77;
+        tables.SYS_GET_CHARA_POINT[0] = 77;
         std::string error;
         EXPECT_FALSE(parseBalanceTables(c.text, tables, error));
         EXPECT_EQ(error, c.error);
-        EXPECT_EQ(tables.creaturePoint[0], 77);
+        EXPECT_EQ(tables.SYS_GET_CHARA_POINT[0], 77);
     }
 }
 

@@ -83,7 +83,7 @@ protected:
     }
 
     // An int key of the store file as the game reads it (its reading rule applied).
-    int readAsTheGame(const kelpo::IntKey& key) const {
+    int readAsTheGame(const kelpo::Key<int>& key) const {
         eng::UserDefault& store = eng::UserDefault::instance();
         if (!store.open(store_)) return INT_MIN;
         const int value = kelpo::readKey(store, key);
