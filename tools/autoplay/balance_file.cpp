@@ -36,7 +36,7 @@ std::vector<std::string> fields(const std::string& line) {
 // of 0 or less or a star or speed above the top upgrade level keeps a creature out of the book
 // for ever, a negative wait spawns every tick.
 struct EntryRange {
-    const kelpo::IndexedKey* table;
+    const kelpo::IndexedKey<int>* table;
     int least;
     int most;
     const char* meaning;  // says why, after "must be"
@@ -57,7 +57,7 @@ const EntryRange kEntryRanges[] = {
 // The first entry outside its table's range, or below the same entry of the minimum waits for the
 // maximum waits: the error naming the table's line and the entry; empty when all are sound.
 std::string entryError(const std::array<kelpo::BalanceTableRow, 9>& rows, const std::array<int, 9>& lineOf) {
-    auto rowOf = [&](const kelpo::IndexedKey& key) {
+    auto rowOf = [&](const kelpo::IndexedKey<int>& key) {
         size_t t = 0;
         while (tableName(rows[t].key) != tableName(key)) ++t;
         return t;

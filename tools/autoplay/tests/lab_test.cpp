@@ -232,10 +232,10 @@ TEST(AutoplayTablesFile, EntriesTheGameCannotPlayOnAreRefused) {
     // The first two weights changed so that the sum stays 10000.
     auto weightsWith = [&](int first, int second) {
         std::string line = "SYS_GET_CHARA_SHUTUGEN_KAKURITSU\t" + std::to_string(first) + "\t" + std::to_string(second);
-        for (int i = 2; i < 31; ++i) line += "\t" + std::to_string(builtIn.weights.weight[size_t(i)]);
+        for (int i = 2; i < 31; ++i) line += "\t" + std::to_string(builtIn.SYS_GET_CHARA_SHUTUGEN_KAKURITSU[size_t(i)]);
         return builtInWith("SYS_GET_CHARA_SHUTUGEN_KAKURITSU", line);
     };
-    const int w0 = builtIn.weights.weight[0], w1 = builtIn.weights.weight[1];
+    const int w0 = builtIn.SYS_GET_CHARA_SHUTUGEN_KAKURITSU[0], w1 = builtIn.SYS_GET_CHARA_SHUTUGEN_KAKURITSU[1];
     auto creatureTable = [](const std::string& table, int first) {
         std::string line = table + "\t" + std::to_string(first);
         for (int i = 1; i < 31; ++i) line += "\t1";
@@ -272,7 +272,7 @@ TEST(AutoplayTablesFile, EntriesTheGameCannotPlayOnAreRefused) {
         std::string error;
         EXPECT_FALSE(parseBalanceTables(c.text, tables, error));
         EXPECT_EQ(error, c.error);
-        EXPECT_EQ(tables.nextLevelNeedPoint, builtIn.nextLevelNeedPoint);
+        EXPECT_EQ(tables.NEX_LEVEL_NEED_POINT_TABLE, builtIn.NEX_LEVEL_NEED_POINT_TABLE);
     }
     // The edges are taken: a wait of 0, a maximum equal to its minimum, a weight of 1.
     kelpo::BalanceTables tables;
