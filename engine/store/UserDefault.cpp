@@ -154,6 +154,12 @@ UserDefault::~UserDefault() { close(); }
 
 // -- Opening and moving aside --------------------------------------------------------------------
 bool UserDefault::open(const std::string& path) {
+    const bool ok = openAt(path);
+    published_.publishAll(values_);
+    return ok;
+}
+
+bool UserDefault::openAt(const std::string& path) {
     close();
     opened_ = true;
     path_ = path;
@@ -381,6 +387,7 @@ void UserDefault::close() {
     readOnly_ = false;
     values_.clear();
     dirty_.clear();
+    published_.publishAll(values_);
 }
 
 void UserDefault::ensureOpen() {
@@ -429,6 +436,21 @@ double UserDefault::getDoubleForKey(const std::string& key, double defaultValue)
 void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key, StoreType::Int, value); }
 void UserDefault::setFloatForKey(const std::string& key, float value) { set(key, StoreType::Float, value); }
 void UserDefault::setDoubleForKey(const std::string& key, double value) { set(key, StoreType::Double, value); }
+
+int UserDefault::getFlushedIntegerForKey(const std::string& key, int defaultValue) const {
+    double v;
+    return published_.read(key, StoreType::Int, v) ? static_cast<int>(v) : defaultValue;
+}
+
+float UserDefault::getFlushedFloatForKey(const std::string& key, float defaultValue) const {
+    double v;
+    return published_.read(key, StoreType::Float, v) ? static_cast<float>(v) : defaultValue;
+}
+
+double UserDefault::getFlushedDoubleForKey(const std::string& key, double defaultValue) const {
+    double v;
+    return published_.read(key, StoreType::Double, v) ? v : defaultValue;
+}
 
 std::vector<StoreEntry> UserDefault::keys(const std::string& prefix) {
     ensureOpen();
@@ -486,6 +508,8 @@ void UserDefault::continueInNewFile() {
 bool UserDefault::flush() {
     ensureOpen();
     if (dirty_.empty()) return true;
+    // The host sees the run's values at each flush, also when the file cannot take them.
+    published_.publish(values_, dirty_);
     auto failed = [this](const char* why) {
         logError(kTag, "flush of %zu changes to %s failed (%s); they stay pending", dirty_.size(), path_.c_str(), why);
         return false;

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/PublishedValues.h"
 #include "engine/store/StoreLock.h"
 #include "engine/store/StoredValue.h"
 
@@ -77,6 +78,12 @@ public:
     void setDoubleForKey(const std::string& key, double value);
     // NaN is refused (logged; the key keeps its value): the file cannot hold it.
 
+    // Any thread (the host): the value as of the last flush, or as opened; the default when the
+    // key is absent or holds another type. Never opens the store.
+    int getFlushedIntegerForKey(const std::string& key, int defaultValue) const;
+    float getFlushedFloatForKey(const std::string& key, float defaultValue) const;
+    double getFlushedDoubleForKey(const std::string& key, double defaultValue) const;
+
     // Writes everything changed since the last flush in one transaction. False (and logged) when
     // the transaction failed; the changes then stay pending for the next flush.
     // Before writing it checks that the file at the path is still the one opened: a store deleted,
@@ -95,10 +102,8 @@ public:
 private:
     UserDefault();
     enum class OpenResult { Ok, Damaged, Foreign, Failed };
-    struct Value {
-        StoreType type;
-        double value;
-    };
+    using Value = TypedValue;
+    bool openAt(const std::string& path);
     void ensureOpen();
     OpenResult openFile(const std::string& path);
     OpenResult readCopy(const std::string& path);
@@ -129,6 +134,7 @@ private:
     std::uint64_t fileDevice_ = 0, fileInode_ = 0;  // the file opened at path_; 0, 0 unknown
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;
+    PublishedValues published_;  // what other threads read: values_ as of the last flush
     std::uint64_t commits_ = 0;
 };
 

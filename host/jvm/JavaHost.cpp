@@ -156,7 +156,8 @@ bool failed(JNIEnv* env, const char* what) {
 struct JavaHost::Impl {
     jclass host = nullptr;  // a global reference
     jmethodID loadLibrary = nullptr, takeCallsJson = nullptr, setAnswer = nullptr, setFailing = nullptr,
-              queueNative = nullptr, deliverQueued = nullptr, queuedCount = nullptr, setDesktopMode = nullptr;
+              queueNative = nullptr, deliverQueued = nullptr, queuedCount = nullptr, setDesktopMode = nullptr,
+              setUiThreadMode = nullptr;
 
     JNIEnv* env() const { return eng::EmbeddedJvm::env(); }
 
@@ -183,6 +184,7 @@ struct JavaHost::Impl {
             {&deliverQueued, "deliverQueued", "()I"},
             {&queuedCount, "queuedCount", "()I"},
             {&setDesktopMode, "setDesktopMode", "(Z)V"},
+            {&setUiThreadMode, "setUiThreadMode", "(Z)V"},
         };
         for (const Entry& e : entries) {
             *e.id = env->GetStaticMethodID(host, e.name, e.signature);
@@ -225,6 +227,7 @@ std::unique_ptr<JavaHost> JavaHost::start(const Options& options, std::string* e
     }
     std::unique_ptr<JavaHost> host(new JavaHost(std::move(impl)));
     if (options.desktopMode) host->setDesktopMode(true);
+    if (options.uiThreadCallbacks) host->setUiThreadMode(true);
     return host;
 }
 
@@ -316,6 +319,13 @@ void JavaHost::setDesktopMode(bool on) {
     if (!env) return;
     env->CallStaticVoidMethod(impl_->host, impl_->setDesktopMode, static_cast<jboolean>(on));
     failed(env, "setDesktopMode");
+}
+
+void JavaHost::setUiThreadMode(bool on) {
+    JNIEnv* env = impl_->env();
+    if (!env) return;
+    env->CallStaticVoidMethod(impl_->host, impl_->setUiThreadMode, static_cast<jboolean>(on));
+    failed(env, "setUiThreadMode");
 }
 
 }  // namespace kelpo

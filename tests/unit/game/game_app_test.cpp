@@ -118,7 +118,15 @@ TEST_F(GameAppTest, SecondNativeInitKeepsTheAppAndScenesAndPostsForeground) {
 
 TEST_F(GameAppTest, LibraryLoadHandsTheVmToTheEngineAndAsksForJni14) {
     JavaVM* before = eng::JniHelper::getJavaVM();
-    auto* vm = reinterpret_cast<JavaVM*>(&before);  // never used: only handed on
+    // A VM that gives no thread an environment: the classes the load looks up are then skipped.
+    JNIInvokeInterface_ functions{};
+    functions.GetEnv = [](JavaVM*, void** env, jint) -> jint {
+        *env = nullptr;
+        return JNI_EDETACHED;
+    };
+    functions.AttachCurrentThread = [](JavaVM*, void**, void*) -> jint { return JNI_ERR; };
+    JavaVM fake{&functions};
+    JavaVM* vm = &fake;
     EXPECT_EQ(JNI_OnLoad(vm, nullptr), 65540);
     EXPECT_EQ(eng::JniHelper::getJavaVM(), vm);
     eng::JniHelper::setJavaVM(before);

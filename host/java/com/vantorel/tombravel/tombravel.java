@@ -26,6 +26,10 @@ public final class tombravel {
     public static native void AdfuriPopClosedEXITCancel();
     public static native void AndroidSystemExitSoundStop();
     public static native void AndroidAidOnPush();
+    /** A stored setting as of the game's last flush, from any thread; the default when absent. */
+    public static native int nativeGetInt(String key, int defaultValue);
+    public static native float nativeGetFloat(String key, float defaultValue);
+    public static native double nativeGetDouble(String key, double defaultValue);
 
     // -- Methods the game library calls --------------------------------------------------------------
 
@@ -74,6 +78,11 @@ public final class tombravel {
 
     public static int queuedCount() {
         return NativeQueue.size();
+    }
+
+    /** Every native callback made from the host's own thread, as a phone's UI thread would. */
+    public static void setUiThreadMode(boolean on) {
+        UiThread.setEnabled(on);
     }
 
     /** Real dialogs and printed reports instead of silence. */
