@@ -1,8 +1,9 @@
 // Runs kelpo-drive on a scenario script and checks its output against the expectations next to it.
 //
-//   scenario_runner [--emulator PROGRAM] DRIVER SCRIPT EXPECTATIONS
+//   scenario_runner [--emulator PROGRAM] [--err TEXT]... DRIVER SCRIPT EXPECTATIONS
 //
-// --emulator starts the driver through PROGRAM (a cross build's driver under qemu-user).
+// --emulator starts the driver through PROGRAM (a cross build's driver under qemu-user); --err
+// adds an `err` expectation (a variant of a scenario that must also log TEXT).
 // Expectation lines ('#' comments and blank lines skipped):
 //   args ARG...   extra arguments for the driver (split on spaces)
 //   exit N        the driver's exit code (default 0)
@@ -170,16 +171,21 @@ int runDriver(const std::vector<std::string>& argv, const Expectations& e, const
 
 int main(int argc, char** argv) {
     std::vector<std::string> driverArgs;
-    if (argc == 6 && std::string(argv[1]) == "--emulator") {
-        driverArgs.push_back(argv[2]);
+    std::vector<std::string> alsoErr;
+    while (argc > 4 && argv[1][0] == '-' && argv[1][1] == '-') {
+        const std::string option = argv[1];
+        if (option == "--emulator") driverArgs.push_back(argv[2]);
+        else if (option == "--err") alsoErr.push_back(argv[2]);
+        else break;
         argv += 2;
         argc -= 2;
     }
     if (argc != 4) {
-        std::cerr << "usage: scenario_runner [--emulator PROGRAM] DRIVER SCRIPT EXPECTATIONS\n";
+        std::cerr << "usage: scenario_runner [--emulator PROGRAM] [--err TEXT]... DRIVER SCRIPT EXPECTATIONS\n";
         return 2;
     }
-    const Expectations e = readExpectations(argv[3]);
+    Expectations e = readExpectations(argv[3]);
+    e.err.insert(e.err.end(), alsoErr.begin(), alsoErr.end());
     driverArgs.push_back(argv[1]);
     driverArgs.insert(driverArgs.end(), e.args.begin(), e.args.end());
     driverArgs.push_back(argv[2]);
