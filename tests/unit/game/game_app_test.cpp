@@ -109,12 +109,18 @@ TEST_F(GameAppTest, SecondNativeInitKeepsTheAppAndScenesAndPostsForeground) {
         reloadsWhenPosted = source.reloads;
     });
     kelpo_native_init(640, 1136);
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(reloadsWhenPosted, 1);
+    // From another thread (a renderer thread that is not the engine's) it waits for the next tick.
+    std::thread([] { kelpo_native_init(640, 1136); }).join();
+    EXPECT_EQ(posted, 1);
+    eng::Director::instance().mainLoop(1.0 / 60);
     eng::NotificationCenter::instance().removeAllObservers(this);
     eng::TextureCache::instance().setSource(nullptr);
     EXPECT_EQ(pGameApp, app);
     EXPECT_EQ(eng::Director::instance().getRunningScene(), running);
-    EXPECT_EQ(posted, 1);
-    EXPECT_EQ(reloadsWhenPosted, 1);
+    EXPECT_EQ(posted, 2);
+    EXPECT_EQ(reloadsWhenPosted, 2);
 }
 
 TEST_F(GameAppTest, LibraryLoadHandsTheVmToTheEngineAndAsksForJni14) {
