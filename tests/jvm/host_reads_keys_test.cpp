@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -154,14 +155,30 @@ TEST_F(HostReadsKeys, TheAdvertisementFlagWhileTheInterstitialIsOpenAndAfterItCl
     auto* top = dynamic_cast<Kelpo_Top*>(director.getRunningScene()->getChildren().back());
     ASSERT_NE(top, nullptr);
 
-    std::atomic<bool> stop{false};
-    std::set<int> seen;
-    std::thread watcher([&] {
-        HostReader reader;
-        while (!stop) seen.insert(reader.readInt("NOW_ANDROI_POP_AD_FLG", -1));
-    });
     ticks(60);
     EXPECT_EQ(onHostThread([](HostReader& r) { return r.readInt("NOW_ANDROI_POP_AD_FLG", -1); }), 0);
+
+    // A host thread reads the flag all along; the game goes on at each step once that thread has
+    // seen the step's value, so its reads overlap the game's writes (relaxed: no ordering that
+    // would hide a race from ThreadSanitizer).
+    std::atomic<bool> stop{false};
+    std::atomic<int> lastSeen{-2};
+    std::set<int> seen;  // the watcher's; read after it is joined
+    std::thread watcher([&] {
+        HostReader reader;
+        while (!stop.load(std::memory_order_relaxed)) {
+            const int v = reader.readInt("NOW_ANDROI_POP_AD_FLG", -1);
+            seen.insert(v);
+            lastSeen.store(v, std::memory_order_relaxed);
+        }
+    });
+    auto watcherSees = [&](int value) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (lastSeen.load(std::memory_order_relaxed) != value && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        return lastSeen.load(std::memory_order_relaxed) == value;
+    };
+    EXPECT_TRUE(watcherSees(0));
     top->PushPlay();
     ticks(30);
     ASSERT_EQ(director.sceneCount(), 2u);
@@ -173,6 +190,7 @@ TEST_F(HostReadsKeys, TheAdvertisementFlagWhileTheInterstitialIsOpenAndAfterItCl
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().method, "showInstAdfuriJni");
     EXPECT_EQ(onHostThread([](HostReader& r) { return r.readInt("NOW_ANDROI_POP_AD_FLG", -1); }), 1) << "open";
+    EXPECT_TRUE(watcherSees(1));
     ticks(60);
     EXPECT_EQ(onHostThread([](HostReader& r) { return r.readInt("NOW_ANDROI_POP_AD_FLG", -1); }), 1) << "still open";
 
@@ -181,10 +199,10 @@ TEST_F(HostReadsKeys, TheAdvertisementFlagWhileTheInterstitialIsOpenAndAfterItCl
     ticks(30);  // the 0.36 s iris
     EXPECT_EQ(top->getPlayStartFlag(), 0);
     EXPECT_EQ(onHostThread([](HostReader& r) { return r.readInt("NOW_ANDROI_POP_AD_FLG", -1); }), 0) << "closed";
+    EXPECT_TRUE(watcherSees(0));
     stop = true;
     watcher.join();
-    EXPECT_TRUE(seen.count(0) && seen.count(1));
-    EXPECT_FALSE(seen.count(-1)) << "the key was there all along";
+    EXPECT_EQ(seen, (std::set<int>{0, 1})) << "only values a flush left";
 }
 
 }  // namespace
