@@ -90,6 +90,7 @@ void Director::mainLoop(double dt, bool drawn) {
     if (!animating_) return;
     ++ticks_;
     if (tickStartHook_) tickStartHook_();
+    inbox_.drain();
     std::vector<std::function<void()>> tasks;
     tasks.swap(tasks_);
     for (auto& task : tasks) task();
@@ -123,6 +124,7 @@ void Director::reset() {
     for (Scene* s : scenes) Node::releaseLater(s);
     Node::releasePendingNodes();
     tasks_.clear();
+    inbox_.clear();
     tickStartHook_ = nullptr;
     actionManager_->removeAll();
     scheduler_->removeAll();

@@ -1,7 +1,8 @@
 // The director: the scene stack, the tick, and the engine's managers.
 //
 // One tick (mainLoop(dt)):
-//   1. the tick-start hook, then the tasks queued before this tick (host callbacks);
+//   1. the tick-start hook, then what other threads posted to the inbox, then the tasks queued
+//      before this tick (host callbacks);
 //   2. actions advance by dt;
 //   3. per-frame updates and timers run;
 //   4. the running scene is drawn through the renderer, if one is set (and the tick is drawn);
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ThreadInbox.h"
 #include "engine/math/Geometry.h"
 
 namespace eng {
@@ -69,6 +71,9 @@ public:
     // Runs at step 1 of the next tick that runs (tasks queued during step 1 wait a tick more).
     void queueTask(std::function<void()> task);
     void setTickStartHook(std::function<void()> hook) { tickStartHook_ = std::move(hook); }
+    // Work from other threads (a host calling from its own thread), drained in step 1. The only
+    // member of the director another thread may use.
+    ThreadInbox& inbox() { return inbox_; }
 
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actionManager_.get(); }
@@ -99,6 +104,7 @@ private:
 
     std::vector<std::function<void()>> tasks_;
     std::function<void()> tickStartHook_;
+    ThreadInbox inbox_;
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;

@@ -40,8 +40,23 @@ public:
     // detached again when it ends. Null without a VM.
     static JNIEnv* getEnv();
 
-    // Finds a static method. On failure no Java exception is left pending and no reference is
-    // left behind.
+    // Looks a class up now and keeps it for the rest of the process (a global reference), with
+    // the ids of its methods as they are asked for. Call it from JNI_OnLoad, where the class
+    // loader of the app is in effect: a thread the library attaches itself sees only the system
+    // class loader, where FindClass finds none of the app's classes. False (logged) when the class
+    // is missing; lookups of it then fall back to FindClass. One VM per process: the classes stay.
+    static bool preloadClass(const char* className);
+
+    // The class as a new local reference (the caller deletes it): a preloaded one, else FindClass
+    // from this thread. Null, with no exception pending, when there is none.
+    static jclass findClass(JNIEnv* env, const char* className);
+    // The static method of `cls` (the class named `className`), remembered for a preloaded class,
+    // found or missing. Null, with no exception pending, when there is none.
+    static jmethodID getStaticMethodID(JNIEnv* env, jclass cls, const char* className, const char* methodName,
+                                       const char* signature);
+
+    // Finds a static method (findClass, then getStaticMethodID). On failure no Java exception is
+    // left pending, no reference is left behind and a missing class or method is logged once.
     static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                                     const char* signature);
 

@@ -131,6 +131,12 @@ UserDefault::~UserDefault() { close(); }
 
 // -- Opening and moving aside --------------------------------------------------------------------
 bool UserDefault::open(const std::string& requested) {
+    const bool ok = openAt(requested);
+    publishAll();
+    return ok;
+}
+
+bool UserDefault::openAt(const std::string& requested) {
     close();
     opened_ = true;
     movedAside_.clear();
@@ -444,6 +450,7 @@ void UserDefault::close() {
     values_.clear();
     dirty_.clear();
     ++revision_;
+    publishAll();
 }
 
 void UserDefault::ensureOpen() {
@@ -488,6 +495,19 @@ void UserDefault::markAllDirty() {
     }
 }
 
+void UserDefault::publishAll() {
+    PublishedValues::Values all;
+    for (const auto& [key, v] : values_) all.emplace_hint(all.end(), key, TypedValue{v.type, v.value});
+    published_.publishAll(std::move(all));
+}
+
+void UserDefault::publishChanges() {
+    published_.publish(dirty_.size(), [this](std::size_t i) {
+        const Values::iterator it = dirty_[i];
+        return std::pair<const std::string&, TypedValue>(it->first, TypedValue{it->second.type, it->second.value});
+    });
+}
+
 void UserDefault::clearDirty() {
     for (Values::iterator it : dirty_) it->second.dirty = false;
     dirty_.clear();
@@ -511,6 +531,21 @@ double UserDefault::getDoubleForKey(const std::string& key, double defaultValue)
 void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key, StoreType::Int, value); }
 void UserDefault::setFloatForKey(const std::string& key, float value) { set(key, StoreType::Float, value); }
 void UserDefault::setDoubleForKey(const std::string& key, double value) { set(key, StoreType::Double, value); }
+
+int UserDefault::getFlushedIntegerForKey(const std::string& key, int defaultValue) const {
+    double v;
+    return published_.read(key, StoreType::Int, v) ? static_cast<int>(v) : defaultValue;
+}
+
+float UserDefault::getFlushedFloatForKey(const std::string& key, float defaultValue) const {
+    double v;
+    return published_.read(key, StoreType::Float, v) ? static_cast<float>(v) : defaultValue;
+}
+
+double UserDefault::getFlushedDoubleForKey(const std::string& key, double defaultValue) const {
+    double v;
+    return published_.read(key, StoreType::Double, v) ? v : defaultValue;
+}
 
 std::vector<StoreEntry> UserDefault::keys(const std::string& prefix) {
     ensureOpen();
@@ -604,6 +639,8 @@ void UserDefault::continueInNewFile() {
 bool UserDefault::flush() {
     ensureOpen();
     if (dirty_.empty()) return true;
+    // The host sees the run's values at each flush, also when the file cannot take them.
+    publishChanges();
     const bool look = db_ && filesCheckDue();
     if (look) {
         if (fileWasMoved()) continueInNewFile();

@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/PublishedValues.h"
 #include "engine/store/StoreLock.h"
 #include "engine/store/StoredValue.h"
 
@@ -92,6 +93,12 @@ public:
     void setDoubleForKey(const std::string& key, double value);
     // NaN is refused (logged; the key keeps its value): the file cannot hold it.
 
+    // Any thread (the host): the value as of the last flush, or as opened; the default when the
+    // key is absent or holds another type. Never opens the store.
+    int getFlushedIntegerForKey(const std::string& key, int defaultValue) const;
+    float getFlushedFloatForKey(const std::string& key, float defaultValue) const;
+    double getFlushedDoubleForKey(const std::string& key, double defaultValue) const;
+
     // Writes everything changed since the last flush in one transaction. False (and logged) when
     // the transaction failed; the changes then stay pending for the next flush.
     // Before writing it checks that the file at the path is still the one opened: a store deleted,
@@ -130,6 +137,9 @@ private:
         bool dirty = false;  // changed since the last flush (listed in dirty_)
     };
     using Values = std::map<std::string, Value>;
+    bool openAt(const std::string& path);
+    void publishAll();
+    void publishChanges();
     void ensureOpen();
     OpenResult openFile(const std::string& path);
     OpenResult readIntoMemory(const std::string& path);
@@ -181,6 +191,7 @@ private:
     // checkpoint, then at most once a second, not at every flush: see flush().
     bool filesCheckDue_ = true;
     std::chrono::steady_clock::time_point filesCheckedAt_{};
+    PublishedValues published_;  // what other threads read: values_ as of the last flush
     std::uint64_t commits_ = 0;
 };
 

@@ -1,12 +1,13 @@
 #include "game/bridge/GoogleAnalytics_IF.h"
 
 #include "engine/platform/Log.h"
+#include "game/bridge/host_classes.h"
 #include "game/bridge/java_call.h"
 
 namespace NativeExt {
 namespace {
 const char* kTag = "GoogleAnalytics_IF";
-const char* kClass = "com/vantorel/tombravel/tombravel";
+const char* const kClass = kelpo::bridge::kActivityClass;
 }  // namespace
 
 using kelpo::bridge::callStatic;

@@ -1,12 +1,13 @@
 #include "game/bridge/LocalNotification.h"
 
 #include "engine/platform/Log.h"
+#include "game/bridge/host_classes.h"
 #include "game/bridge/java_call.h"
 
 namespace LocalNotification {
 namespace {
 const char* kTag = "LocalNotification";
-const char* kClass = "com/vantorel/tombravel/tombravel";
+const char* const kClass = kelpo::bridge::kActivityClass;
 }  // namespace
 
 using kelpo::bridge::callStatic;

@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "game/bridge/host_classes.h"
 #include "game/bridge/java_call.h"
 
 namespace AstExt {
 namespace {
 
 const char* kTag = "NativeCodeAst";
-const char* kClass = "com/vantorel/tombravel/NativeCodeAst";
+const char* const kClass = kelpo::bridge::kAstClass;
 
 std::function<void()>& advertisementNotShown() {
     static std::function<void()> handler;

@@ -4,13 +4,14 @@
 
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/Log.h"
+#include "game/bridge/host_classes.h"
 #include "game/bridge/java_call.h"
 
 namespace NativeExt {
 namespace {
 
 const char* kTag = "NetLauncher";
-const char* kClass = "com/vantorel/tombravel/tombravel";
+const char* const kClass = kelpo::bridge::kActivityClass;
 
 using kelpo::bridge::JavaReturn;
 
@@ -35,15 +36,15 @@ bool lookupActivityMethod(const char* method, const char* signature, eng::JniMet
     }
     if (!env) return false;
 
-    jclass cls = env->FindClass(kClass);
+    // The class JNI_OnLoad kept, so that a thread the library attached (system class loader only)
+    // finds it too.
+    jclass cls = eng::JniHelper::findClass(env, kClass);
     if (!cls) {
-        eng::JniHelper::clearException(env);
         eng::logError(kTag, "class %s not found: %s skipped", kClass, method);
         return false;
     }
-    jmethodID id = env->GetStaticMethodID(cls, method, signature);
+    jmethodID id = eng::JniHelper::getStaticMethodID(env, cls, kClass, method, signature);
     if (!id) {
-        eng::JniHelper::clearException(env);
         env->DeleteLocalRef(cls);
         eng::logError(kTag, "method %s%s not found: call skipped", method, signature);
         return false;

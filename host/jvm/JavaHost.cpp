@@ -157,7 +157,7 @@ struct JavaHost::Impl {
     jclass host = nullptr;  // a global reference
     jmethodID loadLibrary = nullptr, takeCallsJson = nullptr, setAnswer = nullptr, setFailing = nullptr,
               queueNative = nullptr, deliverQueued = nullptr, queuedCount = nullptr, setDesktopMode = nullptr,
-              setDesktopText = nullptr, askDesktop = nullptr;
+              setDesktopText = nullptr, askDesktop = nullptr, setUiThreadMode = nullptr;
 
     JNIEnv* env() const { return eng::EmbeddedJvm::env(); }
 
@@ -186,6 +186,7 @@ struct JavaHost::Impl {
             {&setDesktopMode, "setDesktopMode", "(Z)V"},
             {&setDesktopText, "setDesktopText", "(Ljava/lang/String;Ljava/lang/String;)Z"},
             {&askDesktop, "askDesktop", "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)I"},
+            {&setUiThreadMode, "setUiThreadMode", "(Z)V"},
         };
         for (const Entry& e : entries) {
             *e.id = env->GetStaticMethodID(host, e.name, e.signature);
@@ -228,6 +229,7 @@ std::unique_ptr<JavaHost> JavaHost::start(const Options& options, std::string* e
     }
     std::unique_ptr<JavaHost> host(new JavaHost(std::move(impl)));
     if (options.desktopMode) host->setDesktopMode(true);
+    if (options.uiThreadCallbacks) host->setUiThreadMode(true);
     return host;
 }
 
@@ -354,6 +356,13 @@ int JavaHost::askDesktop(const std::string& title, const std::string& message, c
     if (jmessage) env->DeleteLocalRef(jmessage);
     env->DeleteLocalRef(labels);
     return failed(env, "askDesktop") ? -1 : chosen;
+}
+
+void JavaHost::setUiThreadMode(bool on) {
+    JNIEnv* env = impl_->env();
+    if (!env) return;
+    env->CallStaticVoidMethod(impl_->host, impl_->setUiThreadMode, static_cast<jboolean>(on));
+    failed(env, "setUiThreadMode");
 }
 
 }  // namespace kelpo

@@ -8,7 +8,8 @@
 // came (JSON-escaped, non-ASCII characters as they are), ints in decimal ("1800", "-1"); a null
 // text is JSON null.
 //
-// All calls belong on the engine thread, the thread that ticks the game.
+// All calls belong on the engine thread, the thread that ticks the game. deliverQueued() makes the
+// callbacks on that thread, or in the UI-thread mode on the host's own thread (and waits for it).
 #pragma once
 
 #include <memory>
@@ -35,6 +36,9 @@ public:
         std::vector<std::string> classPath;
         std::vector<std::string> jvmOptions;  // e.g. "-Xcheck:jni"
         bool desktopMode = false;             // real dialogs, printed links and notifications
+        // Every native callback made from the host's own thread, as a phone's UI thread would
+        // (also -Dkelpo.host.uiThread=true, e.g. through JAVA_TOOL_OPTIONS).
+        bool uiThreadCallbacks = false;
     };
 
     // $KELPO_HOST_CLASSPATH when set, else the classes this build compiled.
@@ -74,6 +78,7 @@ public:
     // A dialog of the desktop program's own, answered before it returns: the button chosen (1
     // for the first), 0 closed without one, -1 when nobody can be asked (no display).
     int askDesktop(const std::string& title, const std::string& message, const std::vector<std::string>& buttons);
+    void setUiThreadMode(bool on);
 
 private:
     struct Impl;

@@ -328,6 +328,7 @@ public:
         table_.NewString = [](JNIEnv* e, const jchar* s, jsize n) { return track(self_->original_->NewString(e, s, n)); };
         table_.NewStringUTF = [](JNIEnv* e, const char* s) { return track(self_->original_->NewStringUTF(e, s)); };
         table_.FindClass = [](JNIEnv* e, const char* n) { return track(self_->original_->FindClass(e, n)); };
+        table_.NewLocalRef = [](JNIEnv* e, jobject o) { return track(self_->original_->NewLocalRef(e, o)); };
         table_.ExceptionOccurred = [](JNIEnv* e) { return track(self_->original_->ExceptionOccurred(e)); };
         table_.CallObjectMethodV = [](JNIEnv* e, jobject o, jmethodID m, va_list a) {
             return track(self_->original_->CallObjectMethodV(e, o, m, a));

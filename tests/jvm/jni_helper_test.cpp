@@ -118,6 +118,37 @@ TEST_F(JniHelperTest, AnotherThreadIsAttachedOnFirstUse) {
     EXPECT_GT(millis, 0);
 }
 
+// A class kept at load is found from any thread (also one whose class loader would not find it)
+// with its method ids remembered, found or missing; a class missing at load is no error.
+TEST_F(JniHelperTest, APreloadedClassIsFoundFromAnyThreadWithItsMethodsRemembered) {
+    EXPECT_TRUE(JniHelper::preloadClass("java/lang/Integer"));
+    EXPECT_FALSE(JniHelper::preloadClass("com/example/NoSuchClass"));
+    EXPECT_FALSE(env_->ExceptionCheck());
+    bool same = false, found = false, missing = false, pending = true;
+    std::thread t([&] {
+        JNIEnv* env = JniHelper::getEnv();
+        jclass cls = JniHelper::findClass(env, "java/lang/Integer");
+        jclass direct = env->FindClass("java/lang/Integer");
+        same = cls && direct && env->IsSameObject(cls, direct);
+        jmethodID first = JniHelper::getStaticMethodID(env, cls, "java/lang/Integer", "parseInt", "(Ljava/lang/String;)I");
+        found = first && first == JniHelper::getStaticMethodID(env, cls, "java/lang/Integer", "parseInt",
+                                                                 "(Ljava/lang/String;)I");
+        missing = !JniHelper::getStaticMethodID(env, cls, "java/lang/Integer", "noSuchMethod", "()V") &&
+                  !JniHelper::getStaticMethodID(env, cls, "java/lang/Integer", "noSuchMethod", "()V");
+        pending = env->ExceptionCheck();
+        env->DeleteLocalRef(direct);
+        env->DeleteLocalRef(cls);
+    });
+    t.join();
+    EXPECT_TRUE(same);
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(missing);
+    EXPECT_FALSE(pending);
+    JniMethodInfo info;
+    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, "java/lang/Integer", "parseInt", "(Ljava/lang/String;)I"));
+    env_->DeleteLocalRef(info.classID);
+}
+
 TEST_F(JniHelperTest, ManyFailedLookupsLeaveNoExceptionBehind) {
     // The engine thread never returns to Java, so whatever a failure leaves behind would pile up
     // (-Xcheck:jni also reports local references that pile up).

@@ -1,9 +1,10 @@
 // Runs kelpo-drive on a scenario script and checks its output against the expectations next to it.
 //
-//   scenario_runner [--emulator PROGRAM] [--content PATH] DRIVER SCRIPT EXPECTATIONS
+//   scenario_runner [--emulator PROGRAM] [--content PATH] [--err TEXT]... DRIVER SCRIPT EXPECTATIONS
 //
 // --emulator starts the driver through PROGRAM (a cross build's driver under qemu-user);
-// --content gives the driver that content (the build's zip, to run a scenario from an archive).
+// --content gives the driver that content (the build's zip, to run a scenario from an archive);
+// --err adds an `err` expectation (a variant of a scenario that must also log TEXT).
 // Expectation lines ('#' comments and blank lines skipped):
 //   args ARG...   extra arguments for the driver (split on spaces)
 //   exit N        the driver's exit code (default 0)
@@ -172,21 +173,23 @@ int runDriver(const std::vector<std::string>& argv, const Expectations& e, const
 int main(int argc, char** argv) {
     std::vector<std::string> driverArgs;
     std::string content;
-    if (argc >= 6 && std::string(argv[1]) == "--emulator") {
-        driverArgs.push_back(argv[2]);
-        argv += 2;
-        argc -= 2;
-    }
-    if (argc >= 6 && std::string(argv[1]) == "--content") {
-        content = argv[2];
+    std::vector<std::string> alsoErr;
+    while (argc > 4 && argv[1][0] == '-' && argv[1][1] == '-') {
+        const std::string option = argv[1];
+        if (option == "--emulator") driverArgs.push_back(argv[2]);
+        else if (option == "--err") alsoErr.push_back(argv[2]);
+        else if (option == "--content") content = argv[2];
+        else break;
         argv += 2;
         argc -= 2;
     }
     if (argc != 4) {
-        std::cerr << "usage: scenario_runner [--emulator PROGRAM] [--content PATH] DRIVER SCRIPT EXPECTATIONS\n";
+        std::cerr << "usage: scenario_runner [--emulator PROGRAM] [--content PATH] [--err TEXT]... DRIVER SCRIPT "
+                     "EXPECTATIONS\n";
         return 2;
     }
-    const Expectations e = readExpectations(argv[3]);
+    Expectations e = readExpectations(argv[3]);
+    e.err.insert(e.err.end(), alsoErr.begin(), alsoErr.end());
     driverArgs.push_back(argv[1]);
     if (!content.empty()) driverArgs.insert(driverArgs.end(), {"--content", content});
     driverArgs.insert(driverArgs.end(), e.args.begin(), e.args.end());

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "core_fixture.h"
 #include "engine/backends/null/NullRenderer.h"
 #include "engine/core/TouchDispatcher.h"
@@ -206,13 +208,21 @@ TEST_F(SceneStack, TickRunsItsStepsInOrder) {
         log.push_back("task");
         director().queueTask([&] { log.push_back("task queued by a task"); });
     });
+    std::thread([&] {
+        director().inbox().post([&] {
+            log.push_back("posted by another thread");
+            director().inbox().post([&] { log.push_back("posted while draining"); });
+        });
+    }).join();
     NullRenderer renderer;
     director().setRenderer(&renderer);
     tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"hook", "task", "action", "update", "timer", "draw"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"hook", "posted by another thread", "task", "action", "update", "timer",
+                                             "draw"}));
     log.clear();
     tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"hook", "task queued by a task", "update", "timer", "draw"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"hook", "posted while draining", "task queued by a task", "update",
+                                             "timer", "draw"}));
     director().setRenderer(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/backends/null/NullTextureSource.h"
@@ -110,17 +111,31 @@ TEST_F(GameAppTest, SecondNativeInitKeepsTheAppAndScenesAndPostsForeground) {
         reloadsWhenPosted = source.reloads;
     });
     kelpo_native_init(640, 1136);
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(reloadsWhenPosted, 1);
+    // From another thread (a renderer thread that is not the engine's) it waits for the next tick.
+    std::thread([] { kelpo_native_init(640, 1136); }).join();
+    EXPECT_EQ(posted, 1);
+    eng::Director::instance().mainLoop(1.0 / 60);
     eng::NotificationCenter::instance().removeAllObservers(this);
     eng::TextureCache::instance().setSource(nullptr);
     EXPECT_EQ(pGameApp, app);
     EXPECT_EQ(eng::Director::instance().getRunningScene(), running);
-    EXPECT_EQ(posted, 1);
-    EXPECT_EQ(reloadsWhenPosted, 1);
+    EXPECT_EQ(posted, 2);
+    EXPECT_EQ(reloadsWhenPosted, 2);
 }
 
 TEST_F(GameAppTest, LibraryLoadHandsTheVmToTheEngineAndAsksForJni14) {
     JavaVM* before = eng::JniHelper::getJavaVM();
-    auto* vm = reinterpret_cast<JavaVM*>(&before);  // never used: only handed on
+    // A VM that gives no thread an environment: the classes the load looks up are then skipped.
+    JNIInvokeInterface_ functions{};
+    functions.GetEnv = [](JavaVM*, void** env, jint) -> jint {
+        *env = nullptr;
+        return JNI_EDETACHED;
+    };
+    functions.AttachCurrentThread = [](JavaVM*, void**, void*) -> jint { return JNI_ERR; };
+    JavaVM fake{&functions};
+    JavaVM* vm = &fake;
     EXPECT_EQ(JNI_OnLoad(vm, nullptr), 65540);
     EXPECT_EQ(eng::JniHelper::getJavaVM(), vm);
     eng::JniHelper::setJavaVM(before);
@@ -179,6 +194,44 @@ TEST_F(GameAppTest, CallbacksReachTheHandlerOfTheSceneOnTop) {
         EXPECT_EQ(trace.lines, c.expected);
         eng::Director::instance().reset();
     }
+    // From another thread (a host that breaks its contract) the same callback waits for the
+    // engine's next tick and then reaches the same handler; the breach is reported once.
+    int breaches = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", from another thread");
+        eng::Director::instance().runWithScene(c.make());
+        SceneTrace trace;
+        eng::setLogHook([&](eng::LogLevel, const char* tag, const std::string& message) {
+            const std::string t = tag;
+            if (t == "jni" && message.find("thread other than the engine's") != std::string::npos) ++breaches;
+            if (t == "Kelpo_Top" || t == "KelpoPlay" || t == "KelpoZukan") trace.lines.push_back(t + " " + message);
+        });
+        std::thread(c.callback).join();
+        EXPECT_TRUE(trace.lines.empty()) << "ran on the calling thread";
+        eng::Director::instance().mainLoop(1.0 / 60);
+        EXPECT_EQ(trace.lines, c.expected);
+        eng::Director::instance().reset();
+    }
+    EXPECT_EQ(breaches, 1);
+}
+
+// Calls from another thread run in the order they came, at the start of the next tick, before
+// anything of the tick itself.
+TEST_F(GameAppTest, CallbacksFromAnotherThreadRunInTheirOrderAtTheNextTick) {
+    ensureLaunched();
+    eng::Director::instance().runWithScene(KelpoPlay::scene());
+    SceneTrace trace;
+    std::thread([] {
+        Java_com_vantorel_tombravel_tombravel_AndAlertClosed(nullptr, nullptr, 1, 2);
+        Java_com_vantorel_tombravel_tombravel_AndTwitterNotInstall(nullptr, nullptr, 1);
+        Java_com_vantorel_tombravel_tombravel_AdfuriPopClosed(nullptr, nullptr);
+    }).join();
+    eng::Director::instance().queueTask([&] { trace.lines.push_back("task of the tick"); });
+    eng::Director::instance().mainLoop(1.0 / 60);
+    ASSERT_GE(trace.lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(trace.lines.begin(), trace.lines.begin() + 4),
+              (std::vector<std::string>{"KelpoPlay RCV_Alert_BTN tag=1 btn=2", "KelpoPlay Android_Twitter_Not_Alert",
+                                        "KelpoPlay Adfpop_close2", "task of the tick"}));
 }
 
 TEST_F(GameAppTest, LifecycleStepsFollowTheSceneOnTop) {

@@ -7,7 +7,8 @@ import java.util.List;
 /**
  * Native callbacks waiting for the engine thread. Dialogs and tests queue them from any thread;
  * the engine calls {@link #deliver} at the start of each tick, so a callback never runs inside a
- * call the game made into the host.
+ * call the game made into the host. In the UI-thread mode (UiThread) the callbacks are made from
+ * the host's own thread instead.
  */
 final class NativeQueue {
     private static final class Pending {
@@ -69,8 +70,9 @@ final class NativeQueue {
     }
 
     /**
-     * Runs what was queued before this call; callbacks queued meanwhile wait for the next tick.
-     * A failing callback is reported and does not stop the others.
+     * Makes the callbacks queued before this call (on this thread, or on the UI thread in that
+     * mode); callbacks queued meanwhile wait for the next tick. A failing callback is reported and
+     * does not stop the others.
      */
     static int deliver() {
         List<Pending> now;
@@ -82,13 +84,15 @@ final class NativeQueue {
             now = new ArrayList<>(queue);
             queue.clear();
         }
-        for (Pending p : now) {
-            try {
-                invoke(p);
-            } catch (Throwable t) {
-                System.err.println("[host] native " + p.method + " failed: " + t);
+        UiThread.runAndWait(() -> {
+            for (Pending p : now) {
+                try {
+                    invoke(p);
+                } catch (Throwable t) {
+                    System.err.println("[host] native " + p.method + " failed: " + t);
+                }
             }
-        }
+        });
         return now.size();
     }
 

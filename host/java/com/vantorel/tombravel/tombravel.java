@@ -26,6 +26,10 @@ public final class tombravel {
     public static native void AdfuriPopClosedEXITCancel();
     public static native void AndroidSystemExitSoundStop();
     public static native void AndroidAidOnPush();
+    /** A stored setting as of the game's last flush, from any thread; the default when absent. */
+    public static native int nativeGetInt(String key, int defaultValue);
+    public static native float nativeGetFloat(String key, float defaultValue);
+    public static native double nativeGetDouble(String key, double defaultValue);
 
     // -- Methods the game library calls --------------------------------------------------------------
 
@@ -84,6 +88,11 @@ public final class tombravel {
     /** A question of the desktop program's own: the button chosen (1..), 0 closed, -1 nobody to ask. */
     public static int askDesktop(String title, String message, String[] buttons) {
         return DesktopHost.ask(title, message, buttons);
+    }
+
+    /** Every native callback made from the host's own thread, as a phone's UI thread would. */
+    public static void setUiThreadMode(boolean on) {
+        UiThread.setEnabled(on);
     }
 
     /** Real dialogs and printed reports instead of silence. */
