@@ -39,6 +39,7 @@ void Director::runWithScene(Scene* scene) {
     for (Scene* old : stack_) Node::releaseLater(old);
     stack_.assign(1, scene);
     scene->onEnter();
+    sceneEntered_ = true;
 }
 
 void Director::pushScene(Scene* scene) { pushScene(scene, kDefaultFadeSeconds); }
@@ -52,6 +53,7 @@ void Director::pushScene(Scene* scene, double fadeSeconds) {
     sceneLeft_ = true;
     stack_.push_back(scene);
     scene->onEnter();
+    sceneEntered_ = true;
     if (fadeSeconds <= 0) return;
     transition_ = new TransitionFade(fadeSeconds, outgoing, scene);
     touchDispatcher_->touchCancelled();
@@ -78,6 +80,7 @@ void Director::popScene() {
     Node::releaseLater(top);
     sceneLeft_ = true;
     if (!stack_.empty()) stack_.back()->onEnter();
+    sceneEntered_ = true;
 }
 
 // -- Ticking -------------------------------------------------------------------------------------
@@ -89,6 +92,10 @@ void Director::queueTask(std::function<void()> task) {
 void Director::mainLoop(double dt, bool drawn) {
     if (!animating_) return;
     ++ticks_;
+    if (picturesWaiting_) {
+        picturesWaiting_ = false;
+        TextureCache::instance().prepareAll();
+    }
     if (tickStartHook_) tickStartHook_();
     std::vector<std::function<void()>> tasks;
     tasks.swap(tasks_);
@@ -101,6 +108,8 @@ void Director::mainLoop(double dt, bool drawn) {
         sceneLeft_ = false;
         TextureCache::instance().removeUnusedTextures();
     }
+    picturesWaiting_ = picturesWaiting_ || sceneEntered_;
+    sceneEntered_ = false;
 }
 
 void Director::draw() {
@@ -131,6 +140,7 @@ void Director::reset() {
     keypadDispatcher_->removeAllDelegates();
     animating_ = true;
     sceneLeft_ = false;
+    sceneEntered_ = picturesWaiting_ = false;
     ticks_ = 0;
 }
 

@@ -86,6 +86,10 @@ size_t TextureCache::removeUnusedTextures() {
     return std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+void TextureCache::prepareAll() const {
+    for (const auto& [name, texture] : textures_) texture->prepare();
+}
+
 void TextureCache::reloadAll() { source_->reloadTextures(); }
 
 }  // namespace eng

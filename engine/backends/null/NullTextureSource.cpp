@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/platform/PictureReads.h"
 #include "engine/platform/TextLayout.h"
 #include "engine/resources/ImageSize.h"
 
@@ -38,10 +39,17 @@ Size estimateTextSize(const TextRequest& request) {
     return out;
 }
 
+// A file's header is read once: scenes add the same pictures at every entry. Content does not
+// change while the game runs; a file that could not be sized is tried again.
 TexturePtr NullTextureSource::loadImage(const std::string& path, const std::string& name) {
-    int w = 0, h = 0;
-    if (!readImageSize(path, w, h)) return nullptr;
-    return std::make_shared<Texture>(name, w, h);
+    auto known = sizes_.find(path);
+    if (known == sizes_.end()) {
+        int w = 0, h = 0;
+        countPictureRead(path);
+        if (!readImageSize(path, w, h)) return nullptr;
+        known = sizes_.emplace(path, std::pair{w, h}).first;
+    }
+    return std::make_shared<Texture>(name, known->second.first, known->second.second);
 }
 
 TexturePtr NullTextureSource::renderText(const TextRequest& request) {

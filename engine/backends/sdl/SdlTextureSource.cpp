@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/PictureReads.h"
 #include "engine/resources/ImageSize.h"
 
 namespace eng::sdl {
@@ -98,10 +99,12 @@ SDL_Surface* SdlTextureSource::decodePicture(const std::string& path) const {
 TexturePtr SdlTextureSource::loadImage(const std::string& path, const std::string& name) {
     SurfaceRecipe decode = [this, path]() { return decodePicture(path); };
     int w = 0, h = 0;
+    countPictureRead(path);
     if (readImageSize(path, w, h)) {
         if (tooLarge(path, w, h, sideLimit())) return nullptr;
         return SdlTexture::deferred(name, w, h, renderer_.context(), std::move(decode));
     }
+    countPictureRead(path);
     SDL_Surface* loaded = decode();
     if (loaded == nullptr) return nullptr;
     TexturePtr texture = fromSurface(loaded, name, std::move(decode), false);
