@@ -110,12 +110,14 @@ void BM_AquariumTickNull(benchmark::State& state, bool counting) {
     eng::Director::instance().setRenderer(&renderer);
     KelpoPlay* play = startAquarium();
     if (play->Check_Now_exist_Charactor_Num() != 16) state.SkipWithError("sixteen creatures expected");
+    renderer.resetCounters();
     for (auto _ : state) {
         eng::Director::instance().mainLoop(1.0 / 60);
         clock().advance(1.0 / 60);
     }
-    // The fill of the last frame at 640 x 1136: the pixels its clear and draws cover.
-    if (counting) state.counters["Mpix_frame"] = renderer.lastFrameCoveredPixels() / 1e6;
+    // The fill at 640 x 1136, the mean of the frames: the pixels their clears and draws cover.
+    if (counting && renderer.frames() > 0)
+        state.counters["Mpix_frame"] = renderer.coveredPixels() / renderer.frames() / 1e6;
     finish();
     eng::Director::instance().setRenderer(nullptr);
 }
