@@ -1,7 +1,8 @@
-// KelpoZukan's pictures that appear only when the player opens something: a creature's big panel,
-// its stars and cooked dish, the dish's overlay and star effects. They are held from setup, so
-// that the director decodes them with the book and opening a panel or a dish reads no file. Only
-// the dishes of caught creatures can be opened, so only theirs are held.
+// KelpoZukan's pictures that appear only when the player opens something: a creature's big panel
+// and its stars, the dish view's overlay and star effects. They are held from setup, so that the
+// director decodes them with the book and opening a panel reads no file. The cooked dishes
+// themselves (640 x 640 each, one a caught creature) are not: all of them would hold some 48 MiB
+// while the book is up, more as the collection grows; the one opened is read at its tap.
 #include "engine/resources/TextureCache.h"
 #include "game/book/KelpoZukan.h"
 #include "game/ui/language.h"
@@ -19,8 +20,6 @@ void KelpoZukan::holdOpenedPictures() {
         kelpo::languagePicture("ZkPanelClose%d000.png", lang),
     };
     for (int stars = 0; stars < 5; ++stars) names.push_back(kelpo::numberedName("ZkPanelStar100%d.png", stars));
-    for (int i = 0; i < kelpo::kCreatureCount; ++i)
-        if (isCollected(i)) names.push_back(catalogue_->GET_File_NAME_B(i));
     eng::TextureCache& cache = eng::TextureCache::instance();
     openedPictures_.clear();
     for (const std::string& name : names) openedPictures_.push_back(cache.addImage(name));

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/backends/sdl/FreedMemory.h"
 #include "engine/backends/sdl/SdlAppFolder.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
@@ -42,6 +43,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     if (!options.fullscreen && (options.points.width <= 0 || options.points.height <= 0 || !(options.scale > 0)))
         return fail("window size and scale must be positive");
 
+    keepLargeBlocksMapped();
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     w->offscreen_ = options.offscreen || envIs("SDL_VIDEODRIVER", "offscreen");
     // Asked for offscreen, the program gets it whatever SDL_VIDEODRIVER says.

@@ -1,6 +1,7 @@
 // No picture file is opened during play: each scene decodes its pictures before its play (the
 // director prepares what its first frame did not draw), so a creature's first appearance, a catch,
-// the bubbles or a page of the picture book never read a file in their frame. The game runs
+// the bubbles or a page of the picture book never read a file in their frame. The one exception
+// is a cooked dish of the book, read when the player opens it (game/book/book_pictures.cpp says why). The game runs
 // offscreen through the driver's session in this process, and the engine's own count of picture
 // reads (engine/platform/PictureReads.h) is read between the script's lines.
 #include <gtest/gtest.h>
@@ -87,14 +88,10 @@ wait 5
 wait 5
 )";
 
-// Pages, a creature's big panel and its dish, and back, then a minute on the book.
+// A page back, a creature opened big, its neighbours slid and tapped to, then a minute on the book.
 const char* kBookMinute = R"(tap-tag 60033
 wait 0.5
 tap-tag 70000
-wait 0.5
-tap-tag 70101
-wait 0.5
-tap-tag 95000
 wait 0.5
 down 500 165
 move 320 600
@@ -131,6 +128,11 @@ TEST(PlayReads, PictureBookOpensNoPictureAfterItsSetup) {
     const uint64_t afterSetup = eng::pictureReads();
     ASSERT_TRUE(run.play(kBookMinute));
     EXPECT_EQ(eng::pictureReads(), afterSetup) << "the latest read: " << eng::lastPictureRead();
+
+    // A cooked dish is read when it is opened, and it alone (its header, then its pixels).
+    ASSERT_TRUE(run.play("tap-tag 70101\nwait 2\n"));
+    EXPECT_EQ(eng::pictureReads(), afterSetup + 2) << "the latest read: " << eng::lastPictureRead();
+    EXPECT_NE(eng::lastPictureRead().find("_AF.png"), std::string::npos) << eng::lastPictureRead();
 }
 
 }  // namespace
