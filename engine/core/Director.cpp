@@ -7,10 +7,12 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/Renderer.h"
 #include "engine/resources/TextureCache.h"
 
 namespace eng {
+
 
 // Never destroyed: nodes and delegates may still reach it while static objects are torn down.
 Director& Director::instance() {
@@ -107,6 +109,7 @@ void Director::mainLoop(double dt, bool drawn) {
     if (sceneLeft_) {  // its nodes are gone now: so are the pictures only they held
         sceneLeft_ = false;
         TextureCache::instance().removeUnusedTextures();
+        returnFreedMemory();
     }
     picturesWaiting_ = picturesWaiting_ || sceneEntered_;
     sceneEntered_ = false;

@@ -5,7 +5,8 @@
 //   2. actions advance by dt;
 //   3. per-frame updates and timers run;
 //   4. the running scene is drawn through the renderer, if one is set (and the tick is drawn);
-//      then nodes removed during the tick are destroyed.
+//      then nodes removed during the tick are destroyed; after a scene exited, the textures
+//      nobody holds go and the freed memory is given back (FreedMemory.h).
 // In the tick after a scene was entered, before step 1, every picture it (or anyone) added that
 // has not been drawn yet is decoded (TextureCache::prepareAll): the entering tick's frame decodes
 // only what it shows (the start-up's first frame), and play reads no picture file.

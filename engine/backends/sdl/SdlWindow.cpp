@@ -8,9 +8,9 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/backends/sdl/FreedMemory.h"
 #include "engine/backends/sdl/SdlAppFolder.h"
 #include "engine/core/Director.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/TextureCache.h"
 

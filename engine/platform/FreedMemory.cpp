@@ -1,10 +1,10 @@
-#include "engine/backends/sdl/FreedMemory.h"
+#include "engine/platform/FreedMemory.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
-namespace eng::sdl {
+namespace eng {
 
 namespace {
 // glibc's own starting threshold: a picture row or a small texture stays on the heap.
@@ -17,4 +17,10 @@ void keepLargeBlocksMapped() {
 #endif
 }
 
-}  // namespace eng::sdl
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace eng
