@@ -39,7 +39,8 @@ public:
     TexturePtr textureForName(const std::string& name) const;
     void removeTexture(const std::string& name);
     void removeAll();
-    // Drops every texture held by the cache alone; returns how many went.
+    // Drops every texture held by the cache alone, and the source's caches kept for speed
+    // (TextureSource::releaseCaches); returns how many textures went.
     size_t removeUnusedTextures();
     // Decodes now every cached picture that waits for its first use (Texture::prepare).
     void prepareAll() const;
