@@ -1,6 +1,7 @@
 // The aquarium scene itself, with sixteen creatures idling: one tick on the null renderer (as the
 // driver's --render none and the autoplayer run it, keeping nothing, and counting every vertex,
-// which visits the scene as a drawing renderer does), one
+// which visits the scene as a drawing renderer does; that one reports the frame's fill, the
+// pixels it covers, as Mpix_frame), one
 // whole frame at 640 x 1136 through the SDL backend offscreen (the build's placeholder pictures),
 // and the store writes of one catch with their flushes (median and 99th percentile). The store
 // file goes to $KELPO_BENCH_DIR (default: the working directory).
@@ -109,10 +110,14 @@ void BM_AquariumTickNull(benchmark::State& state, bool counting) {
     eng::Director::instance().setRenderer(&renderer);
     KelpoPlay* play = startAquarium();
     if (play->Check_Now_exist_Charactor_Num() != 16) state.SkipWithError("sixteen creatures expected");
+    renderer.resetCounters();
     for (auto _ : state) {
         eng::Director::instance().mainLoop(1.0 / 60);
         clock().advance(1.0 / 60);
     }
+    // The fill at 640 x 1136, the mean of the frames: the pixels their clears and draws cover.
+    if (counting && renderer.frames() > 0)
+        state.counters["Mpix_frame"] = renderer.coveredPixels() / renderer.frames() / 1e6;
     finish();
     eng::Director::instance().setRenderer(nullptr);
 }

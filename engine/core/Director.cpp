@@ -7,10 +7,12 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/Renderer.h"
 #include "engine/resources/TextureCache.h"
 
 namespace eng {
+
 
 // Never destroyed: nodes and delegates may still reach it while static objects are torn down.
 Director& Director::instance() {
@@ -39,6 +41,7 @@ void Director::runWithScene(Scene* scene) {
     for (Scene* old : stack_) Node::releaseLater(old);
     stack_.assign(1, scene);
     scene->onEnter();
+    sceneEntered_ = true;
 }
 
 void Director::pushScene(Scene* scene) { pushScene(scene, kDefaultFadeSeconds); }
@@ -52,6 +55,7 @@ void Director::pushScene(Scene* scene, double fadeSeconds) {
     sceneLeft_ = true;
     stack_.push_back(scene);
     scene->onEnter();
+    sceneEntered_ = true;
     if (fadeSeconds <= 0) return;
     transition_ = new TransitionFade(fadeSeconds, outgoing, scene);
     touchDispatcher_->touchCancelled();
@@ -78,6 +82,7 @@ void Director::popScene() {
     Node::releaseLater(top);
     sceneLeft_ = true;
     if (!stack_.empty()) stack_.back()->onEnter();
+    sceneEntered_ = true;
 }
 
 // -- Ticking -------------------------------------------------------------------------------------
@@ -89,6 +94,10 @@ void Director::queueTask(std::function<void()> task) {
 void Director::mainLoop(double dt, bool drawn) {
     if (!animating_) return;
     ++ticks_;
+    if (picturesWaiting_) {
+        picturesWaiting_ = false;
+        TextureCache::instance().prepareAll();
+    }
     if (tickStartHook_) tickStartHook_();
     inbox_.drain();
     std::vector<std::function<void()>> tasks;
@@ -101,7 +110,10 @@ void Director::mainLoop(double dt, bool drawn) {
     if (sceneLeft_) {  // its nodes are gone now: so are the pictures only they held
         sceneLeft_ = false;
         TextureCache::instance().removeUnusedTextures();
+        returnFreedMemory();
     }
+    picturesWaiting_ = picturesWaiting_ || sceneEntered_;
+    sceneEntered_ = false;
 }
 
 void Director::draw() {
@@ -133,6 +145,7 @@ void Director::reset() {
     keypadDispatcher_->removeAllDelegates();
     animating_ = true;
     sceneLeft_ = false;
+    sceneEntered_ = picturesWaiting_ = false;
     ticks_ = 0;
 }
 

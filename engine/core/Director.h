@@ -6,7 +6,11 @@
 //   2. actions advance by dt;
 //   3. per-frame updates and timers run;
 //   4. the running scene is drawn through the renderer, if one is set (and the tick is drawn);
-//      then nodes removed during the tick are destroyed.
+//      then nodes removed during the tick are destroyed; after a scene exited, the textures
+//      nobody holds go and the freed memory is given back (FreedMemory.h).
+// In the tick after a scene was entered, before step 1, every picture it (or anyone) added that
+// has not been drawn yet is decoded (TextureCache::prepareAll): the entering tick's frame decodes
+// only what it shows (the start-up's first frame), and play reads no picture file.
 // While the animation is stopped mainLoop does nothing at all.
 #pragma once
 
@@ -97,6 +101,8 @@ private:
     bool depthTest_ = false;
     bool animating_ = true;
     bool sceneLeft_ = false;  // a scene exited: the tick's end lets go of textures nobody holds
+    bool sceneEntered_ = false;   // a scene entered or resumed in this tick
+    bool picturesWaiting_ = false;  // the next tick starts by decoding the pictures not drawn yet
     uint64_t ticks_ = 0;
 
     std::vector<Scene*> stack_;

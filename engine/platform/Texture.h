@@ -21,6 +21,9 @@ public:
     Size size() const { return {float(width_), float(height_)}; }
     void* backendHandle() const { return handle_; }
     bool isMissing() const { return missing_; }  // the stand-in for a picture that was not found
+    // Makes the pixels ready now, for a backend that waits for a picture's first use to decode
+    // it: a scene's pictures are decoded before its play, never in the frame that first shows one.
+    virtual void prepare() const {}
 
 protected:
     std::string name_;

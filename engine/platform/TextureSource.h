@@ -48,6 +48,9 @@ public:
     // made here that is still held (pictures from their files, texts from their requests).
     // Backends without GPU objects have nothing to do.
     virtual void reloadTextures() {}
+    // After a scene was left and its textures let go: let go of what is kept only for speed (the
+    // SDL backend's opened fonts), which would otherwise grow with every text size ever drawn.
+    virtual void releaseCaches() {}
 };
 
 }  // namespace eng

@@ -80,7 +80,13 @@ void TextureCache::removeAll() {  // a fresh start: a missing picture is reporte
 }
 
 size_t TextureCache::removeUnusedTextures() {
-    return std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    const size_t gone = std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    source_->releaseCaches();
+    return gone;
+}
+
+void TextureCache::prepareAll() const {
+    for (const auto& [name, texture] : textures_) texture->prepare();
 }
 
 void TextureCache::reloadAll() { source_->reloadTextures(); }

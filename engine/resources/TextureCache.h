@@ -39,8 +39,11 @@ public:
     TexturePtr textureForName(const std::string& name) const;
     void removeTexture(const std::string& name);
     void removeAll();
-    // Drops every texture held by the cache alone; returns how many went.
+    // Drops every texture held by the cache alone, and the source's caches kept for speed
+    // (TextureSource::releaseCaches); returns how many textures went.
     size_t removeUnusedTextures();
+    // Decodes now every cached picture that waits for its first use (Texture::prepare).
+    void prepareAll() const;
     // After a lost drawing context: the source's backend makes its renderer's targets and caches,
     // then every texture still held (cached pictures, label texts), again in place; the same
     // objects stay valid (TextureSource::reloadTextures).

@@ -14,14 +14,17 @@
 //   ads_reviews.cpp ...... banners, house ads, returns to the foreground, review requests
 //   book_tutorial.cpp .... tutorial step 5
 //   book_exit.cpp ........ the iris wipes and leaving
+//   book_pictures.cpp .... the pictures of panels and dishes, held from setup
 // State: zukan_state.h; tags: zukan_tags.h; pure rules (no nodes) in rules/: book_layout,
 // paging, book_returns, outside_links.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Texture.h"
 #include "game/book/rules/book_returns.h"
 #include "game/book/zukan_state.h"
 #include "game/data/Kelpo_Data.h"
@@ -173,6 +176,7 @@ private:
     const char* irisPicture() const;
     void storeViewKeys();
     void playEffect(const char* name) const;
+    void holdOpenedPictures();
 
     eng::UserDefault* store_ = nullptr;
     kelpo::BookLayout layout_;
@@ -182,4 +186,5 @@ private:
     kelpo::BookTouch touch_;
     kelpo::BookOutside outside_;
     Kelpo_Data* catalogue_ = nullptr;  // created at entry, destroyed just before the pop
+    std::vector<eng::TexturePtr> openedPictures_;  // holdOpenedPictures
 };

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
-#include "engine/resources/TextureCache.h"
 #include "engine/store/UserDefault.h"
 #include "game/book/KelpoZukan.h"
 #include "game/bridge/GoogleAnalytics_IF.h"
@@ -38,8 +37,7 @@ void KelpoZukan::setPlaymode(int mode) {
     catalogue_->Init_Name_Array_EXP_BIG(settings_.SETTING_LANG_TYPE);
     catalogue_->Init_Youtube_Array(settings_.SETTING_LANG_TYPE);
 
-    for (const char* star : {"STAR_DUST_01.png", "STAR_DUST_03.png", "STAR_DUST_04.png"})
-        eng::TextureCache::instance().addImage(star);
+    holdOpenedPictures();
 
     GO_ANA_BIG_ANIMATION_START();
 

@@ -73,6 +73,7 @@ void KelpoPlay::SetEffect_STAR_Texture() {
     effects_.T1 = cache.addImage("STAR_DUST_01.png");
     effects_.T3 = cache.addImage("STAR_DUST_03.png");
     cache.addImage("STAR_DUST_04.png");
+    effects_.bubble = cache.addImage("BUBBLE_01.png");
     effects_.random.seed(std::uint32_t(nowSeconds()));
 }
 

@@ -2,6 +2,8 @@
 // face follows the script, and lines and alignment shape the picture.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <SDL_ttf.h>
 
 #include "engine/backends/sdl/SdlContent.h"
@@ -110,6 +112,27 @@ TEST(SdlText, FixedWidthWraps) {
     EXPECT_EQ(s->w, 100);
     EXPECT_GE(s->h, 3 * 20);
     SDL_FreeSurface(s);
+}
+
+// Closing the fonts (when a scene is left) changes nothing a text draws: the next text opens them
+// again and gives the same pixels.
+TEST(SdlText, FontsClosedAndOpenedAgainDrawTheSamePixels) {
+    TextRenderer text;
+    TextRequest request{"Kelpo 123 \xe3\x81\x8b\xe3\x81\x84", "Helvetica", 24, TextAlign::Left, {}};
+    SDL_Surface* before = text.render(request);
+    text.closeFonts();
+    SDL_Surface* after = text.render(request);
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(after, nullptr);
+    ASSERT_EQ(before->w, after->w);
+    ASSERT_EQ(before->h, after->h);
+    for (int y = 0; y < before->h; ++y)
+        EXPECT_EQ(std::memcmp(static_cast<uint8_t*>(before->pixels) + y * before->pitch,
+                              static_cast<uint8_t*>(after->pixels) + y * after->pitch, size_t(before->w) * 4),
+                  0)
+            << "row " << y;
+    SDL_FreeSurface(before);
+    SDL_FreeSurface(after);
 }
 
 // A maximum width holds to the pixel with the real glyphs, in every script: wrapped texts grow

@@ -47,8 +47,13 @@ public:
     std::int64_t vertices() const { return vertices_; }  // summed over frames: 64 bits on 32-bit targets too
     int targetsBegun() const { return targetsBegun_; }
     int liveTargets() const { return liveTargets_; }
-    int clipDepth() const { return clipDepth_; }
+    int clipDepth() const { return int(clips_.size()); }
     int layerDepth() const { return layerDepth_; }
+    // The fill: pixels covered by the clear, the draws (clipped to the window or target and to
+    // the clip rectangles; overlaps count every time) and the layers' clears and blends, at one
+    // pixel a window point. Summed over frames, and for the last frame that ended.
+    double coveredPixels() const { return covered_; }
+    double lastFrameCoveredPixels() const { return lastFrameCovered_; }
     void resetCounters();
 
     Size windowSizePoints() const override { return window_; }
@@ -72,6 +77,8 @@ public:
 
 private:
     void record(Op op);
+    void cover(double pixels);
+    Rect surface() const;  // the window, or the target being drawn into
 
     Size window_;
     bool recording_ = false;
@@ -79,7 +86,10 @@ private:
     std::vector<Op> ops_;
     int frames_ = 0, drawCalls_ = 0, targetsBegun_ = 0, liveTargets_ = 0;
     std::int64_t vertices_ = 0;
-    int clipDepth_ = 0, layerDepth_ = 0;
+    int layerDepth_ = 0;
+    std::vector<Rect> clips_;          // each already within the one below
+    std::vector<Size> targetSizes_;    // the targets begun, innermost last
+    double covered_ = 0, frameCovered_ = 0, lastFrameCovered_ = 0;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/platform/PictureReads.h"
 #include "engine/platform/TextLayout.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/ImageSize.h"
@@ -39,10 +40,24 @@ Size estimateTextSize(const TextRequest& request) {
     return out;
 }
 
+// A picture's header is read once: scenes add the same pictures at every entry. Content does not
+// change while the game runs (a new content source starts over); a picture that could not be sized
+// is tried again.
 TexturePtr NullTextureSource::loadImage(const std::string& name) {
-    int w = 0, h = 0;
-    if (!readImageSize(FileUtils::instance().content(), name, w, h)) return nullptr;
-    return std::make_shared<Texture>(name, w, h);
+    const std::shared_ptr<const ContentSource> content = FileUtils::instance().contentSource();
+    if (!content) return nullptr;
+    if (sizedIn_.lock() != content) {
+        sizes_.clear();
+        sizedIn_ = content;
+    }
+    auto known = sizes_.find(name);
+    if (known == sizes_.end()) {
+        int w = 0, h = 0;
+        countPictureRead(name);
+        if (!readImageSize(*content, name, w, h)) return nullptr;
+        known = sizes_.emplace(name, std::pair{w, h}).first;
+    }
+    return std::make_shared<Texture>(name, known->second.first, known->second.second);
 }
 
 TexturePtr NullTextureSource::renderText(const TextRequest& request) {

@@ -1,8 +1,14 @@
-// Textures without pixels: a picture's size is read from its PNG or JPEG header and a text's
-// size is estimated, so that layouts and hit areas behave as with real pictures.
+// Textures without pixels: a picture's size is read from its PNG or JPEG header (once a file) and
+// a text's size is estimated, so that layouts and hit areas behave as with real pictures.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 #include "engine/platform/TextureSource.h"
+#include "engine/resources/ContentSource.h"
 
 namespace eng {
 
@@ -18,6 +24,10 @@ public:
     TexturePtr renderText(const TextRequest& request) override;
     TexturePtr makeMissingTexture(const std::string& name) override;
     TexturePtr makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) override;
+
+private:
+    std::unordered_map<std::string, std::pair<int, int>> sizes_;  // by name, read once
+    std::weak_ptr<const ContentSource> sizedIn_;                  // the content sizes_ came from
 };
 
 }  // namespace eng

@@ -113,9 +113,14 @@ TextRenderer::TextRenderer() {
 }
 
 TextRenderer::~TextRenderer() {
+    closeFonts();
+    if (ttfReady_) TTF_Quit();
+}
+
+void TextRenderer::closeFonts() {
     for (auto& [key, font] : fonts_)
         if (font != nullptr) TTF_CloseFont(font);
-    if (ttfReady_) TTF_Quit();
+    fonts_.clear();
 }
 
 std::vector<FontFace> TextRenderer::chainFor(const std::string& fontName, const std::u32string& text) const {

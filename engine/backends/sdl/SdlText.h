@@ -41,6 +41,9 @@ public:
     SDL_Surface* render(const TextRequest& request);
     // The faces used for this request, in order of preference (tests and diagnostics).
     std::vector<FontFace> chainFor(const std::string& fontName, const std::u32string& text) const;
+    // Closes every font opened (each face at each size holds its tables and glyph cache; a game
+    // meets some thirty of them); the next text opens what it needs again.
+    void closeFonts();
 
 private:
     TTF_Font* open(const FontFace& face, int sizePx);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/PictureReads.h"
 
 namespace eng::sdl {
 
@@ -60,6 +61,7 @@ void SdlTexture::decodeDeferred() const {
     if (!context_ || context_->renderer == nullptr) return;
     deferred_ = false;
     auto* self = const_cast<SdlTexture*>(this);
+    countPictureRead(name_);
     SDL_Surface* surface = remake_ ? remake_() : nullptr;
     if (surface == nullptr) {
         logWarn(kTag, "cannot decode %s: drawing a stand-in", name_.c_str());

@@ -8,7 +8,9 @@
 // texture again in place, so the nodes that hold it need not know.
 //
 // A picture whose size its header gave is decoded at its first use (drawn, copied or asked whether
-// it is opaque), not when it is added: a scene loads more pictures than its first frame draws.
+// it is opaque) or when it is prepared, not when it is added: a scene loads more pictures than its
+// first frame draws, and the director prepares the rest in the tick after that frame
+// (TextureCache::prepareAll), so that the first frame is not held up and play reads no file.
 //
 // For draws that need them it gives an unfiltered copy and binarised copies (white where the
 // picture's alpha is above a threshold, transparent elsewhere); both are made on the GPU from the
@@ -59,6 +61,7 @@ public:
     // Every texel is fully opaque: drawn at full opacity it needs no blending.
     bool isOpaque() const;
     bool isDecoded() const { return !deferred_; }
+    void prepare() const override { static_cast<void>(sdl()); }
 
     // The binarised copy for texel alpha > threshold (0..255); the texture itself when no copy
     // can be made. Changes SDL's render target: the caller binds its own again.

@@ -8,6 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/platform/PictureReads.h"
 #include "engine/resources/ImageSize.h"
 
 namespace eng::sdl {
@@ -86,10 +87,12 @@ SDL_Surface* SdlTextureSource::decodePicture(const std::string& name) const {
 TexturePtr SdlTextureSource::loadImage(const std::string& name) {
     SurfaceRecipe decode = [this, name]() { return decodePicture(name); };
     int w = 0, h = 0;
+    countPictureRead(name);
     if (readImageSize(FileUtils::instance().content(), name, w, h)) {
         if (tooLarge(name, w, h, sideLimit())) return nullptr;
         return SdlTexture::deferred(name, w, h, renderer_.context(), std::move(decode));
     }
+    countPictureRead(name);
     SDL_Surface* loaded = decode();
     if (loaded == nullptr) return nullptr;
     TexturePtr texture = fromSurface(loaded, name, std::move(decode), false);

@@ -24,6 +24,7 @@ public:
     TexturePtr makeMissingTexture(const std::string& name) override;
     TexturePtr makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) override;
     void reloadTextures() override;
+    void releaseCaches() override { text_.closeFonts(); }
 
     TextRenderer& text() { return text_; }
 

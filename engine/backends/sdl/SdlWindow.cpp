@@ -12,6 +12,7 @@
 #include "engine/backends/sdl/SdlLocales.h"
 #include "engine/backends/sdl/SdlContent.h"
 #include "engine/core/Director.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/TextureCache.h"
@@ -45,6 +46,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     if (!options.fullscreen && (options.points.width <= 0 || options.points.height <= 0 || !(options.scale > 0)))
         return fail("window size and scale must be positive");
 
+    keepLargeBlocksMapped();
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     w->offscreen_ = options.offscreen || envIs("SDL_VIDEODRIVER", "offscreen");
     // Asked for offscreen, the program gets it whatever SDL_VIDEODRIVER says.

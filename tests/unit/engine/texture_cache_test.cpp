@@ -21,9 +21,63 @@ public:
     }
 };
 
+// Pictures that note when they are prepared, the way the SDL backend decodes a waiting picture.
+class PreparedTexture : public Texture {
+public:
+    using Texture::Texture;
+    void prepare() const override { prepared = true; }
+    mutable bool prepared = false;
+};
+
+class PreparingSource : public NullTextureSource {
+public:
+    TexturePtr loadImage(const std::string& name) override {
+        TexturePtr sized = NullTextureSource::loadImage(name);
+        return sized ? std::make_shared<PreparedTexture>(name, sized->width(), sized->height()) : nullptr;
+    }
+};
+
+bool prepared(const std::string& name) {
+    auto t = std::dynamic_pointer_cast<const PreparedTexture>(TextureCache::instance().textureForName(name));
+    return t && t->prepared;
+}
+
 }  // namespace
 
 using TextureCacheTest = EngineFixture;
+
+// The first frame of a scene is not held up by pictures it does not draw; they are prepared at
+// the start of the next tick, before any play, for a scene run, pushed or shown again.
+TEST_F(TextureCacheTest, AScenesPicturesArePreparedInTheTickAfterItsEntry) {
+    PreparingSource source;
+    TextureCache& cache = TextureCache::instance();
+    cache.setSource(&source);
+    for (const char* name : {"first.png", "later.png", "pushed.png", "again.png"}) addPng(name, 8, 8);
+    auto* first = new Scene;
+    first->addChild(new Sprite("first.png"));
+    TexturePtr later = cache.addImage("later.png");
+    Director::instance().runWithScene(first);
+    EXPECT_FALSE(prepared("later.png")) << "not before the scene's first frame";
+    tick();
+    EXPECT_FALSE(prepared("later.png"));
+    tick();
+    EXPECT_TRUE(prepared("first.png"));
+    EXPECT_TRUE(prepared("later.png"));
+
+    auto* pushed = new Scene;
+    pushed->addChild(new Sprite("pushed.png"));
+    Director::instance().pushScene(pushed, 0);
+    ticks(2);
+    EXPECT_TRUE(prepared("pushed.png"));
+
+    TexturePtr again = cache.addImage("again.png");
+    tick();
+    EXPECT_FALSE(prepared("again.png")) << "added in play: nothing entered";
+    Director::instance().popScene();
+    ticks(2);
+    EXPECT_TRUE(prepared("again.png")) << "the scene below shown again";
+    cache.setSource(nullptr);
+}
 
 TEST_F(TextureCacheTest, SizeComesFromThePictureFile) {
     struct Case {

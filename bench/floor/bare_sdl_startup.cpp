@@ -1,0 +1,122 @@
+// The floor of the start-up figure: a bare program that starts the libraries the game starts
+// (SDL's video on its offscreen driver, SDL2_image, SDL2_ttf, SQLite with a store file), decodes
+// the fourteen pictures the title's first frame draws from the content folder, draws them at
+// 640 x 1136 and waits for the pixels. Nothing of the engine is linked, so timing
+// `kelpo --offscreen --no-jvm --frames 1` against it, in turns, gives the game's own start-up
+// cost as a ratio.
+//
+//   bench_bare_sdl_startup [--content DIR] [--store FILE]   (defaults: the build's placeholders, a
+//                                                            file in the temporary folder)
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the title draws in its first frame, bottom first.
+constexpr const char* kTitlePictures[] = {
+    "Default-568h@2x.png",     "BG_CITY_01.png",         "TtClearBg1000.png",       "ALL_FISH_BASE_KATSUO.png",
+    "ALL_FISH_BASE_SANMA.png", "ALL_FISH_BASE_YARIIKA.png", "ALL_FISH_BASE_MADAKO.png", "TtLogo2100.png",
+    "TtLogo2000.png",          "TtCopyright1000.png",    "TtMenuHelp1000.png",      "TtMenuSettings1000.png",
+    "TtMenuCredit1000.png",    "TtStart2000.png",
+};
+
+#ifdef KELPO_PLACEHOLDER_CONTENT_DIR
+constexpr const char* kDefaultContent = KELPO_PLACEHOLDER_CONTENT_DIR;
+#else
+constexpr const char* kDefaultContent = "content";
+#endif
+
+SDL_Renderer* openRenderer(SDL_Window* window) {
+    for (const char* name : {"opengles2", "opengl", "software"}) {
+        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+            SDL_RendererInfo info;
+            if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::strcmp(info.name, name) != 0) continue;
+            Uint32 flags = SDL_RENDERER_TARGETTEXTURE |
+                           (std::strcmp(name, "software") == 0 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+            if (SDL_Renderer* r = SDL_CreateRenderer(window, i, flags)) return r;
+        }
+    }
+    return nullptr;
+}
+
+// The store the game opens at start: a file with its one table, in WAL mode.
+bool openStore(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+    const char* sql =
+        "PRAGMA journal_mode=WAL; CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, type TEXT, value);"
+        "SELECT count(*) FROM store;";
+    const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string content = kDefaultContent;
+    std::string store = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/bare-startup.sqlite";
+    for (int i = 1; i < argc; ++i) {
+        if (i + 1 < argc && std::strcmp(argv[i], "--content") == 0) content = argv[++i];
+        else if (i + 1 < argc && std::strcmp(argv[i], "--store") == 0) store = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: %s [--content DIR] [--store FILE]\n", argv[0]);
+            return 2;
+        }
+    }
+    constexpr int kWidth = 640, kHeight = 1136;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) == 0 ||
+        TTF_Init() != 0 || !openStore(store)) {
+        std::fprintf(stderr, "cannot start the libraries: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? openRenderer(window) : nullptr;
+    if (renderer == nullptr) {
+        std::fprintf(stderr, "cannot open the renderer: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    std::vector<SDL_Texture*> textures;
+    for (const char* name : kTitlePictures) {
+        SDL_Surface* s = IMG_Load((content + "/" + name).c_str());
+        if (s == nullptr) {
+            std::fprintf(stderr, "cannot decode %s: %s\n", name, IMG_GetError());
+            return 1;
+        }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+        if (t == nullptr) return 1;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer, t, nullptr, nullptr);
+        textures.push_back(t);
+    }
+    // Reading a pixel back waits until the frame is drawn, as the game's first frame does.
+    Uint32 pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    SDL_RenderPresent(renderer);
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    std::printf("%s: %zu pictures decoded and drawn at %d x %d\n", info.name, textures.size(), kWidth, kHeight);
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return 0;
+}

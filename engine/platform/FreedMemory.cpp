@@ -1,0 +1,30 @@
+#include "engine/platform/FreedMemory.h"
+
+#include <cstdlib>  // the C library's own macros (__GLIBC__) come with its headers
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace eng {
+
+#if defined(__GLIBC__)
+namespace {
+// glibc's own starting threshold: a picture row or a small texture stays on the heap.
+constexpr int kLargeBlockBytes = 128 * 1024;
+}  // namespace
+#endif
+
+void keepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace eng
