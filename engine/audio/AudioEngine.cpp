@@ -15,10 +15,19 @@ AudioEngine& AudioEngine::instance() {
 
 bool AudioEngine::resolve(const std::string& name, SoundFile& file) {
     file.name = name;
-    const ContentSource& content = FileUtils::instance().content();
-    if (content.contains(name)) return true;
+    const std::shared_ptr<const ContentSource> content = FileUtils::instance().contentSource();
+    if (!content) return false;
+    if (foundIn_.lock() != content) {
+        found_.clear();
+        foundIn_ = content;
+    }
+    if (found_.count(name)) return true;
+    if (content->contains(name)) {
+        found_.insert(name);
+        return true;
+    }
     if (reportedMissing_.insert(name).second)
-        logWarn(kTag, "sound \"%s\" not found in %s; skipped", name.c_str(), content.describe().c_str());
+        logWarn(kTag, "sound \"%s\" not found in %s; skipped", name.c_str(), content->describe().c_str());
     return false;
 }
 

@@ -4,10 +4,13 @@
 // backend every call is skipped.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/resources/ContentSource.h"
 
 namespace eng {
 
@@ -41,6 +44,10 @@ private:
 
     AudioBackend* backend_ = nullptr;
     std::set<std::string> reportedMissing_;
+    // Sounds found in the content: a sound plays again and again, and looking costs an open of the
+    // file (an asset on a phone) each time. Forgotten when the content source changes.
+    std::unordered_set<std::string> found_;
+    std::weak_ptr<const ContentSource> foundIn_;
 };
 
 }  // namespace eng
