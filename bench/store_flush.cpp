@@ -29,6 +29,15 @@ void removeStore(const std::string& path) {
     for (const char* suffix : {"", "-wal", "-shm"}) unlink((path + suffix).c_str());
 }
 
+// The five writes of the n-th catch.
+void writeCatch(eng::UserDefault& store, int n) {
+    store.setIntegerForKey("SYS_CTRL_NOW_MY_POINT", n);
+    store.setIntegerForKey("SYS_GET_CHARA_GET_07_FLG", n & 1);
+    store.setIntegerForKey("SYS_GET_CHARA_DSP_NEW_07_FLG", n & 1);
+    store.setIntegerForKey("SYS_GET_CHARA_COMP_RARIO", n % 100);
+    store.setFloatForKey("mon_time", static_cast<float>(n) * 0.5f);
+}
+
 // arg 0: flushes alone; arg 1: each flush followed by a checkpoint.
 void BM_FlushFiveKeys(benchmark::State& state) {
     const bool checkpointed = state.range(0) == 1;
@@ -45,11 +54,7 @@ void BM_FlushFiveKeys(benchmark::State& state) {
     for (auto _ : state) {
         ++n;
         auto start = std::chrono::steady_clock::now();
-        store.setIntegerForKey("SYS_CTRL_NOW_MY_POINT", n);
-        store.setIntegerForKey("SYS_GET_CHARA_GET_07_FLG", n & 1);
-        store.setIntegerForKey("SYS_GET_CHARA_DSP_NEW_07_FLG", n & 1);
-        store.setIntegerForKey("SYS_GET_CHARA_COMP_RARIO", n % 100);
-        store.setFloatForKey("mon_time", static_cast<float>(n) * 0.5f);
+        writeCatch(store, n);
         bool ok = store.flush() && (!checkpointed || store.checkpoint());
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         if (!ok) {
@@ -129,11 +134,7 @@ void BM_FlushFiveKeysAgainstRawSqlite(benchmark::State& state) {
         for (auto _ : state) {
             ++n;
             auto start = std::chrono::steady_clock::now();
-            store.setIntegerForKey("SYS_CTRL_NOW_MY_POINT", n);
-            store.setIntegerForKey("SYS_GET_CHARA_GET_07_FLG", n & 1);
-            store.setIntegerForKey("SYS_GET_CHARA_DSP_NEW_07_FLG", n & 1);
-            store.setIntegerForKey("SYS_GET_CHARA_COMP_RARIO", n % 100);
-            store.setFloatForKey("mon_time", static_cast<float>(n) * 0.5f);
+            writeCatch(store, n);
             const bool flushed = store.flush();
             auto mid = std::chrono::steady_clock::now();
             floor.begin();
