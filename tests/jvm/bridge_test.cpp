@@ -35,8 +35,12 @@
 #include "game/bridge/NativeCodeAst.h"
 #include "game/bridge/NetLauncher.h"
 #include "host/jvm/JavaHost.h"
+#include "tests/jvm/host_environment.h"
 
 namespace {
+
+// The VM this program shares (tests/jvm/host_environment.h).
+kelpo::JavaHost* host() { return jvmtest::HostEnvironment::host(); }
 
 using kelpo::HostCall;
 using kelpo::JavaHost;
@@ -47,25 +51,6 @@ using Args = std::vector<std::optional<std::string>>;
 constexpr const char* kActivity = "com/vantorel/tombravel/tombravel";
 constexpr const char* kAst = "com/vantorel/tombravel/NativeCodeAst";
 
-JavaHost* g_host = nullptr;
-
-// One VM per process, started with the host's class path and the library loaded through it.
-class HostEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        std::string error;
-        JavaHost::Options options;
-        options.jvmOptions = {"-Xcheck:jni"};
-        host_ = JavaHost::start(options, &error);
-        ASSERT_TRUE(host_) << error;
-        ASSERT_TRUE(host_->loadLibrary(KELPO_GAME_LIBRARY, &error)) << error;
-        g_host = host_.get();
-    }
-
-private:
-    std::unique_ptr<JavaHost> host_;
-};
-[[maybe_unused]] const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new HostEnvironment);
 
 bool hasActivityMethod(const char* name, const char* signature) {
     JNIEnv* env = eng::JniHelper::getEnv();
@@ -79,15 +64,15 @@ bool hasActivityMethod(const char* name, const char* signature) {
 class BridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(g_host, nullptr);
+        ASSERT_NE(host(), nullptr);
         env_ = eng::JniHelper::getEnv();
         ASSERT_NE(env_, nullptr);
-        g_host->takeCallsJson();
-        g_host->setAnswer("SearchYTIntent_GO", 1);
+        host()->takeCallsJson();
+        host()->setAnswer("SearchYTIntent_GO", 1);
     }
     void TearDown() override {
         for (const char* m : {"launchUrl", "SearchYTIntent_GO", "Android_ALERT_SEND_IFJni", "cancelLocalNotification"})
-            g_host->setFailing(m, false);
+            host()->setFailing(m, false);
     }
     // Fails the test if a Java exception was left behind (and clears it for the next test).
     void expectNoPendingException() {
@@ -161,25 +146,25 @@ TEST_F(BridgeTest, EveryCallReachesTheHostWithItsArgumentsInOrder) {
         SCOPED_TRACE(c.name);
         c.call();
         expectNoPendingException();
-        EXPECT_THAT(g_host->takeCalls(), ::testing::ElementsAre(c.expected));
+        EXPECT_THAT(host()->takeCalls(), ::testing::ElementsAre(c.expected));
     }
 }
 
 TEST_F(BridgeTest, RecordedCallsAreJsonWithStringArguments) {
     LocalNotification::show("Many Sea Creatures have gathered!", 600, 1, 0);
     NetLauncher::launchUrl("https://example.com/");
-    EXPECT_EQ(g_host->takeCallsJson(),
+    EXPECT_EQ(host()->takeCallsJson(),
               "[{\"class\":\"com/vantorel/tombravel/tombravel\",\"method\":\"showLocalNotification\","
               "\"args\":[\"Many Sea Creatures have gathered!\",\"600\",\"1\",\"0\"]},"
               "{\"class\":\"com/vantorel/tombravel/tombravel\",\"method\":\"launchUrl\",\"args\":[\"https://example.com/\"]}]");
-    EXPECT_EQ(g_host->takeCallsJson(), "[]");
+    EXPECT_EQ(host()->takeCallsJson(), "[]");
 }
 
 TEST_F(BridgeTest, SearchGivesTheHostsAnswer) {
     for (int answer : {1, -1, 0, 42}) {
-        g_host->setAnswer("SearchYTIntent_GO", answer);
+        host()->setAnswer("SearchYTIntent_GO", answer);
         EXPECT_EQ(NetLauncher::SearchYTIntent("タコ 料理"), answer);
-        EXPECT_THAT(g_host->takeCalls(), ::testing::ElementsAre(HostCall{kActivity, "SearchYTIntent_GO", {"タコ 料理"}}));
+        EXPECT_THAT(host()->takeCalls(), ::testing::ElementsAre(HostCall{kActivity, "SearchYTIntent_GO", {"タコ 料理"}}));
     }
 }
 
@@ -197,13 +182,13 @@ TEST_F(BridgeTest, AThrowingHostMethodLeavesNoPendingException) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
-        g_host->setFailing(c.method, true);
+        host()->setFailing(c.method, true);
         c.call();
         expectNoPendingException();
-        g_host->setFailing(c.method, false);
+        host()->setFailing(c.method, false);
         // The call was made (and recorded) before it threw; the next call goes through.
         GoogleAnalytics_IF::sendAppView_IF("PlayScene");
-        const std::vector<HostCall> calls = g_host->takeCalls();
+        const std::vector<HostCall> calls = host()->takeCalls();
         ASSERT_EQ(calls.size(), 2u);
         EXPECT_EQ(calls[0].method, c.method);
         EXPECT_EQ(calls[1], (HostCall{kActivity, "sendAppView_GOOGLE", {"PlayScene"}}));
@@ -221,7 +206,7 @@ TEST_F(BridgeTest, WithoutAVmEveryCallIsSkipped) {
     GoogleAnalytics_IF::sendEvent_IF("a", "b", "c", 1);
     eng::JniHelper::setJavaVM(vm);
     EXPECT_EQ(search, 0);
-    EXPECT_TRUE(g_host->takeCalls().empty());
+    EXPECT_TRUE(host()->takeCalls().empty());
 }
 
 // == Full-screen advertisements that cannot be shown ===============================================
@@ -250,9 +235,9 @@ TEST_F(BridgeTest, AnAdvertisementTheHostCannotTakeIsReportedToTheHandler) {
         notShown.clear();
         c.show();
         EXPECT_TRUE(notShown.empty()) << "the host took it";
-        g_host->setFailing(c.method, true);
+        host()->setFailing(c.method, true);
         c.show();
-        g_host->setFailing(c.method, false);
+        host()->setFailing(c.method, false);
         expectNoPendingException();
         eng::JniHelper::setJavaVM(nullptr);
         c.show();
@@ -262,7 +247,7 @@ TEST_F(BridgeTest, AnAdvertisementTheHostCannotTakeIsReportedToTheHandler) {
         EXPECT_THAT(notShown, ::testing::ElementsAre(c.method, c.method));
     }
     AstExt::setAdvertisementNotShownHandler(nullptr);
-    g_host->takeCalls();
+    host()->takeCalls();
 }
 
 // == The exit confirmation, by the scene on top ====================================================
@@ -309,10 +294,10 @@ TEST_F(BridgeTest, ExitConfirmationLeavesOnlyFromTheTitleOrTheAquarium) {
         director.reset();
         c.show();
         director.mainLoop(1.0 / 60);
-        g_host->takeCalls();
-        ASSERT_TRUE(g_host->queueNative("AndroidAidOnPush"));
-        EXPECT_EQ(g_host->deliverQueued(), 1);
-        EXPECT_EQ(g_host->takeCalls(), c.expected);
+        host()->takeCalls();
+        ASSERT_TRUE(host()->queueNative("AndroidAidOnPush"));
+        EXPECT_EQ(host()->deliverQueued(), 1);
+        EXPECT_EQ(host()->takeCalls(), c.expected);
     }
     director.reset();
     store.close();
@@ -369,7 +354,7 @@ TEST_F(BridgeTest, EveryLocalReferenceIsReleased) {
     {
         LocalRefCounter counter(env_);
         for (const CallCase& c : calls) c.call();
-        g_host->setFailing("launchUrl", true);  // the thrown exception's references too
+        host()->setFailing("launchUrl", true);  // the thrown exception's references too
         NetLauncher::launchUrl("x");
         NetLauncher::SearchYTIntent("y");
         live = counter.live();
@@ -378,7 +363,7 @@ TEST_F(BridgeTest, EveryLocalReferenceIsReleased) {
     expectNoPendingException();
     EXPECT_EQ(live, 0u);
     EXPECT_EQ(unknown, 0);
-    EXPECT_EQ(g_host->takeCalls().size(), calls.size() + 2);
+    EXPECT_EQ(host()->takeCalls().size(), calls.size() + 2);
 }
 
 TEST_F(BridgeTest, CallsFromAnotherThreadAttachIt) {
@@ -387,7 +372,7 @@ TEST_F(BridgeTest, CallsFromAnotherThreadAttachIt) {
         GoogleAnalytics_IF::sendAppView_IF("TitleScene");
     });
     worker.join();
-    EXPECT_THAT(g_host->takeCalls(),
+    EXPECT_THAT(host()->takeCalls(),
                 ::testing::ElementsAre(HostCall{kActivity, "launchUrl", {"https://example.com/thread"}},
                                        HostCall{kActivity, "sendAppView_GOOGLE", {"TitleScene"}}));
 }
@@ -412,7 +397,7 @@ void JNICALL testTwitter(JNIEnv*, jclass, jint code) {
 }
 void JNICALL testAdfuriClosed(JNIEnv*, jclass) {
     g_delivered.push_back({"AdfuriPopClosed", {}, std::this_thread::get_id()});
-    g_host->queueNative("AndroidAidOnPush");
+    host()->queueNative("AndroidAidOnPush");
 }
 void JNICALL testAidOnPush(JNIEnv*, jclass) {
     g_delivered.push_back({"AndroidAidOnPush", {}, std::this_thread::get_id()});
@@ -449,23 +434,23 @@ protected:
 };
 
 TEST_F(CallbackTest, QueuedCallbacksWaitForTheNextDeliveryAndRunOnItsThread) {
-    EXPECT_TRUE(g_host->queueNative("AndAlertClosed", {3, 1}));
-    EXPECT_TRUE(g_host->queueNative("AndTwitterNotInstall", {0}));
-    EXPECT_TRUE(g_host->queueNative("AdfuriPopClosed"));
+    EXPECT_TRUE(host()->queueNative("AndAlertClosed", {3, 1}));
+    EXPECT_TRUE(host()->queueNative("AndTwitterNotInstall", {0}));
+    EXPECT_TRUE(host()->queueNative("AdfuriPopClosed"));
     EXPECT_TRUE(g_delivered.empty());
-    EXPECT_EQ(g_host->queuedCount(), 3);
+    EXPECT_EQ(host()->queuedCount(), 3);
 
     const auto me = std::this_thread::get_id();
-    EXPECT_EQ(g_host->deliverQueued(), 3);
+    EXPECT_EQ(host()->deliverQueued(), 3);
     EXPECT_THAT(g_delivered, ::testing::ElementsAre(Delivered{"AndAlertClosed", {3, 1}, me},
                                                     Delivered{"AndTwitterNotInstall", {0}, me},
                                                     Delivered{"AdfuriPopClosed", {}, me}));
     // Queued during the delivery: it waits for the next one.
-    EXPECT_EQ(g_host->queuedCount(), 1);
+    EXPECT_EQ(host()->queuedCount(), 1);
     g_delivered.clear();
-    EXPECT_EQ(g_host->deliverQueued(), 1);
+    EXPECT_EQ(host()->deliverQueued(), 1);
     EXPECT_THAT(g_delivered, ::testing::ElementsAre(Delivered{"AndroidAidOnPush", {}, me}));
-    EXPECT_EQ(g_host->deliverQueued(), 0);
+    EXPECT_EQ(host()->deliverQueued(), 0);
 }
 
 TEST_F(CallbackTest, CallbacksQueuedFromAnotherThreadArriveOnTheEngineThread) {
@@ -485,29 +470,29 @@ TEST_F(CallbackTest, CallbacksQueuedFromAnotherThreadArriveOnTheEngineThread) {
     });
     dialog.join();
     EXPECT_TRUE(g_delivered.empty());
-    EXPECT_EQ(g_host->deliverQueued(), 1);
+    EXPECT_EQ(host()->deliverQueued(), 1);
     EXPECT_THAT(g_delivered, ::testing::ElementsAre(Delivered{"AndAlertClosed", {1, 2}, std::this_thread::get_id()}));
 }
 
 TEST_F(CallbackTest, UnknownCallbacksAreRefused) {
-    EXPECT_FALSE(g_host->queueNative("NoSuchCallback"));
-    EXPECT_FALSE(g_host->queueNative("AndAlertClosed", {3}));
-    EXPECT_FALSE(g_host->queueNative("AdfuriPopClosed", {1}));
-    EXPECT_EQ(g_host->queuedCount(), 0);
+    EXPECT_FALSE(host()->queueNative("NoSuchCallback"));
+    EXPECT_FALSE(host()->queueNative("AndAlertClosed", {3}));
+    EXPECT_FALSE(host()->queueNative("AdfuriPopClosed", {1}));
+    EXPECT_EQ(host()->queuedCount(), 0);
     expectNoPendingException();
 }
 
 TEST_F(CallbackTest, InDesktopModeATweetIsReportedAsHandedOver) {
-    g_host->setDesktopMode(true);
+    host()->setDesktopMode(true);
     NetLauncher::tweetUrlPic("text", "/tmp/screenshot.jpg");
-    g_host->setDesktopMode(false);
+    host()->setDesktopMode(false);
     EXPECT_TRUE(g_delivered.empty()) << "never inside the call";
-    EXPECT_EQ(g_host->deliverQueued(), 1);
+    EXPECT_EQ(host()->deliverQueued(), 1);
     EXPECT_THAT(g_delivered,
                 ::testing::ElementsAre(Delivered{"AndTwitterNotInstall", {0}, std::this_thread::get_id()}));
     // Without desktop mode the test answers for the player.
     NetLauncher::tweetUrlPic("text", "/tmp/screenshot.jpg");
-    EXPECT_EQ(g_host->queuedCount(), 0);
+    EXPECT_EQ(host()->queuedCount(), 0);
 }
 
 // Offscreen nobody can close the desktop's stand-in: it reports itself closed two seconds of
@@ -518,18 +503,18 @@ TEST_F(CallbackTest, InDesktopModeWithoutADisplayAnAdvertisementClosesItselfAfte
     for (const FullScreenCase& c : kFullScreen) {
         SCOPED_TRACE(c.method);
         g_delivered.clear();
-        g_host->setDesktopMode(true);
+        host()->setDesktopMode(true);
         c.show();
-        g_host->setDesktopMode(false);
-        for (int tick = 1; tick < 120; ++tick) ASSERT_EQ(g_host->deliverQueued(), 0) << "tick " << tick;
-        EXPECT_EQ(g_host->deliverQueued(), 1);
+        host()->setDesktopMode(false);
+        for (int tick = 1; tick < 120; ++tick) ASSERT_EQ(host()->deliverQueued(), 0) << "tick " << tick;
+        EXPECT_EQ(host()->deliverQueued(), 1);
         EXPECT_THAT(g_delivered, ::testing::ElementsAre(Delivered{"AdfuriPopClosed", {}, std::this_thread::get_id()}));
-        g_host->deliverQueued();  // what this fixture's AdfuriPopClosed queues itself
+        host()->deliverQueued();  // what this fixture's AdfuriPopClosed queues itself
         // Without desktop mode the test answers for the player.
         c.show();
-        EXPECT_EQ(g_host->queuedCount(), 0);
+        EXPECT_EQ(host()->queuedCount(), 0);
     }
-    g_host->takeCalls();
+    host()->takeCalls();
 }
 
 // == A host without some methods (run with the partial host's class path) ====================
@@ -561,7 +546,7 @@ TEST_F(OlderHost, AMissingMethodIsSkippedAndTheNextCallsWork) {
         NetLauncher::tweetUrlPic("text", "/tmp/screenshot.jpg");
         LocalNotification::cancel(1);
     }
-    EXPECT_THAT(g_host->takeCalls(),
+    EXPECT_THAT(host()->takeCalls(),
                 ::testing::ElementsAre(HostCall{kActivity, "openTweetDialog", {"text", "/tmp/screenshot.jpg"}},
                                        HostCall{kActivity, "cancelLocalNotification", {"1"}},
                                        HostCall{kActivity, "openTweetDialog", {"text", "/tmp/screenshot.jpg"}},

@@ -21,27 +21,15 @@
 #include "game/app/jni_exports.h"
 #include "game/title/Kelpo_Top.h"
 #include "host/jvm/JavaHost.h"
+#include "tests/jvm/host_environment.h"
 
 namespace {
 
+// The VM this program shares (tests/jvm/host_environment.h).
+kelpo::JavaHost* host() { return jvmtest::HostEnvironment::host(); }
+
 using kelpo::JavaHost;
 
-JavaHost* g_host = nullptr;
-
-class HostEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        std::string error;
-        host_ = JavaHost::start(JavaHost::Options{{}, {"-Xcheck:jni"}, false, false}, &error);
-        ASSERT_TRUE(host_) << error;
-        ASSERT_TRUE(host_->loadLibrary(KELPO_GAME_LIBRARY, &error)) << error;
-        g_host = host_.get();
-    }
-
-private:
-    std::unique_ptr<JavaHost> host_;
-};
-[[maybe_unused]] const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new HostEnvironment);
 
 // tombravel.nativeGetInt/Float/Double as the Java side calls them (through the VM's binding of
 // the native methods), made on the calling thread.
@@ -89,7 +77,7 @@ auto onHostThread(F&& read) {
 class HostReadsKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(g_host, nullptr);
+        ASSERT_NE(host(), nullptr);
         dir_ = std::filesystem::temp_directory_path() / ("kelpo_host_reads_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         ASSERT_TRUE(store().open((dir_ / "store.sqlite").string()));
@@ -150,7 +138,7 @@ TEST_F(HostReadsKeys, TheAdvertisementFlagWhileTheInterstitialIsOpenAndAfterItCl
     if (!pGameApp) kelpo_native_init(640, 1136);
     eng::Director& director = eng::Director::instance();
     director.reset();
-    director.setTickStartHook([] { g_host->deliverQueued(); });
+    director.setTickStartHook([] { host()->deliverQueued(); });
     director.runWithScene(Kelpo_Top::scene());
     auto* top = dynamic_cast<Kelpo_Top*>(director.getRunningScene()->getChildren().back());
     ASSERT_NE(top, nullptr);
@@ -182,11 +170,11 @@ TEST_F(HostReadsKeys, TheAdvertisementFlagWhileTheInterstitialIsOpenAndAfterItCl
     top->PushPlay();
     ticks(30);
     ASSERT_EQ(director.sceneCount(), 2u);
-    g_host->takeCalls();
+    host()->takeCalls();
     eng::NotificationCenter::instance().postNotification("Game_End");
     director.popScene();
     ticks(1);
-    const std::vector<kelpo::HostCall> calls = g_host->takeCalls();
+    const std::vector<kelpo::HostCall> calls = host()->takeCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().method, "showInstAdfuriJni");
     EXPECT_EQ(onHostThread([](HostReader& r) { return r.readInt("NOW_ANDROI_POP_AD_FLG", -1); }), 1) << "open";
@@ -194,7 +182,7 @@ TEST_F(HostReadsKeys, TheAdvertisementFlagWhileTheInterstitialIsOpenAndAfterItCl
     ticks(60);
     EXPECT_EQ(onHostThread([](HostReader& r) { return r.readInt("NOW_ANDROI_POP_AD_FLG", -1); }), 1) << "still open";
 
-    ASSERT_TRUE(g_host->queueNative("AdfuriPopClosed"));
+    ASSERT_TRUE(host()->queueNative("AdfuriPopClosed"));
     ticks(1);
     ticks(30);  // the 0.36 s iris
     EXPECT_EQ(top->getPlayStartFlag(), 0);
