@@ -17,13 +17,10 @@ bool AudioEngine::resolve(const std::string& name, SoundFile& file) {
     file.name = name;
     const std::shared_ptr<const ContentSource> content = FileUtils::instance().contentSource();
     if (!content) return false;
-    if (foundIn_.lock() != content) {
-        found_.clear();
-        foundIn_ = content;
-    }
-    if (found_.count(name)) return true;
+    auto& found = found_.of(content);
+    if (found.count(name)) return true;
     if (content->contains(name)) {
-        found_.insert(name);
+        found.emplace(name, true);
         return true;
     }
     if (reportedMissing_.insert(name).second)

@@ -4,13 +4,11 @@
 // backend every call is skipped.
 #pragma once
 
-#include <memory>
 #include <set>
 #include <string>
-#include <unordered_set>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/resources/ContentSource.h"
+#include "engine/resources/PerContent.h"
 
 namespace eng {
 
@@ -44,10 +42,7 @@ private:
 
     AudioBackend* backend_ = nullptr;
     std::set<std::string> reportedMissing_;
-    // Sounds found in the content: a sound plays again and again, and looking costs an open of the
-    // file (an asset on a phone) each time. Forgotten when the content source changes.
-    std::unordered_set<std::string> found_;
-    std::weak_ptr<const ContentSource> foundIn_;
+    PerContent<bool> found_;  // sounds found in the content: a sound plays again and again
 };
 
 }  // namespace eng

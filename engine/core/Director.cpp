@@ -13,7 +13,6 @@
 
 namespace eng {
 
-
 // Never destroyed: nodes and delegates may still reach it while static objects are torn down.
 Director& Director::instance() {
     static Director* director = new Director;

@@ -46,16 +46,13 @@ Size estimateTextSize(const TextRequest& request) {
 TexturePtr NullTextureSource::loadImage(const std::string& name) {
     const std::shared_ptr<const ContentSource> content = FileUtils::instance().contentSource();
     if (!content) return nullptr;
-    if (sizedIn_.lock() != content) {
-        sizes_.clear();
-        sizedIn_ = content;
-    }
-    auto known = sizes_.find(name);
-    if (known == sizes_.end()) {
+    auto& sizes = sizes_.of(content);
+    auto known = sizes.find(name);
+    if (known == sizes.end()) {
         int w = 0, h = 0;
         countPictureRead(name);
         if (!readImageSize(*content, name, w, h)) return nullptr;
-        known = sizes_.emplace(name, std::pair{w, h}).first;
+        known = sizes.emplace(name, std::pair{w, h}).first;
     }
     return std::make_shared<Texture>(name, known->second.first, known->second.second);
 }

@@ -2,13 +2,11 @@
 // a text's size is estimated, so that layouts and hit areas behave as with real pictures.
 #pragma once
 
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/platform/TextureSource.h"
-#include "engine/resources/ContentSource.h"
+#include "engine/resources/PerContent.h"
 
 namespace eng {
 
@@ -26,8 +24,7 @@ public:
     TexturePtr makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) override;
 
 private:
-    std::unordered_map<std::string, std::pair<int, int>> sizes_;  // by name, read once
-    std::weak_ptr<const ContentSource> sizedIn_;                  // the content sizes_ came from
+    PerContent<std::pair<int, int>> sizes_;  // a picture's size, its header read once
 };
 
 }  // namespace eng
