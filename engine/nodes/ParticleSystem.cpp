@@ -172,6 +172,15 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& transform) {
     if (pool_.empty() || opacity_ == 0) return;
     const float tint[3] = {color_.r / 255.0f, color_.g / 255.0f, color_.b / 255.0f};
     const float alpha = opacity_ / 255.0f;
+    // A trimmed picture covers only the part of each particle's square where its texels lie:
+    // corners in the square's own units, -1..1 from left to right and bottom to top.
+    float left = -1, right = 1, bottom = -1, top = 1;
+    if (texture_ && texture_->isTrimmed()) {
+        const PixelRect& t = texture_->texels();
+        const float w = float(texture_->width()), h = float(texture_->height());
+        left = 2 * float(t.x) / w - 1, right = 2 * float(t.x + t.width) / w - 1;
+        top = 1 - 2 * float(t.y) / h, bottom = 1 - 2 * float(t.y + t.height) / h;
+    }
     Vertex* out = vertices_.data();
     for (const Particle& p : pool_) {
         Color4B c{toByte(p.color.r * tint[0]), toByte(p.color.g * tint[1]), toByte(p.color.b * tint[2]),
@@ -184,8 +193,8 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& transform) {
             cs = std::cos(r) * half, sn = std::sin(r) * half;
         }
         Vec2 ax{cs, sn}, ay{-sn, cs};
-        Vec2 bl = transform.apply(p.pos - ax - ay), br = transform.apply(p.pos + ax - ay);
-        Vec2 tr = transform.apply(p.pos + ax + ay), tl = transform.apply(p.pos - ax + ay);
+        Vec2 bl = transform.apply(p.pos + ax * left + ay * bottom), br = transform.apply(p.pos + ax * right + ay * bottom);
+        Vec2 tr = transform.apply(p.pos + ax * right + ay * top), tl = transform.apply(p.pos + ax * left + ay * top);
         out[0] = {bl, {0, 1}, c};
         out[1] = {br, {1, 1}, c};
         out[2] = {tr, {1, 0}, c};

@@ -59,9 +59,8 @@ void Scale9Sprite::draw(Renderer& renderer, const Affine& transform) {
         for (int c = 0; c < 3; ++c) {
             float srcW = cols.src[c + 1] - cols.src[c], dstW = cols.dst[c + 1] - cols.dst[c];
             if (srcW <= 0 || srcBottom <= srcTop || dstW <= 0 || dstTop <= dstBottom) continue;
-            writeQuad(vertices + count, texture_.get(), Rect(cols.src[c], srcTop, srcW, srcBottom - srcTop), transform,
-                      Rect(cols.dst[c], dstBottom, dstW, dstTop - dstBottom), color, false);
-            count += kQuadVertices;
+            count += writeQuad(vertices + count, texture_.get(), Rect(cols.src[c], srcTop, srcW, srcBottom - srcTop),
+                               transform, Rect(cols.dst[c], dstBottom, dstW, dstTop - dstBottom), color, false);
         }
     }
     renderer.drawTriangles(texture_.get(), vertices, count, BlendMode::Alpha);

@@ -2,6 +2,8 @@
 
 #include "engine/platform/Log.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -48,6 +50,25 @@ bool jpegSize(const uint8_t* data, size_t size, int& w, int& h) {
     }
 }
 
+// The trim chunk counts only right after IHDR (8 signature + 25 IHDR bytes), where the content
+// build puts it: a reader of the first bytes and one of the whole file then always agree.
+constexpr size_t kTrimChunkAt = 33;
+
+enum class Trim { None, Good, Bad };
+
+Trim pngTrim(const uint8_t* data, size_t size, int fileW, int fileH, PictureGeometry& out) {
+    if (size < kTrimChunkAt + 8 || !std::equal(data + kTrimChunkAt + 4, data + kTrimChunkAt + 8, kTrimChunkType))
+        return Trim::None;
+    const uint8_t* chunk = data + kTrimChunkAt;
+    if (be32(chunk) != kTrimChunkLength || size < kTrimChunkAt + 12 + kTrimChunkLength) return Trim::Bad;
+    const uint32_t crc = uint32_t(crc32(0, chunk + 4, 4 + kTrimChunkLength));
+    if (crc != be32(chunk + 8 + kTrimChunkLength)) return Trim::Bad;
+    const uint64_t w = be32(chunk + 8), h = be32(chunk + 12), x = be32(chunk + 16), y = be32(chunk + 20);
+    if (w > 1u << 24 || h > 1u << 24 || x + uint64_t(fileW) > w || y + uint64_t(fileH) > h) return Trim::Bad;
+    out = {int(w), int(h), {int(x), int(y), fileW, fileH}};
+    return Trim::Good;
+}
+
 // What the header reader reads first: a PNG's size is in its first 24 bytes, and a JPEG's
 // start-of-frame follows its tables, a few hundred bytes, unless metadata comes first.
 constexpr size_t kHeadBytes = 4096;
@@ -58,14 +79,26 @@ bool readImageSize(const uint8_t* data, size_t size, int& widthPx, int& heightPx
     return pngSize(data, size, widthPx, heightPx) || jpegSize(data, size, widthPx, heightPx);
 }
 
-bool readImageSize(const ContentSource& content, const std::string& name, int& widthPx, int& heightPx) {
+bool readPictureGeometry(const uint8_t* data, size_t size, const std::string& name, PictureGeometry& out) {
+    int w = 0, h = 0;
+    if (!readImageSize(data, size, w, h)) return false;
+    out = {w, h, {0, 0, w, h}};
+    if (pngTrim(data, size, w, h, out) == Trim::Bad) {
+        logWarn("ImageSize", "%s: its trim chunk is damaged or does not fit its %d x %d pixels: drawn as they are",
+                name.c_str(), w, h);
+        out = {w, h, {0, 0, w, h}};
+    }
+    return true;
+}
+
+bool readPictureGeometry(const ContentSource& content, const std::string& name, PictureGeometry& out) {
     std::vector<uint8_t> head;
     if (!content.read(name, head, kHeadBytes)) return false;
-    if (readImageSize(head.data(), head.size(), widthPx, heightPx)) return true;
+    if (readPictureGeometry(head.data(), head.size(), name, out)) return true;
     // A JPEG with longer metadata: its whole file.
     if (head.size() < kHeadBytes || head[0] != 0xFF) return false;
     std::vector<uint8_t> whole;
-    return readPictureFile(content, name, whole) && readImageSize(whole.data(), whole.size(), widthPx, heightPx);
+    return readPictureFile(content, name, whole) && readPictureGeometry(whole.data(), whole.size(), name, out);
 }
 
 bool readPictureFile(const ContentSource& content, const std::string& name, std::vector<uint8_t>& bytes) {

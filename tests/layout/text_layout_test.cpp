@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/ContentFolder.h"
+#include "engine/resources/ImageSize.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -164,9 +167,12 @@ Box boxOf(const Json& node) {
     return {float(b->items[0].number), float(b->items[1].number), float(b->items[2].number), float(b->items[3].number)};
 }
 
-// The opaque part of a placeholder picture, placed in the node's box (top row first in the file).
+// The opaque part of a placeholder picture, placed in the node's box (top row first in the file;
+// a trimmed file's pixels where its trim chunk puts them in the picture).
 Box opaquePart(const std::string& picture, const Box& box) {
     const fs::path path = fs::path(KELPO_CONTENT_DIR) / picture;
+    eng::PictureGeometry g;
+    if (!eng::readPictureGeometry(eng::ContentFolder({KELPO_CONTENT_DIR}), picture, g)) return box;
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (!loaded) return box;
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> s(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
@@ -178,7 +184,8 @@ Box opaquePart(const std::string& picture, const Box& box) {
             if (row[4 * x + 3] > 16) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     }
     if (x1 < 0) return {};
-    const float sx = (box.right - box.left) / float(s->w), sy = (box.top - box.bottom) / float(s->h);
+    x0 += g.texels.x, x1 += g.texels.x, y0 += g.texels.y, y1 += g.texels.y;
+    const float sx = (box.right - box.left) / float(g.widthPx), sy = (box.top - box.bottom) / float(g.heightPx);
     return {box.left + float(x0) * sx, box.top - float(y1 + 1) * sy, box.left + float(x1 + 1) * sx, box.top - float(y0) * sy};
 }
 

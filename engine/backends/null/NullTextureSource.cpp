@@ -40,21 +40,24 @@ Size estimateTextSize(const TextRequest& request) {
     return out;
 }
 
-// A picture's header is read once: scenes add the same pictures at every entry. Content does not
+// A picture's header (its size and trim) is read once: scenes add the same pictures at every entry. Content does not
 // change while the game runs (a new content source starts over); a picture that could not be sized
 // is tried again.
 TexturePtr NullTextureSource::loadImage(const std::string& name) {
     const std::shared_ptr<const ContentSource> content = FileUtils::instance().contentSource();
     if (!content) return nullptr;
-    auto& sizes = sizes_.of(content);
-    auto known = sizes.find(name);
-    if (known == sizes.end()) {
-        int w = 0, h = 0;
+    auto& known = geometries_.of(content);
+    auto found = known.find(name);
+    if (found == known.end()) {
+        PictureGeometry g;
         countPictureRead(name);
-        if (!readImageSize(*content, name, w, h)) return nullptr;
-        known = sizes.emplace(name, std::pair{w, h}).first;
+        if (!readPictureGeometry(*content, name, g)) return nullptr;
+        found = known.emplace(name, g).first;
     }
-    return std::make_shared<Texture>(name, known->second.first, known->second.second);
+    const PictureGeometry& g = found->second;
+    auto texture = std::make_shared<Texture>(name, g.texels.width, g.texels.height);
+    texture->placeInPicture(g.widthPx, g.heightPx, g.texels);
+    return texture;
 }
 
 TexturePtr NullTextureSource::renderText(const TextRequest& request) {

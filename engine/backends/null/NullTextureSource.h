@@ -1,11 +1,11 @@
-// Textures without pixels: a picture's size is read from its PNG or JPEG header (once a file) and
-// a text's size is estimated, so that layouts and hit areas behave as with real pictures.
+// Textures without pixels: a picture's size and trim are read from its PNG or JPEG header (once a
+// file) and a text's size is estimated, so that layouts and hit areas behave as with real pictures.
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "engine/platform/TextureSource.h"
+#include "engine/resources/ImageSize.h"
 #include "engine/resources/PerContent.h"
 
 namespace eng {
@@ -24,7 +24,7 @@ public:
     TexturePtr makeTexture(const std::string& name, int widthPx, int heightPx, const uint8_t* rgba) override;
 
 private:
-    PerContent<std::pair<int, int>> sizes_;  // a picture's size, its header read once
+    PerContent<PictureGeometry> geometries_;  // a picture's size and trim, its header read once
 };
 
 }  // namespace eng

@@ -258,7 +258,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     toSdlVertices(vertices, count);
     SDL_Texture* tex = sdlTextureOf(texture);
     if (const auto* t = dynamic_cast<const SdlTexture*>(texture);
-        t != nullptr && mapsTexelsOneToOne(sdlVertices_, count, t->width(), t->height())) {
+        t != nullptr && mapsTexelsOneToOne(sdlVertices_, count, t->texels().width, t->texels().height)) {
         tex = t->unfiltered();
         boundValid_ = false;  // making the copy may have switched SDL's target
     }

@@ -70,9 +70,9 @@ void SdlTexture::decodeDeferred() const {
         if (surface == nullptr) return;
         self->remake_ = makeCheckerSurface;
     }
-    if (surface->w != width_ || surface->h != height_)
+    if (surface->w != texels_.width || surface->h != texels_.height)
         logWarn(kTag, "%s decodes to %d x %d pixels, its header said %d x %d", name_.c_str(), surface->w, surface->h,
-                width_, height_);
+                texels_.width, texels_.height);
     self->handle_ = uploadSurface(context_->renderer, surface);
     opaque_ = fullyOpaque(surface);
     SDL_FreeSurface(surface);
@@ -119,7 +119,8 @@ SDL_Texture* SdlTexture::copyOnGpu(SDL_ScaleMode scaleMode) const {
     // Making a texture and setting its filtering bind it in GL at once, behind the back of SDL's
     // queued draws: run those first, and run the copy before anything else binds a texture.
     SDL_RenderFlush(r);
-    SDL_Texture* copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    SDL_Texture* copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texels_.width,
+                                     texels_.height);
     if (copy == nullptr) return nullptr;
     SDL_SetTextureScaleMode(copy, scaleMode);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
@@ -150,10 +151,11 @@ SDL_Texture* SdlTexture::maskFor(int alphaThreshold) const {
     SDL_Texture* mask = nullptr;
     if (SDL_Texture* copy = copyOnGpu(SDL_ScaleModeLinear)) {
         // Read back once per picture and threshold: the cut is a CPU rule.
-        std::vector<uint8_t> rgba(size_t(width_) * size_t(height_) * 4);
-        if (SDL_RenderReadPixels(context_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) == 0) {
+        const int w = texels_.width, h = texels_.height;
+        std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+        if (SDL_RenderReadPixels(context_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0) {
             binarise(rgba, alphaThreshold);
-            SDL_UpdateTexture(copy, nullptr, rgba.data(), width_ * 4);
+            SDL_UpdateTexture(copy, nullptr, rgba.data(), w * 4);
             mask = copy;
         } else {
             SDL_DestroyTexture(copy);

@@ -86,11 +86,13 @@ SDL_Surface* SdlTextureSource::decodePicture(const std::string& name) const {
 // other file is decoded now, so that what cannot be read is the stand-in from the start.
 TexturePtr SdlTextureSource::loadImage(const std::string& name) {
     SurfaceRecipe decode = [this, name]() { return decodePicture(name); };
-    int w = 0, h = 0;
+    PictureGeometry g;
     countPictureRead(name);
-    if (readImageSize(FileUtils::instance().content(), name, w, h)) {
-        if (tooLarge(name, w, h, sideLimit())) return nullptr;
-        return SdlTexture::deferred(name, w, h, renderer_.context(), std::move(decode));
+    if (readPictureGeometry(FileUtils::instance().content(), name, g)) {
+        if (tooLarge(name, g.texels.width, g.texels.height, sideLimit())) return nullptr;
+        auto texture = SdlTexture::deferred(name, g.texels.width, g.texels.height, renderer_.context(), std::move(decode));
+        texture->placeInPicture(g.widthPx, g.heightPx, g.texels);
+        return texture;
     }
     countPictureRead(name);
     SDL_Surface* loaded = decode();

@@ -100,14 +100,15 @@ TEST_P(ContentTest, ReadsAPrefixAndAPictureSize) {
     std::vector<uint8_t> head;
     ASSERT_TRUE(content().read("pic.png", head, 8));
     EXPECT_EQ(head.size(), 8u);
-    int w = 0, h = 0;
-    ASSERT_TRUE(eng::readImageSize(content(), "pic.png", w, h));
-    EXPECT_EQ(w, 3);
-    EXPECT_EQ(h, 5);
-    ASSERT_TRUE(eng::readImageSize(content(), "long.jpg", w, h));
-    EXPECT_EQ(w, 7);
-    EXPECT_EQ(h, 9);
-    EXPECT_FALSE(eng::readImageSize(content(), "both.png", w, h));
+    eng::PictureGeometry g;
+    ASSERT_TRUE(eng::readPictureGeometry(content(), "pic.png", g));
+    EXPECT_EQ(g.widthPx, 3);
+    EXPECT_EQ(g.heightPx, 5);
+    EXPECT_EQ(g.texels, (eng::PixelRect{0, 0, 3, 5}));
+    ASSERT_TRUE(eng::readPictureGeometry(content(), "long.jpg", g));
+    EXPECT_EQ(g.widthPx, 7);
+    EXPECT_EQ(g.heightPx, 9);
+    EXPECT_FALSE(eng::readPictureGeometry(content(), "both.png", g));
 }
 
 // A picture file past the size cap is refused before it is read whole (a 2 GiB sparse file with a

@@ -70,6 +70,16 @@ inline std::vector<uint8_t> png(int w, int h, uint32_t rgba = 0xFF0000FFu) {
     return out;
 }
 
+// `png` with a trim chunk right after its IHDR: its pixels at (x, y) of a picture of w × h. The
+// fields are written as given, so that a test can also make a chunk that lies.
+inline std::vector<uint8_t> withTrim(std::vector<uint8_t> png, uint32_t w, uint32_t h, uint32_t x, uint32_t y) {
+    std::vector<uint8_t> body, c;
+    for (uint32_t v : {w, h, x, y}) put32(body, v);
+    chunk(c, "trIM", body);
+    png.insert(png.begin() + 33, c.begin(), c.end());
+    return png;
+}
+
 // The markers up to the frame header of a baseline JPEG: enough for a size reader.
 inline std::vector<uint8_t> jpegHeader(int w, int h) {
     std::vector<uint8_t> out = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0};

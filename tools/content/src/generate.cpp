@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "paint.h"
 #include "sound.h"
 #include "text.h"
+#include "trim.h"
 
 namespace content {
 
@@ -50,20 +52,6 @@ bool replaceFile(const fs::path& target, const fs::path& tmp, std::string& error
     return true;
 }
 
-std::string writePng(const Canvas& canvas, const fs::path& target) {
-    fs::path tmp = target.parent_path() / ("." + target.filename().string() + ".tmp");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(canvas.rgba().data()), canvas.width(), canvas.height(), 32, canvas.width() * 4,
-        SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return std::string("cannot make a surface: ") + SDL_GetError();
-    int rc = IMG_SavePNG(surface, tmp.c_str());
-    SDL_FreeSurface(surface);
-    if (rc != 0) return target.string() + ": " + IMG_GetError();
-    std::string error;
-    replaceFile(target, tmp, error);
-    return error;
-}
-
 std::string writeBytes(const std::vector<uint8_t>& bytes, const fs::path& target) {
     fs::path tmp = target.parent_path() / ("." + target.filename().string() + ".tmp");
     {
@@ -74,6 +62,31 @@ std::string writeBytes(const std::vector<uint8_t>& bytes, const fs::path& target
     std::string error;
     replaceFile(target, tmp, error);
     return error;
+}
+
+// The picture cut to its visible part; a picture that was cut carries where that part belongs.
+std::string writePng(const Canvas& canvas, const fs::path& target) {
+    const Trim part = visiblePart(canvas);
+    const bool cut = part.width != canvas.width() || part.height != canvas.height();
+    std::vector<uint8_t> pixels = cut ? cropPixels(canvas, part) : canvas.rgba();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), part.width, part.height, 32,
+                                                              part.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return std::string("cannot make a surface: ") + SDL_GetError();
+    // SDL_image writes only to an SDL_RWops of a known size: the file first, then the chunk.
+    fs::path tmp = target.parent_path() / ("." + target.filename().string() + ".png.tmp");
+    int rc = IMG_SavePNG(surface, tmp.c_str());
+    SDL_FreeSurface(surface);
+    if (rc != 0) return target.string() + ": " + IMG_GetError();
+    std::vector<uint8_t> png;
+    {
+        std::ifstream in(tmp, std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    if (cut && !addTrimChunk(png, canvas.width(), canvas.height(), part))
+        return target.string() + ": SDL_image wrote no PNG header";
+    return writeBytes(png, target);
 }
 
 struct Job {
