@@ -51,10 +51,11 @@ struct Difference {
 };
 Difference compare(const Image& a, const Image& b, int channelTolerance);
 
-// The tolerance of a game scene's picture. llvmpipe repeats itself to the pixel (every scene
-// differs from its golden by 0 pixels at tolerance 0); the allowance is for another Mesa or font
-// rasteriser shading anti-aliased edges a few levels apart: pixels may differ by this much per
-// channel ...
+// The tolerance of a game scene's picture. llvmpipe repeats itself to the pixel; the goldens were
+// drawn before the content's pictures were cut to their visible part, and since then up to 275
+// pixels of a scene are one or two levels apart (texture coordinates interpolated over the
+// smaller quads round the other way). The allowance is for another Mesa or font rasteriser
+// shading anti-aliased edges a few levels apart: pixels may differ by this much per channel ...
 constexpr int kSceneChannelTolerance = 8;
 // ... and this share of the pixels (363 of 640 x 1136) may differ by more. The smallest change a
 // test must see, the seven credit lines' colour moved by 40 in red, moves 8,784 pixels beyond 8.

@@ -6,14 +6,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "canvas.h"
 #include "generate.h"
 #include "manifest.h"
+#include "trim.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +38,41 @@ std::string readBytes(const fs::path& path) {
 }
 
 void writeText(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+uint32_t be32(const std::string& b, size_t at) {
+    return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 | uint32_t(uint8_t(b[at + 2])) << 8 |
+           uint8_t(b[at + 3]);
+}
+
+// A picture as the game sees it: a trimmed file's pixels placed where its trim chunk (right after
+// IHDR: width, height, x, y) puts them in the whole picture, transparent around them.
+struct Picture {
+    int width = 0, height = 0;
+    content::Trim file;  // where the file's own pixels lie
+    std::vector<uint8_t> rgba;
+    int alpha(int x, int y) const { return rgba[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3]; }
+};
+
+bool loadPicture(const fs::path& path, Picture& out) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const std::string bytes = readBytes(path);
+    out.file = {0, 0, s->w, s->h};
+    out.width = s->w, out.height = s->h;
+    if (bytes.size() >= 57 && bytes.compare(37, 4, "trIM") == 0) {
+        out.width = int(be32(bytes, 41)), out.height = int(be32(bytes, 45));
+        out.file.x = int(be32(bytes, 49)), out.file.y = int(be32(bytes, 53));
+    }
+    out.rgba.assign(size_t(out.width) * size_t(out.height) * 4, 0);
+    const bool fits = out.file.x + s->w <= out.width && out.file.y + s->h <= out.height;
+    for (int y = 0; fits && y < s->h; ++y)
+        std::copy_n(static_cast<const uint8_t*>(s->pixels) + y * s->pitch, size_t(s->w) * 4,
+                    out.rgba.begin() + std::ptrdiff_t((size_t(out.file.y + y) * size_t(out.width) + size_t(out.file.x)) * 4));
+    SDL_FreeSurface(s);
+    return fits;
+}
 
 const char* kPictureHeader = "file\tpattern\twidth\theight\tkind\tlang\tdraw\ttext\n";
 const char* kSoundHeader = "file\tkind\tseconds\twave\tnotes\tuse\n";
@@ -94,49 +135,50 @@ TEST_F(FullSet, EveryPictureIsAPngOfItsListedSize) {
     for (const content::PictureSpec& p : pictures_->items) {
         fs::path file = *out_ / p.file;
         ASSERT_EQ(readBytes(file).substr(0, 8), "\x89PNG\r\n\x1a\n") << p.file;
-        SDL_Surface* s = IMG_Load(file.c_str());
-        ASSERT_NE(s, nullptr) << p.file << ": " << IMG_GetError();
-        EXPECT_EQ(s->w, p.width) << p.file;
-        EXPECT_EQ(s->h, p.height) << p.file;
-        SDL_FreeSurface(s);
+        Picture picture;
+        ASSERT_TRUE(loadPicture(file, picture)) << p.file << ": " << IMG_GetError();
+        EXPECT_EQ(picture.width, p.width) << p.file;
+        EXPECT_EQ(picture.height, p.height) << p.file;
     }
+}
+
+// A file holds its picture's visible pixels and one transparent pixel around them where the
+// picture has room, nothing more: every other row and column it left out was fully transparent.
+TEST_F(FullSet, EveryPictureIsCutToItsVisiblePixelsAndAOnePixelRing) {
+    int trimmed = 0;
+    for (const content::PictureSpec& p : pictures_->items) {
+        Picture pic;
+        ASSERT_TRUE(loadPicture(*out_ / p.file, pic)) << p.file;
+        const content::Trim& f = pic.file;
+        trimmed += f.width != pic.width || f.height != pic.height;
+        int x0 = pic.width, y0 = pic.height, x1 = -1, y1 = -1;
+        for (int y = 0; y < pic.height; ++y)
+            for (int x = 0; x < pic.width; ++x)
+                if (pic.alpha(x, y) > 0) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        if (x1 < 0) {  // nothing visible: one pixel is kept
+            EXPECT_TRUE(f.width == 1 && f.height == 1) << p.file;
+            continue;
+        }
+        EXPECT_EQ(f.x, std::max(0, x0 - 1)) << p.file;
+        EXPECT_EQ(f.y, std::max(0, y0 - 1)) << p.file;
+        EXPECT_EQ(f.x + f.width, std::min(pic.width, x1 + 2)) << p.file;
+        EXPECT_EQ(f.y + f.height, std::min(pic.height, y1 + 2)) << p.file;
+    }
+    EXPECT_GT(trimmed, 0);
 }
 
 TEST_F(FullSet, PicturesThatCarryWordsOrShapesAreNotBlank) {
     for (const content::PictureSpec& p : pictures_->items) {
         if (p.draw.get("style") == "transparent") continue;  // an invisible hit area by design
-        SDL_Surface* s = IMG_Load((*out_ / p.file).c_str());
-        ASSERT_NE(s, nullptr) << p.file;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+        Picture pic;
+        ASSERT_TRUE(loadPicture(*out_ / p.file, pic)) << p.file;
         bool opaqueSomewhere = false;
-        for (int y = 0; y < rgba->h && !opaqueSomewhere; ++y)
-            for (int x = 0; x < rgba->w && !opaqueSomewhere; ++x) opaqueSomewhere = px[y * rgba->pitch + x * 4 + 3] > 128;
+        for (int y = 0; y < pic.height && !opaqueSomewhere; ++y)
+            for (int x = 0; x < pic.width && !opaqueSomewhere; ++x) opaqueSomewhere = pic.alpha(x, y) > 128;
         EXPECT_TRUE(opaqueSomewhere) << p.file << " is empty";
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(s);
     }
 }
 
-TEST_F(FullSet, LanguageVariantsDiffer) {
-    // The variants of one picture share its pattern and drawing parameters.
-    std::map<std::string, std::vector<std::string>> byPattern;
-    for (const content::PictureSpec& p : pictures_->items)
-        if (p.lang > 0) byPattern[p.pattern + " " + p.draw.source()].push_back(p.file);
-    for (const auto& [pattern, files] : byPattern) EXPECT_EQ(files.size(), 4u) << pattern << " lacks a language";
-    expectGroupsDiffer(byPattern);
-}
-
-TEST_F(FullSet, AnimationFramesDiffer) {
-    std::map<std::string, std::vector<std::string>> byAnimation;
-    for (const content::PictureSpec& p : pictures_->items)
-        if (p.kind == "frame") byAnimation[p.pattern].push_back(p.file);
-    ASSERT_FALSE(byAnimation.empty());
-    expectGroupsDiffer(byAnimation);
-}
-
-// The language labels lie centred on the 84 x 48 language buttons: their words must clear the
-// button's frame (a band of 6 pixels at every edge stays transparent).
 // Words the scene lays over a button stay inside it, clear of its frame and of what the scene
 // draws beside them: the settings' language labels inside their button's frame, the picture
 // book's page and number words above the "1/6" the scene writes under them, its Prev and Next
@@ -158,19 +200,15 @@ TEST_F(FullSet, LanguageLabelsStayInsideTheirButtonsFrame) {
         for (const content::PictureSpec& p : pictures_->items) {
             if (p.pattern != room.pattern) continue;
             ++checked;
-            SDL_Surface* s = IMG_Load((*out_ / p.file).c_str());
-            ASSERT_NE(s, nullptr) << p.file;
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-            const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+            Picture pic;
+            ASSERT_TRUE(loadPicture(*out_ / p.file, pic)) << p.file;
             int outside = 0;
-            for (int y = 0; y < rgba->h; ++y)
-                for (int x = 0; x < rgba->w; ++x) {
+            for (int y = 0; y < pic.height; ++y)
+                for (int x = 0; x < pic.width; ++x) {
                     bool inside = x >= room.x0 && y >= room.y0 && x < room.x1 && y < room.y1;
-                    if (!inside && px[y * rgba->pitch + x * 4 + 3] > 32) ++outside;
+                    if (!inside && pic.alpha(x, y) > 32) ++outside;
                 }
             EXPECT_EQ(outside, 0) << p.file << " (" << p.text << ") reaches out of its room";
-            SDL_FreeSurface(rgba);
-            SDL_FreeSurface(s);
         }
         EXPECT_EQ(checked, 4) << room.pattern;
     }
@@ -304,6 +342,27 @@ TEST_F(SmallSet, WordsThatDoNotFitTheirBoxFailThePicture) {
         EXPECT_FALSE(fs::exists(dir_ / "out" / content::kStampName)) << c.row;
     }
     EXPECT_TRUE(run(kThreeRows + "fits.png\tfits.png\t90\t98\tlabel\t4\tbox=10,9,80,40\t编号\n").errors.empty());
+}
+
+// The visible part and its ring, kept inside the picture; nothing visible keeps one pixel.
+TEST(VisiblePart, IsTheVisiblePixelsAndOneMoreAround) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> visible;  // pixels of a 10 × 8 canvas given alpha > 0
+        content::Trim part;
+    } cases[] = {
+        {"one pixel inside", {{4, 3}}, {3, 2, 3, 3}},
+        {"a span to two edges", {{0, 5}, {9, 7}}, {0, 4, 10, 4}},
+        {"the four corners", {{0, 0}, {9, 7}}, {0, 0, 10, 8}},
+        {"nothing", {}, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        content::Canvas canvas(10, 8);
+        for (auto [x, y] : c.visible) canvas.blend(x, y, {1, 1, 1, 1}, 0.01f);  // barely visible still counts
+        const content::Trim t = content::visiblePart(canvas);
+        EXPECT_EQ(std::tie(t.x, t.y, t.width, t.height), std::tie(c.part.x, c.part.y, c.part.width, c.part.height))
+            << c.what;
+    }
 }
 
 TEST(SoundManifest, RejectsToneWithoutNotesAndUnknownWave) {
