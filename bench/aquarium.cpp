@@ -2,8 +2,8 @@
 // driver's --render none and the autoplayer run it, keeping nothing, and counting every vertex,
 // which visits the scene as a drawing renderer does; that one reports the frame's fill, the
 // pixels it covers, as Mpix_frame), one
-// whole frame at 640 x 1136 through the SDL backend offscreen (the build's placeholder pictures),
-// and the store writes of one catch with their flushes (median and 99th percentile). The store
+// whole frame at 640 x 1136 through the SDL backend offscreen (the build's placeholder pictures;
+// texel_MB, what their textures hold), and the store writes of one catch with their flushes (median and 99th percentile). The store
 // file goes to $KELPO_BENCH_DIR (default: the working directory).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,19 @@ eng::sdl::SdlWindow* window() {
     return w.get();
 }
 
+// What the pictures the aquarium holds take on the GPU: 4 bytes a texel the textures keep
+// (a trimmed picture keeps only its visible part), over every picture of the content.
+double texelMegabytes() {
+    double bytes = 0;
+#ifdef KELPO_PLACEHOLDER_CONTENT_DIR
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(KELPO_PLACEHOLDER_CONTENT_DIR, ec))
+        if (eng::TexturePtr t = eng::TextureCache::instance().textureForName(entry.path().filename().string()))
+            bytes += 4.0 * t->texels().width * t->texels().height;
+#endif
+    return bytes / 1e6;
+}
+
 void BM_AquariumFrameOffscreen(benchmark::State& state) {
     eng::sdl::SdlWindow* w = window();
     if (!w) {
@@ -148,6 +162,7 @@ void BM_AquariumFrameOffscreen(benchmark::State& state) {
         w->renderer().finish();
     }
     state.SetLabel(w->driverName());
+    state.counters["texel_MB"] = texelMegabytes();
     finish();
 }
 

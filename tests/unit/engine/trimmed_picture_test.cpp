@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/backends/null/CoveredArea.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/QuadVertices.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
@@ -163,6 +164,33 @@ TEST_F(TrimmedPictureTest, NineSlicesCutEachSliceToItsTexels) {
         EXPECT_LE(v.pos.y, 42 + 1e-3);
         EXPECT_TRUE(v.uv.x >= 0 && v.uv.x <= 1 && v.uv.y >= 0 && v.uv.y <= 1);
     }
+}
+
+// A particle's square shows a trimmed picture's texels where the whole picture has them.
+TEST_F(TrimmedPictureTest, AParticleDrawsOnlyTheTexelsPartOfItsSquare) {
+    addTrimmed("spark.png", 10, 8, 5, 2, 4, 3);  // x 50..90 %, rows 25..62.5 % from the top
+    Scene* scene = runScene();
+    ParticleSettings settings;
+    settings.emissionRate = 60;
+    settings.life = 10;
+    settings.startSize = 20;
+    auto* emitter = new ParticleSystem(1, settings);
+    emitter->setTexture(TextureCache::instance().addImage("spark.png"));
+    emitter->setPosition({100, 100});
+    scene->addChild(emitter);
+    tick();
+    const auto draws = frameDraws();
+    ASSERT_EQ(draws.size(), 1u);
+    ASSERT_EQ(draws[0].vertices.size(), 6u);
+    // The square is 90..110 both ways: the texels span x 100..108 and y 97.5..105.
+    const Vertex& bl = draws[0].vertices[0];
+    const Vertex& tr = draws[0].vertices[2];
+    EXPECT_NEAR(bl.pos.x, 100, 1e-3);
+    EXPECT_NEAR(bl.pos.y, 97.5, 1e-3);
+    EXPECT_NEAR(tr.pos.x, 108, 1e-3);
+    EXPECT_NEAR(tr.pos.y, 105, 1e-3);
+    EXPECT_EQ(bl.uv, (Vec2{0, 1}));
+    EXPECT_EQ(tr.uv, (Vec2{1, 0}));
 }
 
 // A picture with nothing visible keeps its size (an invisible hit area) and one texel.
