@@ -1,10 +1,10 @@
 // The aquarium scene itself, with sixteen creatures idling: one tick on the null renderer (as the
 // driver's --render none and the autoplayer run it, keeping nothing, and counting every vertex,
 // which visits the scene as a drawing renderer does; that one reports the frame's fill, the
-// pixels it covers, as Mpix_frame), one
-// whole frame at 640 x 1136 through the SDL backend offscreen (the build's placeholder pictures;
-// texel_MB, what their textures hold), and the store writes of one catch with their flushes (median and 99th percentile). The store
-// file goes to $KELPO_BENCH_DIR (default: the working directory).
+// pixels it covers, as Mpix_frame), one whole frame at 640 x 1136 through the SDL backend
+// offscreen (the build's placeholder pictures; texel_MB, what their textures hold), and the store
+// writes of one catch with their flushes (median and 99th percentile). The store file goes to
+// $KELPO_BENCH_DIR (default: the working directory).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -193,8 +193,10 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& transform) {
             cs = std::cos(r) * half, sn = std::sin(r) * half;
         }
         Vec2 ax{cs, sn}, ay{-sn, cs};
-        Vec2 bl = transform.apply(p.pos + ax * left + ay * bottom), br = transform.apply(p.pos + ax * right + ay * bottom);
-        Vec2 tr = transform.apply(p.pos + ax * right + ay * top), tl = transform.apply(p.pos + ax * left + ay * top);
+        Vec2 bl = transform.apply(p.pos + ax * left + ay * bottom);
+        Vec2 br = transform.apply(p.pos + ax * right + ay * bottom);
+        Vec2 tr = transform.apply(p.pos + ax * right + ay * top);
+        Vec2 tl = transform.apply(p.pos + ax * left + ay * top);
         out[0] = {bl, {0, 1}, c};
         out[1] = {br, {1, 1}, c};
         out[2] = {tr, {1, 0}, c};

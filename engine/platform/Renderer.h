@@ -15,7 +15,7 @@ enum class BlendMode { Alpha, Additive };
 
 struct Vertex {
     Vec2 pos;      // window points
-    Vec2 uv;       // 0..1 over the whole texture, v = 0 at the picture's top row
+    Vec2 uv;       // 0..1 over the texture's texels (a trimmed picture's kept part), v = 0 at their top row
     Color4B color;  // multiplies the texel; alpha is the opacity
 };
 
@@ -47,8 +47,9 @@ public:
     // Triangles (count a multiple of 3). A null texture draws the vertex colours alone.
     virtual void drawTriangles(const Texture* texture, const Vertex* vertices, int count, BlendMode blend) = 0;
 
-    // The sub-rectangle `srcPx` of the texture (pixels, origin top-left) drawn on the local quad
-    // (0,0)-(size) mapped to window points by `transform`.
+    // The sub-rectangle `srcPx` of the picture (its pixels, origin top-left) drawn on the local
+    // quad (0,0)-(size) mapped to window points by `transform`; of a trimmed picture only the
+    // part over its texels is drawn, where the whole picture would put it.
     void drawQuad(const Texture* texture, Rect srcPx, const Affine& transform, Size size, Color4B color,
                   BlendMode blend, bool flipX = false);
 

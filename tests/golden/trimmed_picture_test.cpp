@@ -40,7 +40,8 @@ void writePictures() {
     int x0 = kW, y0 = kH, x1 = -1, y1 = -1;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
-            if (pixel(x, y).a > 0) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            if (pixel(x, y).a > 0)
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1), x1 = std::min(kW - 1, x1 + 1), y1 = std::min(kH - 1, y1 + 1);
     ASSERT_TRUE(x0 > 0 && y0 > 0 && x1 < kW - 1 && y1 < kH - 1);  // cut on every side
     sdltest::writePicture("cut.png", x1 - x0 + 1, y1 - y0 + 1, [&](int x, int y) { return pixel(x + x0, y + y0); });

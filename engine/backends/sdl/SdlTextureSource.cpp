@@ -90,7 +90,8 @@ TexturePtr SdlTextureSource::loadImage(const std::string& name) {
     countPictureRead(name);
     if (readPictureGeometry(FileUtils::instance().content(), name, g)) {
         if (tooLarge(name, g.texels.width, g.texels.height, sideLimit())) return nullptr;
-        auto texture = SdlTexture::deferred(name, g.texels.width, g.texels.height, renderer_.context(), std::move(decode));
+        auto texture =
+            SdlTexture::deferred(name, g.texels.width, g.texels.height, renderer_.context(), std::move(decode));
         texture->placeInPicture(g.widthPx, g.heightPx, g.texels);
         return texture;
     }

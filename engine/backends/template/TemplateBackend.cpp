@@ -60,7 +60,8 @@ public:
 class TemplateTextureSource : public TextureSource {
 public:
     // The picture of a content name (FileUtils::instance().content()); null when it cannot be
-    // opened or decoded: the cache then asks for the stand-in.
+    // opened or decoded: the cache then asks for the stand-in. A trimmed picture's texture is
+    // made at the file's size and placed by readPictureGeometry's answer (placeInPicture).
     TexturePtr loadImage(const std::string&) override { return nullptr; }
     // White text on transparent, laid out as TextLayout.h says (the label tints it).
     TexturePtr renderText(const TextRequest&) override { return nullptr; }

@@ -67,9 +67,11 @@ bool loadPicture(const fs::path& path, Picture& out) {
     }
     out.rgba.assign(size_t(out.width) * size_t(out.height) * 4, 0);
     const bool fits = out.file.x + s->w <= out.width && out.file.y + s->h <= out.height;
-    for (int y = 0; fits && y < s->h; ++y)
+    for (int y = 0; fits && y < s->h; ++y) {
+        const size_t at = (size_t(out.file.y + y) * size_t(out.width) + size_t(out.file.x)) * 4;
         std::copy_n(static_cast<const uint8_t*>(s->pixels) + y * s->pitch, size_t(s->w) * 4,
-                    out.rgba.begin() + std::ptrdiff_t((size_t(out.file.y + y) * size_t(out.width) + size_t(out.file.x)) * 4));
+                    out.rgba.begin() + std::ptrdiff_t(at));
+    }
     SDL_FreeSurface(s);
     return fits;
 }
@@ -154,7 +156,8 @@ TEST_F(FullSet, EveryPictureIsCutToItsVisiblePixelsAndAOnePixelRing) {
         int x0 = pic.width, y0 = pic.height, x1 = -1, y1 = -1;
         for (int y = 0; y < pic.height; ++y)
             for (int x = 0; x < pic.width; ++x)
-                if (pic.alpha(x, y) > 0) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                if (pic.alpha(x, y) > 0)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         if (x1 < 0) {  // nothing visible: one pixel is kept
             EXPECT_TRUE(f.width == 1 && f.height == 1) << p.file;
             continue;
