@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <optional>
@@ -69,6 +70,17 @@ bool step(sqlite3* db, sqlite3_stmt* stmt) {
     if (rc == SQLITE_DONE) return true;
     logError(kTag, "%s failed: %s", sqlite3_sql(stmt), sqlite3_errmsg(db));
     return false;
+}
+
+// The writing connection's VFS: "unix-excl" holds one exclusive POSIX lock on the file from its
+// first read to its close, instead of taking and dropping SQLite's locks around every
+// transaction, and keeps the WAL index in the process's memory rather than in a "-shm" file, so
+// that a flush makes no locking system call at all (six per flush before). Our flock already
+// keeps every other program off the store (StoreLock.h); connections of this process still
+// share the file and its index. Null (the default VFS) where a build lacks it.
+const char* storeVfs() {
+    static const char* const name = sqlite3_vfs_find("unix-excl") ? "unix-excl" : nullptr;
+    return name;
 }
 
 bool isDamageCode(sqlite3* db) {
@@ -255,10 +267,11 @@ UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
         if (OpenResult check = inspect(path); check != OpenResult::Ok) return check;
     }
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, storeVfs()) != SQLITE_OK) {
         logError(kTag, "cannot open %s: %s", path.c_str(), db_ ? sqlite3_errmsg(db_) : "out of memory");
         return failure();
     }
+    connectionPid_ = ::getpid();
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyMs);
     // WAL: a commit is one append, and a process killed mid-write leaves the last commit intact.
@@ -427,6 +440,11 @@ bool UserDefault::loadAll(sqlite3* db, const std::string& file) {
     return ok;
 }
 
+void UserDefault::forgetHandle() {
+    upsert_ = begin_ = commit_ = rollback_ = nullptr;
+    db_ = nullptr;
+}
+
 void UserDefault::closeHandle() {
     for (sqlite3_stmt** stmt : {&upsert_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*stmt);
@@ -437,6 +455,10 @@ void UserDefault::closeHandle() {
 }
 
 void UserDefault::close() {
+    // A forked child holds a copy of its parent's connection, and SQLite's close would checkpoint
+    // and remove the parent's journal (the child's copy of the index says no one else has the
+    // file): the child only forgets the connection, writing nothing.
+    if (db_ && ::getpid() != connectionPid_) forgetHandle();
     if (db_ && !dirty_.empty()) flush();
     // Damage found now still finds the run's values in memory: they go on in a new store.
     if (db_) {

@@ -149,6 +149,7 @@ private:
     bool prepareStatements();
     bool loadAll(sqlite3* db, const std::string& file);
     void closeHandle();
+    void forgetHandle();
     bool moveAside(const std::string& path, const char* why);
     bool fileWasMoved() const;
     void continueInNewFile();
@@ -169,6 +170,7 @@ private:
     bool get(const std::string& key, StoreType type, double& value);
 
     sqlite3* db_ = nullptr;
+    long connectionPid_ = 0;  // the process that opened db_ (a forked child must not close it)
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
