@@ -144,6 +144,7 @@ UserDefault::~UserDefault() { close(); }
 // -- Opening and moving aside --------------------------------------------------------------------
 bool UserDefault::open(const std::string& requested) {
     const bool ok = openAt(requested);
+    ++keysVersion_;
     publishAll();
     return ok;
 }
@@ -339,6 +340,7 @@ UserDefault::OpenResult UserDefault::inspect(const std::string& file) {
         // writable_schema lets a file shorter than its header says be read at all (the connection
         // is read-only: nothing is written).
         values_.clear();
+        ++keysVersion_;
         sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
         sqlite3_stmt* rows = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT 1 FROM store LIMIT 1", -1, &rows, nullptr) == SQLITE_OK) loadAll(db, file);
@@ -472,6 +474,7 @@ void UserDefault::close() {
     values_.clear();
     dirty_.clear();
     ++revision_;
+    ++keysVersion_;
     publishAll();
 }
 
@@ -498,6 +501,7 @@ void UserDefault::set(const std::string& key, StoreType type, double value) {
     }
     ensureOpen();
     auto [it, inserted] = values_.try_emplace(key, Value{type, value});
+    if (inserted) ++keysVersion_;
     if (!inserted) {
         if (it->second.type == type && it->second.value == value) return;  // nothing to write
         it->second = Value{type, value};
@@ -538,6 +542,17 @@ void UserDefault::clearDirty() {
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
     double v;
     return get(key, StoreType::Int, v) ? static_cast<int>(v) : defaultValue;
+}
+
+int UserDefault::getIntegerForKey(PolledKey& key, int defaultValue) {
+    ensureOpen();
+    if (key.keysVersion_ != keysVersion_) {
+        const auto it = values_.find(key.name_);
+        key.value_ = it == values_.end() ? nullptr : &it->second;
+        key.keysVersion_ = keysVersion_;
+    }
+    const auto* v = static_cast<const Value*>(key.value_);
+    return v && v->type == StoreType::Int ? static_cast<int>(v->value) : defaultValue;
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {

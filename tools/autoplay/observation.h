@@ -2,6 +2,8 @@
 // Plain data, so that the policy is a pure function of it and tests build one by hand.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,11 @@ struct SeenNode {
     int opacity = 255;
     bool visible = true;   // itself and every parent
     bool enabled = true;   // a button that takes touches (a panel shows its buttons before it enables them)
-    std::vector<int> actions;  // tags of its running actions
+    std::vector<int> actions;  // tags of its running actions (a creature's; empty for other nodes)
     std::string text;          // a label's text
 
     bool shown() const { return visible && opacity > 0; }
+    bool shownFully() const { return visible && opacity == 255; }  // the panels fade their buttons in
     bool runs(int actionTag) const;
 };
 
@@ -30,6 +33,20 @@ struct Observation {
     std::vector<SeenNode> nodes;  // depth first under the top layer
 
     const SeenNode* find(int tag) const;  // the first node with that tag
+    // The first node of each of `wanted` (null where none) in one pass over the nodes, for a caller
+    // asking for many tags at every look.
+    template <std::size_t N>
+    std::array<const SeenNode*, N> findEach(const std::array<int, N>& wanted) const {
+        std::array<const SeenNode*, N> found{};
+        std::size_t left = N;
+        for (const SeenNode& n : nodes)
+            for (std::size_t i = 0; i < N; ++i)
+                if (!found[i] && n.tag == wanted[i]) {
+                    found[i] = &n;
+                    if (--left == 0) return found;
+                }
+        return found;
+    }
     // The first node with that tag if it is shown fully (visible, at full opacity): the panels
     // fade their buttons in; the level-up panel enables its buttons a moment after that.
     const SeenNode* fullyShown(int tag) const;

@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "tools/autoplay/observation.h"
+#include "tools/autoplay/scene_tags.h"
 #include "tools/drive/tree_dump.h"
 #include "tools/session_io/node_search.h"
 
@@ -29,7 +30,10 @@ void collect(const eng::Node* node, const eng::Affine& world, bool visible, std:
         seen.opacity = int(child->getOpacity());
         seen.visible = visible && child->isVisible();
         seen.enabled = child->isEnabled();
-        child->runningActionTags(seen.actions);
+        // Only a creature is told by its actions (swimming in, on its path, caught): a lookup of
+        // every node's actions was a quarter of a look.
+        if (tags::isCreatureTag(seen.tag)) child->runningActionTags(seen.actions);
+        else seen.actions.clear();
         seen.text = child->text();
         collect(child, childWorld, seen.visible, out, count);
     }

@@ -250,6 +250,33 @@ TEST_F(StoreTest, FailedFlushReportsFalseAndKeepsTheWrites) {
     EXPECT_EQ(store().getIntegerForKey("k", 0), 2);
 }
 
+// A polled key reads what a read by name reads, through every change of the store's keys: a key
+// added after the first read, another type, another store opened, the store closed.
+TEST_F(StoreTest, APolledKeyReadsWhatAReadByNameReads) {
+    ASSERT_TRUE(store().open(path_));
+    UserDefault::PolledKey points("points"), other("other");
+    EXPECT_EQ(store().getIntegerForKey(points, -1), -1) << "absent";
+    store().setIntegerForKey("points", 5);
+    EXPECT_EQ(store().getIntegerForKey(points, -1), 5) << "added after the first read";
+    store().setIntegerForKey("points", 6);
+    EXPECT_EQ(store().getIntegerForKey(points, -1), 6);
+    store().setFloatForKey("points", 7.5f);
+    EXPECT_EQ(store().getIntegerForKey(points, -1), -1) << "held as another type";
+    store().setIntegerForKey("points", 8);
+    store().setIntegerForKey("other", 1);
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(store().getIntegerForKey(other, -1), 1);
+
+    const std::string second = dir_.file("second.sqlite");
+    ASSERT_TRUE(store().open(second));
+    EXPECT_EQ(store().getIntegerForKey(points, -1), -1) << "another store, without the key";
+    store().setIntegerForKey("points", 40);
+    store().close();
+    ASSERT_TRUE(store().open(path_));
+    EXPECT_EQ(store().getIntegerForKey(points, -1), 8) << "the first store again";
+    EXPECT_EQ(store().getIntegerForKey(other, -1), 1);
+}
+
 TEST_F(StoreTest, JournalWithoutItsIndexFileStillOpens) {
     // A copy taken while the game ran: the last flush is only in the -wal, and no -shm.
     ASSERT_TRUE(store().open(path_));
