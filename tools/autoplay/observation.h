@@ -15,7 +15,7 @@ struct SeenNode {
     int tag = 0;
     std::string type;      // class name: "EnemySprite", "ControlButton", ...
     const char* typeSource = nullptr;  // the node's own name string `type` was copied from
-    eng::Vec2 centre;      // of its content box, in window points
+    eng::Vec2 centre;      // of its content box, in window points (left at 0, 0 for an untagged leaf)
     int opacity = 255;
     bool visible = true;   // itself and every parent
     bool enabled = true;   // a button that takes touches (a panel shows its buttons before it enables them)
@@ -39,12 +39,17 @@ struct Observation {
     std::array<const SeenNode*, N> findEach(const std::array<int, N>& wanted) const {
         std::array<const SeenNode*, N> found{};
         std::size_t left = N;
-        for (const SeenNode& n : nodes)
-            for (std::size_t i = 0; i < N; ++i)
-                if (!found[i] && n.tag == wanted[i]) {
+        for (const SeenNode& n : nodes) {
+            const int tag = n.tag;
+            for (std::size_t i = 0; i < N; ++i) {
+                if (tag != wanted[i]) continue;
+                if (!found[i]) {
                     found[i] = &n;
                     if (--left == 0) return found;
                 }
+                break;
+            }
+        }
         return found;
     }
     // The first node with that tag if it is shown fully (visible, at full opacity): the panels

@@ -11,13 +11,18 @@ namespace autoplay {
 
 namespace {
 
+constexpr int kUntagged = -1;  // a node's tag until the game gives it one
+
 // Depth first, each node's world transform made from its parent's (one product a node rather
 // than a walk up to the root for every node). The nodes of the last look are overwritten in
 // place, so their strings and action lists keep their storage.
 void collect(const eng::Node* node, const eng::Affine& world, bool visible, std::vector<SeenNode>& out, size_t& count) {
     for (const eng::Node* child : node->getChildren()) {
-        const eng::Affine childWorld = world * child->nodeToParentTransform();
         if (count == out.size()) out.emplace_back();
+        // Nothing looks for an untagged node without children, so where it is is not worked out:
+        // its transform (a sine and a cosine when it moved) was a tenth of a look.
+        const bool placed = child->getTag() != kUntagged || !child->getChildren().empty();
+        const eng::Affine childWorld = placed ? world * child->nodeToParentTransform() : eng::Affine{};
         SeenNode& seen = out[count++];
         seen.tag = child->getTag();
         // Class names are static strings: copied only when the slot held another class last look.
@@ -26,7 +31,7 @@ void collect(const eng::Node* node, const eng::Affine& world, bool visible, std:
             seen.typeSource = type;
         }
         const eng::Size size = child->getContentSize();
-        seen.centre = childWorld.apply({size.width / 2, size.height / 2});
+        seen.centre = placed ? childWorld.apply({size.width / 2, size.height / 2}) : eng::Vec2{};
         seen.opacity = int(child->getOpacity());
         seen.visible = visible && child->isVisible();
         seen.enabled = child->isEnabled();
