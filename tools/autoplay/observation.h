@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -13,8 +14,7 @@ namespace autoplay {
 
 struct SeenNode {
     int tag = 0;
-    std::string type;      // class name: "EnemySprite", "ControlButton", ...
-    const char* typeSource = nullptr;  // the node's own name string `type` was copied from
+    std::string_view type;  // class name: "EnemySprite", "ControlButton", ... (a static string of the class)
     eng::Vec2 centre;      // of its content box, in window points (left at 0, 0 for an untagged leaf)
     int opacity = 255;
     bool visible = true;   // itself and every parent

@@ -25,11 +25,7 @@ void collect(const eng::Node* node, const eng::Affine& world, bool visible, std:
         const eng::Affine childWorld = placed ? world * child->nodeToParentTransform() : eng::Affine{};
         SeenNode& seen = out[count++];
         seen.tag = child->getTag();
-        // Class names are static strings: copied only when the slot held another class last look.
-        if (const char* type = child->typeName(); type != seen.typeSource) {
-            seen.type = type;
-            seen.typeSource = type;
-        }
+        seen.type = child->typeName();
         const eng::Size size = child->getContentSize();
         seen.centre = placed ? childWorld.apply({size.width / 2, size.height / 2}) : eng::Vec2{};
         seen.opacity = int(child->getOpacity());
