@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -14,7 +13,7 @@ namespace autoplay {
 
 struct SeenNode {
     int tag = 0;
-    std::string_view type;  // class name: "EnemySprite", "ControlButton", ... (a static string of the class)
+    const char* type = "";  // class name: "EnemySprite", "ControlButton", ... (the class's static string)
     eng::Vec2 centre;      // of its content box, in window points (left at 0, 0 for an untagged leaf)
     int opacity = 255;
     bool visible = true;   // itself and every parent

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "tools/autoplay/scene_tags.h"
@@ -102,7 +103,7 @@ Move aquarium(const Observation& seen, const Style& style, PlayerMemory& memory)
     bool entering = false;
     for (const SeenNode& n : seen.nodes) {
         // A card may be transparent itself with its picture drawn as a child: visible is what counts.
-        if (!tags::isCreatureTag(n.tag) || n.type != "EnemySprite" || !n.visible) continue;
+        if (!tags::isCreatureTag(n.tag) || std::strcmp(n.type, "EnemySprite") != 0 || !n.visible) continue;
         if (n.runs(tags::kActionEntrance)) {
             entering = true;
             continue;
