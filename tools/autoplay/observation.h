@@ -14,7 +14,7 @@ namespace autoplay {
 struct SeenNode {
     int tag = 0;
     const char* type = "";  // class name: "EnemySprite", "ControlButton", ... (the class's static string)
-    eng::Vec2 centre;      // of its content box, in window points (left at 0, 0 for an untagged leaf)
+    eng::Vec2 centre;      // of its content box, in window points
     int opacity = 255;
     bool visible = true;   // itself and every parent
     bool enabled = true;   // a button that takes touches (a panel shows its buttons before it enables them)
@@ -29,7 +29,7 @@ struct SeenNode {
 struct Observation {
     std::string scene;  // "Kelpo_Top", "KelpoPlay", "KelpoZukan", "transition" or "none"
     eng::Size window;
-    std::vector<SeenNode> nodes;  // depth first under the top layer
+    std::vector<SeenNode> nodes;  // the tagged nodes, depth first under the top layer (nothing looks for another)
 
     const SeenNode* find(int tag) const;  // the first node with that tag
     // The first node of each of `wanted` (null where none) in one pass over the nodes, for a caller
