@@ -76,7 +76,9 @@ void BM_FlushFiveKeys(benchmark::State& state) {
 class RawStore {
 public:
     explicit RawStore(const std::string& path) {
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        // The store's VFS too: it holds its lock from the first read, with the WAL index in memory.
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        sqlite3_vfs_find("unix-excl") ? "unix-excl" : nullptr);
         sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA temp_store=MEMORY;"
                           "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)",
                      nullptr, nullptr, nullptr);

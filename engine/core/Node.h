@@ -28,7 +28,7 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    // Class name as tree dumps print it ("Sprite", "KelpoPlay", ...).
+    // Class name as tree dumps print it ("Sprite", "KelpoPlay", ...), a static string.
     virtual const char* typeName() const { return "Node"; }
 
     // -- Children -------------------------------------------------------------------------------

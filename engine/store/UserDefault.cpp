@@ -1,9 +1,8 @@
 #include "engine/store/UserDefault.h"
 
 #include <sqlite3.h>
-#include <errno.h>
 #include <stdlib.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <optional>
@@ -71,6 +70,17 @@ bool step(sqlite3* db, sqlite3_stmt* stmt) {
     return false;
 }
 
+// The writing connection's VFS: "unix-excl" holds one exclusive POSIX lock on the file from its
+// first read to its close, instead of taking and dropping SQLite's locks around every
+// transaction, and keeps the WAL index in the process's memory rather than in a "-shm" file, so
+// that a flush makes no locking system call at all (six per flush before). Our flock already
+// keeps every other program off the store (StoreLock.h); connections of this process still
+// share the file and its index. Null (the default VFS) where a build lacks it.
+const char* storeVfs() {
+    static const char* const name = sqlite3_vfs_find("unix-excl") ? "unix-excl" : nullptr;
+    return name;
+}
+
 bool isDamageCode(sqlite3* db) {
     int code = sqlite3_errcode(db) & 0xff;
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
@@ -132,6 +142,7 @@ UserDefault::~UserDefault() { close(); }
 // -- Opening and moving aside --------------------------------------------------------------------
 bool UserDefault::open(const std::string& requested) {
     const bool ok = openAt(requested);
+    ++keysVersion_;
     publishAll();
     return ok;
 }
@@ -255,10 +266,11 @@ UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
         if (OpenResult check = inspect(path); check != OpenResult::Ok) return check;
     }
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, storeVfs()) != SQLITE_OK) {
         logError(kTag, "cannot open %s: %s", path.c_str(), db_ ? sqlite3_errmsg(db_) : "out of memory");
         return failure();
     }
+    connectionPid_ = ::getpid();
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyMs);
     // WAL: a commit is one append, and a process killed mid-write leaves the last commit intact.
@@ -326,6 +338,7 @@ UserDefault::OpenResult UserDefault::inspect(const std::string& file) {
         // writable_schema lets a file shorter than its header says be read at all (the connection
         // is read-only: nothing is written).
         values_.clear();
+        ++keysVersion_;
         sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
         sqlite3_stmt* rows = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT 1 FROM store LIMIT 1", -1, &rows, nullptr) == SQLITE_OK) loadAll(db, file);
@@ -427,6 +440,11 @@ bool UserDefault::loadAll(sqlite3* db, const std::string& file) {
     return ok;
 }
 
+void UserDefault::forgetHandle() {
+    upsert_ = begin_ = commit_ = rollback_ = nullptr;
+    db_ = nullptr;
+}
+
 void UserDefault::closeHandle() {
     for (sqlite3_stmt** stmt : {&upsert_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*stmt);
@@ -437,6 +455,10 @@ void UserDefault::closeHandle() {
 }
 
 void UserDefault::close() {
+    // A forked child holds a copy of its parent's connection, and SQLite's close would checkpoint
+    // and remove the parent's journal (the child's copy of the index says no one else has the
+    // file): the child only forgets the connection, writing nothing.
+    if (db_ && ::getpid() != connectionPid_) forgetHandle();
     if (db_ && !dirty_.empty()) flush();
     // Damage found now still finds the run's values in memory: they go on in a new store.
     if (db_) {
@@ -450,6 +472,7 @@ void UserDefault::close() {
     values_.clear();
     dirty_.clear();
     ++revision_;
+    ++keysVersion_;
     publishAll();
 }
 
@@ -476,6 +499,7 @@ void UserDefault::set(const std::string& key, StoreType type, double value) {
     }
     ensureOpen();
     auto [it, inserted] = values_.try_emplace(key, Value{type, value});
+    if (inserted) ++keysVersion_;
     if (!inserted) {
         if (it->second.type == type && it->second.value == value) return;  // nothing to write
         it->second = Value{type, value};
@@ -518,6 +542,17 @@ int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
     return get(key, StoreType::Int, v) ? static_cast<int>(v) : defaultValue;
 }
 
+int UserDefault::getIntegerForKey(PolledKey& key, int defaultValue) {
+    ensureOpen();
+    if (key.keysVersion_ != keysVersion_) {
+        const auto it = values_.find(key.name_);
+        key.value_ = it == values_.end() ? nullptr : &it->second;
+        key.keysVersion_ = keysVersion_;
+    }
+    const auto* v = static_cast<const Value*>(key.value_);
+    return v && v->type == StoreType::Int ? static_cast<int>(v->value) : defaultValue;
+}
+
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
     double v;
     return get(key, StoreType::Float, v) ? static_cast<float>(v) : defaultValue;
@@ -555,39 +590,7 @@ std::vector<StoreEntry> UserDefault::keys(const std::string& prefix) {
     return out;
 }
 
-// -- The file under the running game -------------------------------------------------------------
-bool UserDefault::fileWasMoved() const {
-    if (!lock_.held()) return false;
-    struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0) return errno == ENOENT;
-    return !lock_.covers(path_);
-}
-
-// The file is looked at through the lock's descriptor (opening it again and closing it would drop
-// SQLite's locks on it), its journal by name. Neither ever gets smaller under SQLite, except the
-// journal through checkpoint(), after which its size is taken again.
-std::string UserDefault::damageSeen() const {
-    if (!lock_.held()) return "";
-    std::int64_t bytes = 0;
-    if (std::string why = storefiles::damageSeen(lock_.descriptor(), fileBytes_, bytes); !why.empty()) return why;
-    struct stat st {};
-    const std::string journal = path_ + "-wal";
-    if (::stat(journal.c_str(), &st) != 0) {
-        if (walBytes_ > 0 && errno == ENOENT) return "its -wal journal is gone";
-    } else if (st.st_size < walBytes_) {
-        return "its -wal journal was cut from " + std::to_string(walBytes_) + " to " + std::to_string(st.st_size) +
-               " bytes";
-    }
-    return "";
-}
-
-// After a commit or a checkpoint: the sizes the next look compares with.
-void UserDefault::noteFileSize() {
-    struct stat st {};
-    if (lock_.held() && ::fstat(lock_.descriptor(), &st) == 0) fileBytes_ = st.st_size;
-    walBytes_ = ::stat((path_ + "-wal").c_str(), &st) == 0 ? st.st_size : 0;
-}
-
+// -- The file under the running game (how it is watched: UserDefaultFileWatch.cpp) ---------------
 // The damaged file goes aside with its journal as it is (no checkpoint into it), and every value of
 // the run goes into a new store at the path.
 bool UserDefault::recoverFromDamage(const std::string& why) {
@@ -694,22 +697,6 @@ UserDefault::FlushResult UserDefault::flushOnce() {
     ++commits_;
     clearDirty();
     return FlushResult::Ok;
-}
-
-// Looking at the files costs more system calls than the flush's own commit, so it is done at the
-// moments a change from outside is likely and would cost the most: the first flush after an open
-// and after a checkpoint (the game went to the background, where a player's files may be moved,
-// restored or damaged by another program), and otherwise at most once a second. A change between
-// two looks finds the run writing through its open file for at most that second: the data goes to
-// the file as it was opened (moved with it, never lost or mixed into another), and the next look
-// goes on in a new store with every value of the run, as it would have at once.
-bool UserDefault::filesCheckDue() {
-    constexpr auto kInterval = std::chrono::seconds(1);
-    const auto now = std::chrono::steady_clock::now();
-    if (!filesCheckDue_ && now - filesCheckedAt_ < kInterval) return false;
-    filesCheckDue_ = false;
-    filesCheckedAt_ = now;
-    return true;
 }
 
 bool UserDefault::checkpoint() {

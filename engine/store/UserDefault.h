@@ -38,6 +38,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/store/PublishedValues.h"
@@ -84,6 +85,22 @@ public:
     const std::string& refusal() const { return refusal_; }
     // How many settings open() read from a damaged file it moved aside (they are in the new store).
     std::size_t salvagedCount() const { return salvaged_; }
+
+    // A key for a reader that polls the same keys over and over (the autoplayer looks tens of
+    // thousands of times a game): found by name once, then read with no name compared until the
+    // store's keys change (a key added, an open, a close), when it is found again.
+    class PolledKey {
+    public:
+        explicit PolledKey(std::string name = "") : name_(std::move(name)) {}
+        const std::string& name() const { return name_; }
+
+    private:
+        friend class UserDefault;
+        std::string name_;
+        const void* value_ = nullptr;  // its entry in the store's map; null while absent
+        std::uint64_t keysVersion_ = 0;  // the store's keysVersion_ it was found at (0: never)
+    };
+    int getIntegerForKey(PolledKey& key, int defaultValue);
 
     int getIntegerForKey(const std::string& key, int defaultValue);
     float getFloatForKey(const std::string& key, float defaultValue);
@@ -149,6 +166,7 @@ private:
     bool prepareStatements();
     bool loadAll(sqlite3* db, const std::string& file);
     void closeHandle();
+    void forgetHandle();
     bool moveAside(const std::string& path, const char* why);
     bool fileWasMoved() const;
     void continueInNewFile();
@@ -169,6 +187,7 @@ private:
     bool get(const std::string& key, StoreType type, double& value);
 
     sqlite3* db_ = nullptr;
+    long connectionPid_ = 0;  // the process that opened db_ (a forked child must not close it)
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
@@ -184,6 +203,7 @@ private:
     std::size_t salvaged_ = 0;
     Values values_;
     std::uint64_t revision_ = 0;
+    std::uint64_t keysVersion_ = 1;  // changes whenever a key is added or the map is refilled (PolledKey)
     // The values changed since the last flush, in the order they first changed (map iterators stay
     // valid until the map is cleared, and then so is this).
     std::vector<Values::iterator> dirty_;

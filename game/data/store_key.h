@@ -3,8 +3,9 @@
 // readKey/writeKey (game/data/save_keys.h) so that no caller invents a default.
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "game/data/stored_readings.h"
 
@@ -35,11 +36,18 @@ struct IndexedKey {
     T fallback{};
 };
 
-// The key of entry `index`, e.g. ("BORN_NO_KEY_%02d", 3) -> "BORN_NO_KEY_03".
-inline std::string indexedKey(const char* pattern, int index) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, pattern, index);
-    return buffer;
+// The key of entry `index`, e.g. ("BORN_NO_KEY_%02d", 3) -> "BORN_NO_KEY_03", as printf's %02d
+// writes it. Spliced by hand: the game names keys thousands of times a session, and a printf
+// was most of a read's cost.
+inline std::string indexedKey(std::string_view pattern, int index) {
+    std::string digits = std::to_string(index);
+    if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+    const std::size_t at = pattern.find("%02d");
+    if (at == std::string_view::npos) return std::string(pattern);
+    std::string key;
+    key.reserve(pattern.size() + digits.size());
+    key.append(pattern.substr(0, at)).append(digits).append(pattern.substr(at + 4));
+    return key;
 }
 template <class T>
 std::string indexedKey(const IndexedKey<T>& key, int index) {

@@ -14,7 +14,7 @@ const SeenNode* Observation::find(int tag) const {
 
 const SeenNode* Observation::fullyShown(int tag) const {
     const SeenNode* n = find(tag);
-    return n && n->visible && n->opacity == 255 ? n : nullptr;
+    return n && n->shownFully() ? n : nullptr;
 }
 
 }  // namespace autoplay

@@ -2,6 +2,8 @@
 // Plain data, so that the policy is a pure function of it and tests build one by hand.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,25 +13,44 @@ namespace autoplay {
 
 struct SeenNode {
     int tag = 0;
-    std::string type;      // class name: "EnemySprite", "ControlButton", ...
-    const char* typeSource = nullptr;  // the node's own name string `type` was copied from
+    const char* type = "";  // class name: "EnemySprite", "ControlButton", ... (the class's static string)
     eng::Vec2 centre;      // of its content box, in window points
     int opacity = 255;
     bool visible = true;   // itself and every parent
     bool enabled = true;   // a button that takes touches (a panel shows its buttons before it enables them)
-    std::vector<int> actions;  // tags of its running actions
+    std::vector<int> actions;  // tags of its running actions (a creature's; empty for other nodes)
     std::string text;          // a label's text
 
     bool shown() const { return visible && opacity > 0; }
+    bool shownFully() const { return visible && opacity == 255; }  // the panels fade their buttons in
     bool runs(int actionTag) const;
 };
 
 struct Observation {
     std::string scene;  // "Kelpo_Top", "KelpoPlay", "KelpoZukan", "transition" or "none"
     eng::Size window;
-    std::vector<SeenNode> nodes;  // depth first under the top layer
+    std::vector<SeenNode> nodes;  // the tagged nodes, depth first under the top layer (nothing looks for another)
 
     const SeenNode* find(int tag) const;  // the first node with that tag
+    // The first node of each of `wanted` (null where none) in one pass over the nodes, for a caller
+    // asking for many tags at every look.
+    template <std::size_t N>
+    std::array<const SeenNode*, N> findEach(const std::array<int, N>& wanted) const {
+        std::array<const SeenNode*, N> found{};
+        std::size_t left = N;
+        for (const SeenNode& n : nodes) {
+            const int tag = n.tag;
+            for (std::size_t i = 0; i < N; ++i) {
+                if (tag != wanted[i]) continue;
+                if (!found[i]) {
+                    found[i] = &n;
+                    if (--left == 0) return found;
+                }
+                break;
+            }
+        }
+        return found;
+    }
     // The first node with that tag if it is shown fully (visible, at full opacity): the panels
     // fade their buttons in; the level-up panel enables its buttons a moment after that.
     const SeenNode* fullyShown(int tag) const;

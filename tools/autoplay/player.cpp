@@ -8,6 +8,7 @@
 #include "tools/autoplay/policy.h"
 #include "tools/autoplay/progress.h"
 #include "tools/autoplay/screenshots.h"
+#include "tools/autoplay/trying.h"
 #include "tools/drive/session.h"
 #include "tools/session_io/stop_signal.h"
 
@@ -50,7 +51,7 @@ public:
             if (game_ - lastProgress_ >= kStallSeconds)
                 return stopped("no progress in ten minutes of game time (points " + std::to_string(now.points) +
                                ", level " + std::to_string(now.mainLevel()) + ", " + std::to_string(now.collected) +
-                               " creatures, " + std::to_string(now.viewed) + " viewed); the player was " + trying_);
+                               " creatures, " + std::to_string(now.viewed) + " viewed); the player was " + trying_.text());
             // A look right after a tap's check is still current: nothing has run since.
             if (!lookIsCurrent_) observe(look_);
             lookIsCurrent_ = false;
@@ -70,7 +71,7 @@ public:
             memory.speed = now.speed;
             memory.rarity = now.rarity;
             const Move move = decide(seen, {options_.policy, options_.tweet}, memory);
-            noteTrying(move, seen, memory);
+            trying_.note(move, seen.scene, memory.unviewed.empty() ? -1 : memory.unviewed.front());
             switch (move.kind) {
             case Move::Stop: return stopped(move.reason);
             case Move::Tap:
@@ -145,27 +146,6 @@ private:
         return {game_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count()};
     }
 
-    // What the player does, for the report of a stall: the latest move, and how often it came.
-    void noteTrying(const Move& move, const Observation& seen, const PlayerMemory& memory) {
-        char what[160];
-        switch (move.kind) {
-        case Move::Tap:
-            if (move.creature != 0) std::snprintf(what, sizeof what, "touching creatures in %s", seen.scene.c_str());
-            else std::snprintf(what, sizeof what, "tapping (%.0f, %.0f) in %s", move.at.x, move.at.y, seen.scene.c_str());
-            break;
-        case Move::Wait: std::snprintf(what, sizeof what, "waiting in %s", seen.scene.c_str()); break;
-        case Move::Idle: std::snprintf(what, sizeof what, "leaving %s idle", seen.scene.c_str()); break;
-        case Move::Answer: std::snprintf(what, sizeof what, "answering alert %d with %d", move.alert, move.button); break;
-        case Move::Tweet: std::snprintf(what, sizeof what, "handing over a tweet"); break;
-        case Move::Stop: std::snprintf(what, sizeof what, "stopping"); break;
-        }
-        std::string text = what;
-        if (!memory.unviewed.empty()) text += " with creature " + std::to_string(memory.unviewed.front()) + " to view";
-        repeats_ = text == lastTrying_ ? repeats_ + 1 : 1;
-        lastTrying_ = text;
-        trying_ = text + (repeats_ > 1 ? " (" + std::to_string(repeats_) + " times in a row)" : "");
-    }
-
     // What changed in the store since the last look.
     void note(const Progress& p) {
         const Moment at = now();
@@ -233,8 +213,7 @@ private:
     double game_ = 0;
     double sessionStart_ = 0;
     double lastProgress_ = 0;  // game time of the last change in the store's progress
-    std::string trying_ = "starting", lastTrying_;  // the player's latest move, for a stall's report
-    int repeats_ = 0;
+    Trying trying_;  // the player's latest move, for a stall's report
     std::chrono::steady_clock::time_point start_;
     Screenshots screenshots_;
     MemorySampler memorySampler_;

@@ -1,6 +1,8 @@
 #include "tools/autoplay/policy.h"
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "tools/autoplay/scene_tags.h"
@@ -33,10 +35,7 @@ Move stop(std::string reason) {
 
 // A button the player can press: there, shown fully and taking touches (the level-up panel shows
 // its buttons a moment before it enables them).
-const SeenNode* ready(const Observation& seen, int tag) {
-    const SeenNode* n = seen.fullyShown(tag);
-    return n && n->enabled ? n : nullptr;
-}
+const SeenNode* ready(const SeenNode* n) { return n && n->shownFully() && n->enabled ? n : nullptr; }
 
 // Once the title has settled, and again every few seconds while it stays (the start's iris keeps
 // the title on top for a moment; touches meanwhile are ignored).
@@ -72,17 +71,20 @@ std::optional<Move> tweetOffer(const Style& style, PlayerMemory& memory) {
 
 // The TWITTER button while its gift badge offers today's bonus. The button stays enabled while
 // the bird flies in its place (it is transparent then), so what counts is that it takes touches.
-const SeenNode* tweetButton(const Observation& seen) {
-    const SeenNode* badge = seen.find(tags::kGiftBadge);
-    const SeenNode* button = seen.find(tags::kTweetButton);
+const SeenNode* tweetButton(const SeenNode* badge, const SeenNode* button) {
     return badge && badge->shown() && button && button->visible && button->enabled ? button : nullptr;
 }
 
 Move aquarium(const Observation& seen, const Style& style, PlayerMemory& memory) {
     if (std::optional<Move> m = tweetOffer(style, memory)) return *m;
-    if (const SeenNode* close = ready(seen, tags::kCongratulationClose)) return tap(close->centre);
-    const SeenNode* speed = ready(seen, tags::kSpeedUpButton);
-    const SeenNode* rarity = ready(seen, tags::kRarityUpButton);
+    // Every node the aquarium asks for, in one pass over the look.
+    const auto [congratulationClose, speedUp, rarityUp, book, badge, arrow, giftBadge, tweet, gauge] =
+        seen.findEach(std::array<int, 9>{tags::kCongratulationClose, tags::kSpeedUpButton, tags::kRarityUpButton,
+                                         tags::kBookHitArea, tags::kBookNewBadge, tags::kTutorialBookArrow,
+                                         tags::kGiftBadge, tags::kTweetButton, tags::kGaugeFrame});
+    if (const SeenNode* close = ready(congratulationClose)) return tap(close->centre);
+    const SeenNode* speed = ready(speedUp);
+    const SeenNode* rarity = ready(rarityUp);
     if (speed || rarity) {
         // A tap the panel ignores changes no level, so the same choice is made again.
         const int want = upgradeButton(style.policy, memory.speed, memory.rarity);
@@ -90,14 +92,10 @@ Move aquarium(const Observation& seen, const Style& style, PlayerMemory& memory)
         return tap(press->centre);
     }
     // A panel on its way in: its buttons take touches once shown.
-    if (seen.find(tags::kSpeedUpButton) || seen.find(tags::kRarityUpButton) || seen.find(tags::kCongratulationClose))
-        return wait();
+    if (speedUp || rarityUp || congratulationClose) return wait();
 
-    const SeenNode* book = seen.find(tags::kBookHitArea);
-    const SeenNode* badge = seen.find(tags::kBookNewBadge);
-    const SeenNode* arrow = seen.find(tags::kTutorialBookArrow);
     if (book && ((badge && badge->shown()) || (arrow && arrow->shown()))) return tap(book->centre);
-    if (const SeenNode* button = style.tweet ? tweetButton(seen) : nullptr) {
+    if (const SeenNode* button = style.tweet ? tweetButton(giftBadge, tweet) : nullptr) {
         memory.tweet = TweetStep::Offered;
         return tap(button->centre);
     }
@@ -105,7 +103,7 @@ Move aquarium(const Observation& seen, const Style& style, PlayerMemory& memory)
     bool entering = false;
     for (const SeenNode& n : seen.nodes) {
         // A card may be transparent itself with its picture drawn as a child: visible is what counts.
-        if (!tags::isCreatureTag(n.tag) || n.type != "EnemySprite" || !n.visible) continue;
+        if (!tags::isCreatureTag(n.tag) || std::strcmp(n.type, "EnemySprite") != 0 || !n.visible) continue;
         if (n.runs(tags::kActionEntrance)) {
             entering = true;
             continue;
@@ -121,7 +119,7 @@ Move aquarium(const Observation& seen, const Style& style, PlayerMemory& memory)
         entering = true;
     }
     // Without its level display and picture-book button the aquarium is not the game's yet.
-    const bool bare = !book && !seen.find(tags::kGaugeFrame);
+    const bool bare = !book && !gauge;
     if (bare && !entering) {
         if (memory.sceneSeconds >= kUnplayableSeconds)
             return stop("the aquarium shows nothing to play: no creature, level display or picture-book button");

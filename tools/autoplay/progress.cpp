@@ -10,7 +10,7 @@
 namespace autoplay {
 
 ProgressReader::ProgressReader() {
-    auto keep = [](const kelpo::Key<int>& key) { return Key{key.name, key.fallback, key.reading}; };
+    auto keep = [](const kelpo::Key<int>& key) { return Key{eng::UserDefault::PolledKey(key.name), key.fallback, key.reading}; };
     speed_ = keep(kelpo::kSysCtrlSpeedLvl);
     rarity_ = keep(kelpo::kSysCtrlRareLvl);
     points_ = keep(kelpo::kSysCtrlNowMyPoint);
@@ -18,8 +18,10 @@ ProgressReader::ProgressReader() {
     tweetPaid_ = keep(kelpo::kTodaySendCompTwitter);
     handedOver_ = keep(kelpo::kPushTwitterSndAndroidBtn);
     for (int i = 0; i < kelpo::kCreatureCount; ++i) {
-        caught_[size_t(i)] = {kelpo::saveKey(kelpo::kSysGetCharaGetFlg, i), kelpo::kSysGetCharaGetFlg.fallback};
-        shown_[size_t(i)] = {kelpo::saveKey(kelpo::kSysGetCharaDspNewFlg, i), kelpo::kSysGetCharaDspNewFlg.fallback};
+        caught_[size_t(i)] = {eng::UserDefault::PolledKey(kelpo::saveKey(kelpo::kSysGetCharaGetFlg, i)),
+                              kelpo::kSysGetCharaGetFlg.fallback};
+        shown_[size_t(i)] = {eng::UserDefault::PolledKey(kelpo::saveKey(kelpo::kSysGetCharaDspNewFlg, i)),
+                             kelpo::kSysGetCharaDspNewFlg.fallback};
     }
 }
 
@@ -33,10 +35,10 @@ const Progress& ProgressReader::read() {
     return last_;
 }
 
-Progress ProgressReader::readStore() const {
+Progress ProgressReader::readStore() {
     eng::UserDefault& store = eng::UserDefault::instance();
     // As the game reads each key, damaged values held by the key's rule (game/data/stored_readings.h).
-    auto get = [&store](const Key& k) { return kelpo::asRead(k.reading, store.getIntegerForKey(k.name, k.fallback)); };
+    auto get = [&store](Key& k) { return kelpo::asRead(k.reading, store.getIntegerForKey(k.name, k.fallback)); };
     Progress p;
     p.speed = get(speed_);
     p.rarity = get(rarity_);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/UserDefault.h"
 #include "game/data/balance_constants.h"
 #include "game/data/stored_readings.h"
 #include "game/play/rules/level_points.h"
@@ -36,10 +37,10 @@ public:
     const Progress& read();
 
 private:
-    Progress readStore() const;
+    Progress readStore();
 
     struct Key {
-        std::string name;
+        eng::UserDefault::PolledKey name;
         int fallback = 0;
         kelpo::StoredReading reading = nullptr;  // the key's reading rule; a pattern's entries have none
     };

@@ -250,6 +250,33 @@ TEST_F(StoreTest, FailedFlushReportsFalseAndKeepsTheWrites) {
     EXPECT_EQ(store().getIntegerForKey("k", 0), 2);
 }
 
+// A polled key reads what a read by name reads, through every change of the store's keys: a key
+// added after the first read, another type, another store opened, the store closed.
+TEST_F(StoreTest, APolledKeyReadsWhatAReadByNameReads) {
+    ASSERT_TRUE(store().open(path_));
+    UserDefault::PolledKey points("points"), other("other");
+    EXPECT_EQ(store().getIntegerForKey(points, -1), -1) << "absent";
+    store().setIntegerForKey("points", 5);
+    EXPECT_EQ(store().getIntegerForKey(points, -1), 5) << "added after the first read";
+    store().setIntegerForKey("points", 6);
+    EXPECT_EQ(store().getIntegerForKey(points, -1), 6);
+    store().setFloatForKey("points", 7.5f);
+    EXPECT_EQ(store().getIntegerForKey(points, -1), -1) << "held as another type";
+    store().setIntegerForKey("points", 8);
+    store().setIntegerForKey("other", 1);
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(store().getIntegerForKey(other, -1), 1);
+
+    const std::string second = dir_.file("second.sqlite");
+    ASSERT_TRUE(store().open(second));
+    EXPECT_EQ(store().getIntegerForKey(points, -1), -1) << "another store, without the key";
+    store().setIntegerForKey("points", 40);
+    store().close();
+    ASSERT_TRUE(store().open(path_));
+    EXPECT_EQ(store().getIntegerForKey(points, -1), 8) << "the first store again";
+    EXPECT_EQ(store().getIntegerForKey(other, -1), 1);
+}
+
 TEST_F(StoreTest, JournalWithoutItsIndexFileStillOpens) {
     // A copy taken while the game ran: the last flush is only in the -wal, and no -shm.
     ASSERT_TRUE(store().open(path_));
@@ -627,7 +654,15 @@ TEST_P(ReadOnlyStoreTest, SettingsAreReadAndNothingIsWritten) {
     const std::string ro = roDir + "/UserDefault.sqlite";
     std::filesystem::copy_file(source, ro);
     if (c.journalLeft) std::filesystem::copy_file(source + "-wal", ro + "-wal");
-    if (c.withIndex) std::filesystem::copy_file(source + "-shm", ro + "-shm");
+    if (c.withIndex) {
+        // The game keeps its index in memory; a reader of the copy makes the "-shm" file that
+        // another program's copy would bring along.
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(ro.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(reader, "SELECT count(*) FROM store", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(reader);
+        ASSERT_TRUE(std::filesystem::exists(ro + "-shm"));
+    }
     store().close();
     namespace fs = std::filesystem;
     fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
@@ -1020,6 +1055,30 @@ TEST_F(StoreTest, DamageWrittenWhileTheGameRunsIsNoticedAndTheRunsValuesGoOn) {
         EXPECT_EQ(store().getIntegerForKey("SYS_GET_CHARA_POINT_399", -1), 399);
         EXPECT_EQ(store().keys().size(), 401u);
     }
+}
+
+// A forked child closing (or exiting with) its copy of the open store leaves the parent's files
+// alone: the parent's journal, which holds its flushes, stays where the parent writes it.
+TEST_F(StoreTest, AForkedChildClosingTheStoreLeavesTheParentsFilesAlone) {
+    ASSERT_TRUE(store().open(path_));
+    store().setIntegerForKey("before", 1);
+    ASSERT_TRUE(store().flush());
+    const pid_t child = fork();
+    if (child == 0) {
+        UserDefault::instance().close();
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(std::filesystem::exists(path_ + "-wal"));
+    store().setIntegerForKey("after", 2);
+    store().checkFilesAtNextFlush();
+    EXPECT_TRUE(store().flush());
+    store().close();
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    ASSERT_TRUE(store().open(path_));
+    EXPECT_EQ(store().getIntegerForKey("before", 0), 1);
+    EXPECT_EQ(store().getIntegerForKey("after", 0), 2);
 }
 
 // A second program on the same store is refused before it reads or writes anything, and is told

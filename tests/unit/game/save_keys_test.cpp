@@ -52,6 +52,9 @@ TEST_F(SaveKeysTest, IndexedKeysUseTwoDigits) {
     EXPECT_EQ(saveKey(kSysGetCharaDspNewFlg, 30), "SYS_GET_CHARA_DSP_NEW_30_FLG");
     EXPECT_EQ(saveKey(kOmoteUraFlg, 12), "OmoteUra_flg_12");
     EXPECT_EQ(saveKey(kKeyNextLevelNeedPoint, 7), "NEX_LEVEL_NEED_POINT_TBL_07");
+    // Beyond two digits and below zero, as printf's %02d writes them.
+    EXPECT_EQ(saveKey(kBornNoKey, 100), "BORN_NO_KEY_100");
+    EXPECT_EQ(saveKey(kBornNoKey, -1), "BORN_NO_KEY_-1");
 }
 
 TEST_F(SaveKeysTest, WritesLandUnderTheKeyWithTheKeysType) {

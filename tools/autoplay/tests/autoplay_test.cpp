@@ -7,6 +7,7 @@
 #include "tools/autoplay/chart.h"
 #include "tools/autoplay/memory_sampler.h"
 #include "tools/autoplay/policy.h"
+#include "tools/autoplay/trying.h"
 #include "tools/autoplay/run_record.h"
 #include "tools/autoplay/scene_tags.h"
 
@@ -165,6 +166,47 @@ TEST(AutoplayOptions, BadCommandLinesSayWhat) {
 }
 
 // -- The player -------------------------------------------------------------------------------------
+
+// The stall's report of what the player was doing: the latest move in words, and how many times
+// in a row the same words came.
+TEST(AutoplayTrying, SaysTheLatestMoveAndHowOftenItCameInARow) {
+    auto tapAt = [](float x, float y, int creature = 0) {
+        Move m;
+        m.kind = Move::Tap;
+        m.at = {x, y};
+        m.creature = creature;
+        return m;
+    };
+    Move wait;
+    wait.kind = Move::Wait;
+    Move answer;
+    answer.kind = Move::Answer;
+    answer.alert = 3;
+    answer.button = 1;
+    struct Step {
+        Move move;
+        const char* scene;
+        int viewing;
+        const char* says;
+    };
+    const std::vector<Step> steps = {
+        {tapAt(532.2f, 1000), "KelpoZukan", 12, "tapping (532, 1000) in KelpoZukan with creature 12 to view"},
+        {tapAt(531.8f, 1000.4f), "KelpoZukan", 12,
+         "tapping (532, 1000) in KelpoZukan with creature 12 to view (2 times in a row)"},
+        {tapAt(532, 1000), "KelpoPlay", 12, "tapping (532, 1000) in KelpoPlay with creature 12 to view"},
+        {tapAt(10, 20, 20003), "KelpoPlay", -1, "touching creatures in KelpoPlay"},
+        {tapAt(300, 40, 20005), "KelpoPlay", -1, "touching creatures in KelpoPlay (2 times in a row)"},
+        {wait, "KelpoPlay", -1, "waiting in KelpoPlay"},
+        {answer, "KelpoPlay", -1, "answering alert 3 with 1"},
+        {answer, "Kelpo_Top", -1, "answering alert 3 with 1 (2 times in a row)"},
+    };
+    Trying trying;
+    EXPECT_EQ(trying.text(), "starting");
+    for (const Step& step : steps) {
+        trying.note(step.move, step.scene, step.viewing);
+        EXPECT_EQ(trying.text(), step.says);
+    }
+}
 
 SeenNode node(int tag, const char* type, float x, float y, int opacity = 255,
              std::vector<int> actions = {tags::kActionPath}) {
