@@ -1020,7 +1020,9 @@ TEST_F(StoreTest, DamageWrittenWhileTheGameRunsIsNoticedAndTheRunsValuesGoOn) {
         ASSERT_TRUE(store().open(path_));
         for (int i = 0; i < 400; ++i) store().setIntegerForKey("SYS_GET_CHARA_POINT_" + std::to_string(i), i);
         ASSERT_TRUE(store().flush());
-        if (*c.file == 0) ASSERT_TRUE(store().checkpoint());  // the rows in the file itself
+        if (*c.file == 0) {
+            ASSERT_TRUE(store().checkpoint());  // the rows in the file itself
+        }
         // Another process writes the damage (the game's own descriptors stay as they are).
         const std::string victim = path_ + c.file;
         pid_t child = fork();
@@ -1039,7 +1041,9 @@ TEST_F(StoreTest, DamageWrittenWhileTheGameRunsIsNoticedAndTheRunsValuesGoOn) {
         errors_.clear();
         store().setIntegerForKey("SYS_CTRL_NOW_MY_POINT", 77);
         store().checkFilesAtNextFlush();  // as the look at most a second later would
-        if (c.flushAfter) EXPECT_TRUE(store().flush());
+        if (c.flushAfter) {
+            EXPECT_TRUE(store().flush());
+        }
         store().close();
         bool said = false;
         for (const std::string& e : errors_) said = said || e.find("damaged while the game ran") != std::string::npos;
@@ -1112,7 +1116,11 @@ TEST_F(StoreTest, ASecondProgramOnTheSameStoreIsRefusedAndToldWhoHoldsIt) {
         for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
         close(fds[0]);
         waitpid(child, nullptr, 0);
+#ifdef KELPO_TEST_EMULATOR_NAME
+        const std::string holder = KELPO_TEST_EMULATOR_NAME " (process " + std::to_string(getpid()) + ")";
+#else
         const std::string holder = "engine_tests (process " + std::to_string(getpid()) + ")";
+#endif
         EXPECT_EQ(report.substr(0, report.find(") -1 ") + 4), "refused " + holder + " -1") << report;
         EXPECT_NE(report.find("is in use by " + holder), std::string::npos) << report;
         // The caller of open() tells the user; the store logs no error of its own.

@@ -128,7 +128,9 @@ TEST_F(DamagedStoreSceneTest, TutorialFlagsAreRepairedOnceAndAStoreWithProgressK
         director().reset();
         play = start();
         EXPECT_EQ(play->modes().TUTORIAL_MODE_FLG, c.storedMode);
-        if (c.storedMode == 0) EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), c.pointsAfter);
+        if (c.storedMode == 0) {
+            EXPECT_EQ(stored("SYS_CTRL_NOW_MY_POINT"), c.pointsAfter);
+        }
     }
 }
 

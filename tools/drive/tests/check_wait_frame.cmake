@@ -1,12 +1,13 @@
 # `wait N` ticks without drawing but for its last tick: its screenshot must be that tick's frame,
 # the same picture as when every tick is drawn (`frames 1` thirty times), and not the tick before
 # (the title is still fading in half a second after launch, so each tick's frame differs).
-# Variables: DRIVE (kelpo-drive), OUT (a scratch directory).
+# Variables: DRIVE (kelpo-drive), EMULATOR (what runs a cross build's program, else empty), OUT (a
+# scratch directory).
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 function(shot name script)
   file(WRITE ${OUT}/${name}.drive "launch\n${script}screenshot ${OUT}/${name}.png\n")
-  execute_process(COMMAND ${DRIVE} --no-jvm ${OUT}/${name}.drive RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+  execute_process(COMMAND ${EMULATOR} ${DRIVE} --no-jvm ${OUT}/${name}.drive RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 110)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${name}: exit ${code}\n${err}")
   endif()
