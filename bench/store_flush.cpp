@@ -4,7 +4,9 @@
 // $KELPO_BENCH_DIR (default: the working directory), so the figure is that file system's.
 // BM_FlushFiveKeysAgainstRawSqlite is the floor beside it: in turns, one flush of the store and
 // one raw SQLite transaction of the same five upserts with the same statements and settings on a
-// file of its own, so both meet the same machine; it reports both and their ratio.
+// file of its own, so both meet the same machine; it reports both and their ratio: ratio_* for
+// the catch's five writes into the store and its flush, flush_ratio_p50 for the flush alone (the
+// same statements the floor runs, plus what the store adds around them).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -122,7 +124,7 @@ void BM_FlushFiveKeysAgainstRawSqlite(benchmark::State& state) {
     store.open(path);
     for (int i = 0; i < 400; ++i) store.setIntegerForKey("SYS_GET_CHARA_POINT_" + std::to_string(i), i);
     store.flush();
-    std::vector<double> ours, raw;
+    std::vector<double> ours, flushes, raw;
     {
         RawStore floor(rawPath);
         if (!floor.ok()) {
@@ -137,6 +139,7 @@ void BM_FlushFiveKeysAgainstRawSqlite(benchmark::State& state) {
             ++n;
             auto start = std::chrono::steady_clock::now();
             writeCatch(store, n);
+            auto written = std::chrono::steady_clock::now();
             const bool flushed = store.flush();
             auto mid = std::chrono::steady_clock::now();
             floor.begin();
@@ -148,6 +151,7 @@ void BM_FlushFiveKeysAgainstRawSqlite(benchmark::State& state) {
             const bool committed = floor.commit();
             auto end = std::chrono::steady_clock::now();
             ours.push_back(std::chrono::duration<double, std::micro>(mid - start).count());
+            flushes.push_back(std::chrono::duration<double, std::micro>(mid - written).count());
             raw.push_back(std::chrono::duration<double, std::micro>(end - mid).count());
             if (!flushed || !committed) {
                 state.SkipWithError("a flush failed");
@@ -160,6 +164,7 @@ void BM_FlushFiveKeysAgainstRawSqlite(benchmark::State& state) {
     removeStore(rawPath);
     if (ours.empty()) return;
     std::sort(ours.begin(), ours.end());
+    std::sort(flushes.begin(), flushes.end());
     std::sort(raw.begin(), raw.end());
     auto at = [](const std::vector<double>& v, double q) { return v[std::min(v.size() - 1, size_t(q * v.size()))]; };
     state.counters["p50_us"] = at(ours, 0.50);
@@ -168,6 +173,7 @@ void BM_FlushFiveKeysAgainstRawSqlite(benchmark::State& state) {
     state.counters["raw_p99_us"] = at(raw, 0.99);
     state.counters["ratio_p50"] = at(ours, 0.50) / at(raw, 0.50);
     state.counters["ratio_p99"] = at(ours, 0.99) / at(raw, 0.99);
+    state.counters["flush_ratio_p50"] = at(flushes, 0.50) / at(raw, 0.50);
 }
 
 BENCHMARK(BM_FlushFiveKeys)->Arg(0)->Iterations(2000)->Unit(benchmark::kMicrosecond);
