@@ -1,14 +1,21 @@
 // The floor of the start-up figure: a bare program that starts the libraries the game starts
-// (SDL's video on its offscreen driver, SDL2_image, SDL2_ttf, SQLite with a store file), decodes
-// the fourteen pictures the title's first frame draws from the content folder, draws them at
-// 640 x 1136 and waits for the pixels. Nothing of the engine is linked, so timing
+// (SDL's video on its offscreen driver, SDL2_image, SDL2_ttf, SDL2_mixer with the sound device
+// opened as the game opens it, SQLite with a store file), decodes the fourteen pictures the
+// title's first frame draws from the content folder, draws each at its own size on a 640 x 1136
+// screen and waits for the pixels. Nothing of the engine is linked, so timing
 // `kelpo --offscreen --no-jvm --frames 1` against it, in turns, gives the game's own start-up
 // cost as a ratio.
+//
+// What it does is what any program doing the game's job must do, and no more: each picture is
+// drawn once at its size, as the title draws it (stretched to the screen, they would be four
+// times the title's pixels); the sound device is closed at the end, as the game's quit closes it
+// on its way to the background (SDL's audio thread plays out two more buffers first, ~50 ms).
 //
 //   bench_bare_sdl_startup [--content DIR] [--store FILE]   (defaults: the build's placeholders, a
 //                                                            file in the temporary folder)
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <sqlite3.h>
 
@@ -74,12 +81,18 @@ int main(int argc, char** argv) {
     }
     constexpr int kWidth = 640, kHeight = 1136;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // as the game's offscreen run
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) == 0 ||
         TTF_Init() != 0 || !openStore(store)) {
         std::fprintf(stderr, "cannot start the libraries: %s\n", SDL_GetError());
         return 1;
+    }
+    // The sound as the game opens it at start; a machine without a device goes on without.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) Mix_AllocateChannels(16);
     }
     SDL_Window* window =
         SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_HIDDEN);
@@ -101,7 +114,10 @@ int main(int argc, char** argv) {
         SDL_FreeSurface(s);
         if (t == nullptr) return 1;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(renderer, t, nullptr, nullptr);
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        const SDL_Rect at{(kWidth - w) / 2, (kHeight - h) / 2, w, h};
+        SDL_RenderCopy(renderer, t, nullptr, &at);
         textures.push_back(t);
     }
     // Reading a pixel back waits until the frame is drawn, as the game's first frame does.
@@ -111,10 +127,12 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(renderer);
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
-    std::printf("%s: %zu pictures decoded and drawn at %d x %d\n", info.name, textures.size(), kWidth, kHeight);
+    std::printf("%s: %zu pictures decoded and drawn on %d x %d\n", info.name, textures.size(), kWidth, kHeight);
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
+    Mix_CloseAudio();
+    Mix_Quit();
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
