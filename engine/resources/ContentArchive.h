@@ -1,5 +1,6 @@
-// The archive kind of content: every entry inside one zip file, read with libzip. This is how an
-// app package holds its assets, and a run given one reads no content file beside it.
+// The archive kind of content: every entry inside one zip file, read with libzip (loaded at the
+// first archive, engine/resources/ZipLibrary.h). This is how an app package holds its assets, and
+// a run given one reads no content file beside it.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,8 @@
 struct zip;
 
 namespace eng {
+
+struct ZipLibrary;
 
 class ContentArchive : public ContentSource {
 public:
@@ -28,11 +31,13 @@ protected:
     bool hasEntry(const std::string& name) const override;
 
 private:
-    ContentArchive(std::string path, struct zip* archive) : path_(std::move(path)), archive_(archive) {}
+    ContentArchive(std::string path, struct zip* archive, const ZipLibrary& zip)
+        : path_(std::move(path)), archive_(archive), zip_(zip) {}
     long long indexOf(const std::string& name) const;  // -1: no such file entry
 
     std::string path_;
     struct zip* archive_;
+    const ZipLibrary& zip_;  // loaded at the first archive (ZipLibrary.h)
     mutable std::mutex mutex_;  // libzip's handle is not for two threads at once
 };
 

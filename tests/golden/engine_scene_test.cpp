@@ -286,7 +286,7 @@ TEST_F(EngineScene, RenderTextureJpegMatchesTheScreen) {
 }
 
 // The drawing context lost under a running scene (the SDL renderer destroyed and made again) and
-// the engine's resources made again: pictures, texts, the unfiltered and stencil copies, layers
+// the engine's resources made again: pictures, texts, the stencil copies, layers
 // and a render target all come back, and the next frame is the frame before.
 TEST_F(EngineScene, RecreatedRendererDrawsTheSameFrame) {
     Scene* scene = buildStillScene();

@@ -204,6 +204,34 @@ TEST_F(SdlRendererTest, OpacityIsReadFromThePixels) {
     EXPECT_TRUE(solid->isOpaque());
 }
 
+// One picture drawn scaled, then texel for pixel, then scaled again in one frame: the texel-for-
+// pixel draw shows its texels exactly and both scaled draws stay filtered (the unfiltered
+// sampling left on, or switched under the first draw, would show a hard black-white edge).
+TEST_F(SdlRendererTest, TexelForPixelDrawsLeaveScaledDrawsFiltered) {
+    sdltest::writePicture("edge.png", 2, 1, [](int x, int) -> Color4B {
+        return x == 0 ? Color4B{0, 0, 0, 255} : Color4B{255, 255, 255, 255};
+    });
+    TexturePtr t = TextureCache::instance().addImage("edge.png");
+    ASSERT_NE(t, nullptr);
+    const auto scaled = [&](Vec2 lowerLeft) {
+        r().drawQuad(t.get(), wholeTexture(*t), Affine::translate(lowerLeft.x, lowerLeft.y), {64, 32},
+                     {255, 255, 255, 255}, BlendMode::Alpha);
+    };
+    r().beginFrame({255, 0, 0, 255});
+    scaled({0, 0});
+    picture(t, {100, 0});
+    scaled({0, 100});
+    sdltest::Image img = frame();
+    EXPECT_TRUE(colourNear(img.atPoint(100, 0), {0, 0, 0, 255}, 0));
+    EXPECT_TRUE(colourNear(img.atPoint(101, 0), {255, 255, 255, 255}, 0));
+    for (float y : {16.0f, 116.0f}) {
+        SCOPED_TRACE(y);
+        const Color4B middle = img.atPoint(32, y);
+        EXPECT_GT(middle.r, 60);
+        EXPECT_LT(middle.r, 200);
+    }
+}
+
 // A picture is sized from its header when added and decoded at its first draw; one whose header
 // is good but whose body is not draws the checker stand-in at the size its header gave.
 TEST_F(SdlRendererTest, PicturesAreDecodedAtTheirFirstDraw) {

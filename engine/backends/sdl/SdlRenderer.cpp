@@ -257,11 +257,8 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     if (clippedAway()) return;
     toSdlVertices(vertices, count);
     SDL_Texture* tex = sdlTextureOf(texture);
-    if (const auto* t = dynamic_cast<const SdlTexture*>(texture);
-        t != nullptr && mapsTexelsOneToOne(sdlVertices_, count, t->texels().width, t->texels().height)) {
-        tex = t->unfiltered();
-        boundValid_ = false;  // making the copy may have switched SDL's target
-    }
+    if (const auto* t = dynamic_cast<const SdlTexture*>(texture))
+        tex = t->sampledFor(mapsTexelsOneToOne(sdlVertices_, count, t->texels().width, t->texels().height));
     bind();
     top().drawn = true;
     SDL_BlendMode mode = coversOpaquely(texture, vertices, count, blend) ? SDL_BLENDMODE_NONE : sdlBlend(blend);

@@ -87,14 +87,12 @@ SdlTexture::~SdlTexture() {
 void SdlTexture::freeGpu() {
     for (auto& [threshold, mask] : masks_)
         if (mask != handle()) SDL_DestroyTexture(mask);
-    if (unfiltered_ != nullptr && unfiltered_ != handle()) SDL_DestroyTexture(unfiltered_);
     if (handle() != nullptr) SDL_DestroyTexture(handle());
     forgetGpu();
 }
 
 void SdlTexture::forgetGpu() {
     masks_.clear();
-    unfiltered_ = nullptr;
     handle_ = nullptr;
 }
 
@@ -138,11 +136,15 @@ SDL_Texture* SdlTexture::copyOnGpu(SDL_ScaleMode scaleMode) const {
     return copy;
 }
 
-SDL_Texture* SdlTexture::unfiltered() const {
-    if (unfiltered_ != nullptr) return unfiltered_;
-    unfiltered_ = copyOnGpu(SDL_ScaleModeNearest);
-    if (unfiltered_ == nullptr) unfiltered_ = sdl();
-    return unfiltered_;
+SDL_Texture* SdlTexture::sampledFor(bool oneToOne) const {
+    SDL_Texture* texture = sdl();
+    if (texture == nullptr) return nullptr;
+    const SDL_ScaleMode wanted = oneToOne ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == wanted) return texture;
+    SDL_RenderFlush(context_->renderer);
+    SDL_SetTextureScaleMode(texture, wanted);
+    return texture;
 }
 
 SDL_Texture* SdlTexture::maskFor(int alphaThreshold) const {

@@ -12,9 +12,9 @@
 // first frame draws, and the director prepares the rest in the tick after that frame
 // (TextureCache::prepareAll), so that the first frame is not held up and play reads no file.
 //
-// For draws that need them it gives an unfiltered copy and binarised copies (white where the
-// picture's alpha is above a threshold, transparent elsewhere); both are made on the GPU from the
-// texture itself, never by decoding the file again.
+// A draw that puts every texel on exactly one pixel samples it without filtering. For stencils it
+// gives binarised copies (white where the picture's alpha is above a threshold, transparent
+// elsewhere), made on the GPU from the texture itself, never by decoding the file again.
 #pragma once
 
 #include <SDL.h>
@@ -66,9 +66,10 @@ public:
     // The binarised copy for texel alpha > threshold (0..255); the texture itself when no copy
     // can be made. Changes SDL's render target: the caller binds its own again.
     SDL_Texture* maskFor(int alphaThreshold) const;
-    // A copy sampled without filtering, for draws that put every texel on exactly one pixel: the
-    // same picture, much cheaper for a software rasteriser. Changes SDL's render target too.
-    SDL_Texture* unfiltered() const;
+    // The texture, sampled without filtering when `oneToOne` (every texel on exactly one pixel: the
+    // same picture, much cheaper for a software rasteriser), linearly otherwise. SDL sets the
+    // filtering in GL at once, behind its queued draws, so a change flushes those first.
+    SDL_Texture* sampledFor(bool oneToOne) const;
 
     // The SDL objects went with a lost context: drop the handles without freeing them.
     void forgetGpu();
@@ -87,7 +88,6 @@ private:
     mutable bool opaque_;
     mutable bool deferred_ = false;  // its pixels wait for the first use
     mutable std::map<int, SDL_Texture*> masks_;
-    mutable SDL_Texture* unfiltered_ = nullptr;
 };
 
 // The texture behind an engine texture; null for textures of another backend.
