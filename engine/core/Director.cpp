@@ -96,6 +96,7 @@ void Director::mainLoop(double dt, bool drawn) {
     if (picturesWaiting_) {
         picturesWaiting_ = false;
         TextureCache::instance().prepareAll();
+        if (drawsPixels()) giveFreedMemoryBack();  // the decoders' buffers, what the entry let go
     }
     if (tickStartHook_) tickStartHook_();
     inbox_.drain();
@@ -106,13 +107,26 @@ void Director::mainLoop(double dt, bool drawn) {
     scheduler_->update(dt);
     if (drawn) draw();
     Node::releasePendingNodes();
+    sinceMemoryReturned_ += dt;
     if (sceneLeft_) {  // its nodes are gone now: so are the pictures only they held
         sceneLeft_ = false;
         TextureCache::instance().removeUnusedTextures();
-        returnFreedMemory();
+        giveFreedMemoryBack();
+    } else if (memoryFreedSinceReturn() && sinceMemoryReturned_ >= kReturnFreedEverySeconds && drawsPixels()) {
+        // A closed panel, finished effects or replaced texts freed memory in the middle of the
+        // heap: kept there until the scene was left, it made a drawn game's resident set step up
+        // at every level-up. Without pixels the heap stays small, and this would only cost time.
+        giveFreedMemoryBack();
     }
     picturesWaiting_ = picturesWaiting_ || sceneEntered_;
     sceneEntered_ = false;
+}
+
+bool Director::drawsPixels() const { return renderer_ != nullptr && !renderer_->keepsNothing(); }
+
+void Director::giveFreedMemoryBack() {
+    returnFreedMemory();
+    sinceMemoryReturned_ = 0;
 }
 
 void Director::draw() {
@@ -145,6 +159,7 @@ void Director::reset() {
     animating_ = true;
     sceneLeft_ = false;
     sceneEntered_ = picturesWaiting_ = false;
+    sinceMemoryReturned_ = 0;
     ticks_ = 0;
 }
 

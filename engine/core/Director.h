@@ -94,6 +94,8 @@ public:
 private:
     Director();
     void draw();
+    bool drawsPixels() const;
+    void giveFreedMemoryBack();
 
     Renderer* renderer_ = nullptr;
     Size winSize_{640, 1136};
@@ -103,6 +105,10 @@ private:
     bool sceneLeft_ = false;  // a scene exited: the tick's end lets go of textures nobody holds
     bool sceneEntered_ = false;   // a scene entered or resumed in this tick
     bool picturesWaiting_ = false;  // the next tick starts by decoding the pictures not drawn yet
+    // While pixels are drawn, freed memory (removed nodes, replaced texts) is given back at most
+    // this often within a scene; at once when a scene is left or its pictures are decoded.
+    static constexpr double kReturnFreedEverySeconds = 0.5;
+    double sinceMemoryReturned_ = 0;  // seconds of ticks
     uint64_t ticks_ = 0;
 
     std::vector<Scene*> stack_;

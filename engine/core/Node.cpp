@@ -8,6 +8,7 @@
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/FreedMemory.h"
 
 namespace eng {
 
@@ -32,6 +33,7 @@ Scheduler& scheduler() { return *Director::instance().getScheduler(); }
 Node::Node() = default;
 
 Node::~Node() {
+    noteMemoryFreed();
     actions().removeAllActionsFromTarget(this);
     scheduler().unscheduleAll(this);
     if (pendingRelease_) {

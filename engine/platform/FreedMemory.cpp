@@ -1,5 +1,6 @@
 #include "engine/platform/FreedMemory.h"
 
+#include <atomic>
 #include <cstdlib>  // the C library's own macros (__GLIBC__) come with its headers
 
 #if defined(__GLIBC__)
@@ -21,7 +22,20 @@ void keepLargeBlocksMapped() {
 #endif
 }
 
+namespace {
+std::atomic<uint64_t> returns{0};
+std::atomic<bool> freedSinceReturn{false};
+}  // namespace
+
+uint64_t freedMemoryReturns() { return returns; }
+
+void noteMemoryFreed() { freedSinceReturn.store(true, std::memory_order_relaxed); }
+
+bool memoryFreedSinceReturn() { return freedSinceReturn.load(std::memory_order_relaxed); }
+
 void returnFreedMemory() {
+    ++returns;
+    freedSinceReturn.store(false, std::memory_order_relaxed);
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -6,13 +6,21 @@
 // levels that decode new pictures. Elsewhere (Android's allocator) both calls do nothing.
 #pragma once
 
+#include <cstdint>
+
 namespace eng {
 
 // Once, before the first picture: large blocks are always mapped on their own, and unmapped
 // when freed (the SDL backend calls it when it opens its window).
 void keepLargeBlocksMapped();
 // Gives the heap's free pages back; the director calls it when a left scene's nodes and the
-// pictures only they held are gone.
+// pictures only they held are gone, and within a scene some seconds after nodes were freed.
 void returnFreedMemory();
+// How many times it was called (tests: when the director gives memory back).
+uint64_t freedMemoryReturns();
+// Something that may hold much memory was freed (a node, a texture): the director gives the
+// freed memory back within some seconds. Whether anything was since the last return.
+void noteMemoryFreed();
+bool memoryFreedSinceReturn();
 
 }  // namespace eng

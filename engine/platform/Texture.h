@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/math/Geometry.h"
+#include "engine/platform/FreedMemory.h"
 
 namespace eng {
 
@@ -20,7 +21,7 @@ public:
     Texture(std::string name, int widthPx, int heightPx, void* backendHandle = nullptr, bool missing = false)
         : name_(std::move(name)), width_(widthPx), height_(heightPx), texels_{0, 0, widthPx, heightPx},
           handle_(backendHandle), missing_(missing) {}
-    virtual ~Texture() = default;
+    virtual ~Texture() { noteMemoryFreed(); }
 
     const std::string& name() const { return name_; }  // the file name as the game asked for it
     // The picture's size: what content sizes, layouts and hit tests use.

@@ -2,7 +2,9 @@
 // and its stars, the dish view's overlay and star effects. They are held from setup, so that the
 // director decodes them with the book and opening a panel reads no file. The cooked dishes
 // themselves (640 x 640 each, one a caught creature) are not: all of them would hold some 48 MiB
-// while the book is up, more as the collection grows; the one opened is read at its tap.
+// while the book is up, more as the collection grows; the one opened is read at its tap. Nor is
+// the breathing overlay of the last creature's dish (640 x 640 too, 1.6 MiB held for the whole
+// book): it shows only over that dish, and is read with it.
 #include "engine/resources/TextureCache.h"
 #include "game/book/KelpoZukan.h"
 #include "game/ui/language.h"
@@ -14,7 +16,6 @@ void KelpoZukan::holdOpenedPictures() {
         "STAR_DUST_03.png",
         "STAR_DUST_04.png",
         "Black_BG.png",
-        "ALL_FISH_BASE_SHIROUO_AF2.png",
         kelpo::languagePicture("ZkPanelPoint%d000.png", lang),
         kelpo::languagePicture("ZkPanelRare%d000.png", lang),
         kelpo::languagePicture("ZkPanelClose%d000.png", lang),

@@ -10,6 +10,7 @@
 #include "engine/nodes/SpriteBatchNode.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/AnimationCache.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/store/UserDefault.h"
 #include "game/data/Kelpo_Data.h"
 #include "game/data/save_keys.h"
@@ -88,6 +89,17 @@ void KelpoPlay::makeSpriteBatchNode() {
     pictures.push_back(languagePicture("PyLevelUpSelect%d100.png", mode_.SETTING_LANG_TYPE));
     pictures.push_back(languagePicture("PyLevelUpSelect%d000.png", mode_.SETTING_LANG_TYPE));
     for (const std::string& picture : pictures) addChild(new eng::SpriteBatchNode(picture));
+    // The rest of the level-up panel (its buttons and the concentration lines) and the level's
+    // digits: first shown in play, they were read then and kept until the scene was left, a step
+    // in the resident set at the first level-up of every visit.
+    const int lang = mode_.SETTING_LANG_TYPE;
+    std::vector<std::string> panel = {languagePicture("PyLevelUpSpeed%d000.png", lang),
+                                      languagePicture("PyLevelUpRare%d000.png", lang), "PyFlash1000.png",
+                                      "Black_BG.png"};
+    for (int digit = 0; digit < 10; ++digit) panel.push_back(numberedName("Font100%d.png", digit));
+    eng::TextureCache& cache = eng::TextureCache::instance();
+    effects_.levelUpPictures.clear();
+    for (const std::string& picture : panel) effects_.levelUpPictures.push_back(cache.addImage(picture));
 }
 
 // -- Birth positions and path points ------------------------------------------------------------------

@@ -123,6 +123,7 @@ struct EffectState {
     eng::TexturePtr T1;           // "STAR_DUST_01.png"
     eng::TexturePtr T3;           // "STAR_DUST_03.png"
     eng::TexturePtr bubble;       // "BUBBLE_01.png", held from setup: the bubbles read no file in play
+    std::vector<eng::TexturePtr> levelUpPictures;  // held from setup (makeSpriteBatchNode), likewise
     float congratulationScale = 1;  // s_c = W / 640
     // Bubbles and fireworks draw from their own generator (seeded with the scene's start time), so
     // that a decoration's timer never shifts the creature draws of the game's stream.

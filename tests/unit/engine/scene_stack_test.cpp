@@ -4,6 +4,7 @@
 #include "engine/backends/null/NullRenderer.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/core/TransitionFade.h"
+#include "engine/platform/FreedMemory.h"
 
 namespace {
 
@@ -306,6 +307,47 @@ TEST_F(SceneStack, SettingsAreStored) {
     EXPECT_EQ(scene.getContentSize(), Size(320, 480));
     EXPECT_EQ(layer.getContentSize(), Size(320, 480));
     EXPECT_EQ(layer.getAnchorPoint(), Vec2(0, 0));
+}
+
+// While pixels are drawn, memory freed within a scene (a closed panel, finished effects, replaced
+// texts) goes back to the system within half a second, not only when the scene is left; nothing
+// freed costs nothing, and without pixels only a left scene's memory is given back.
+TEST_F(SceneStack, FreedMemoryGoesBackSoonAfterNodesAreFreedWhilePixelsAreDrawn) {
+    NullRenderer counting;
+    counting.setCounting(true);
+    director().setRenderer(&counting);
+    ticks(2);
+    const uint64_t idle = freedMemoryReturns();
+    ticks(60);
+    EXPECT_EQ(freedMemoryReturns(), idle) << "nothing freed, nothing to give back";
+
+    addNode()->removeFromParent();
+    tick();
+    ticks(30);
+    EXPECT_EQ(freedMemoryReturns(), idle + 1) << "given back once, within half a second";
+    for (int i = 0; i < 120; ++i) {  // a node freed every tick: at most twice a second
+        addNode()->removeFromParent();
+        tick();
+    }
+    EXPECT_GE(freedMemoryReturns(), idle + 4);
+    EXPECT_LE(freedMemoryReturns(), idle + 5);
+
+    NullRenderer nothing;  // keeps nothing: the scene is not drawn
+    nothing.setCounting(false);
+    director().setRenderer(&nothing);
+    const uint64_t undrawn = freedMemoryReturns();
+    for (int i = 0; i < 120; ++i) {
+        addNode()->removeFromParent();
+        tick();
+    }
+    EXPECT_EQ(freedMemoryReturns(), undrawn);
+    director().pushScene(new Scene, 0);
+    tick();
+    EXPECT_EQ(freedMemoryReturns(), undrawn + 1) << "a scene pushed over is left: given back in its tick";
+    director().popScene();
+    tick();
+    EXPECT_EQ(freedMemoryReturns(), undrawn + 2) << "so is a popped one";
+    director().setRenderer(nullptr);
 }
 
 TEST_F(SceneStack, ResetEndsAndFreesEveryScene) {
