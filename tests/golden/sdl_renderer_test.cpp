@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/backends/sdl/SdlTexture.h"
 #include "engine/backends/sdl/SdlTextureSource.h"
 #include "engine/core/Director.h"
@@ -110,8 +111,11 @@ TEST_F(SdlRendererTest, NestedClipsIntersect) {
     EXPECT_TRUE(colourNear(img.atPoint(25, 25), {255, 0, 0, 255}, 0));    // outer alone again
 }
 
-// An empty begin/end leaves the window alone, and saving the target still gives its clear colour.
+// An empty begin/end leaves the window alone and holds no pixels (the target's texture is not
+// made), and saving the target still gives its clear colour.
 TEST_F(SdlRendererTest, UntouchedTargetIsClearedWhenSaved) {
+    sdl::SdlRenderer& sdlRenderer = sdltest::window().renderer();
+    const int withPixels = sdlRenderer.targetsWithPixels();
     RenderTarget* target = r().createTarget(64, 32);
     ASSERT_NE(target, nullptr);
     r().beginFrame({10, 20, 30, 255});
@@ -121,6 +125,7 @@ TEST_F(SdlRendererTest, UntouchedTargetIsClearedWhenSaved) {
     sdltest::Image img = frame();
     EXPECT_TRUE(colourNear(img.atPoint(5, 5), {255, 255, 255, 255}, 0));
     EXPECT_TRUE(colourNear(img.atPoint(300, 300), {10, 20, 30, 255}, 0));
+    EXPECT_EQ(sdlRenderer.targetsWithPixels(), withPixels);
 
     const std::string path = sdltest::scratchDir() + "untouched.jpg";
     ASSERT_TRUE(r().saveTargetJpeg(target, path));
@@ -128,6 +133,41 @@ TEST_F(SdlRendererTest, UntouchedTargetIsClearedWhenSaved) {
     ASSERT_EQ(jpeg.width, 64);
     EXPECT_TRUE(colourNear(jpeg.at(10, 10), {200, 100, 50, 255}, 6));
     r().destroyTarget(target);
+}
+
+// A target never drawn into saves transparent (black in a JPEG), and a draw inside a layer
+// inside a target makes the target's pixels then, not the window's.
+TEST_F(SdlRendererTest, TargetIsMadeAtItsFirstDraw) {
+    sdl::SdlRenderer& sdlRenderer = sdltest::window().renderer();
+    const int withPixels = sdlRenderer.targetsWithPixels();
+    RenderTarget* never = r().createTarget(16, 16);
+    RenderTarget* drawn = r().createTarget(40, 40);
+    r().beginFrame({10, 20, 30, 255});
+    r().beginTarget(drawn, {0, 0, 0, 255});
+    r().pushLayer();
+    fill({0, 0, 40, 40}, {0, 255, 0, 255});
+    r().beginStencil();
+    r().endStencil(0.5f, true);
+    r().popLayer();
+    r().endTarget();
+    EXPECT_EQ(sdlRenderer.targetsWithPixels(), withPixels + 1);
+    sdltest::Image img = frame();
+    EXPECT_TRUE(colourNear(img.atPoint(20, 20), {10, 20, 30, 255}, 0));
+
+    const struct {
+        RenderTarget* target;
+        const char* file;
+        Color4B expected;
+    } saves[] = {{never, "never.jpg", {0, 0, 0, 255}}, {drawn, "drawn.jpg", {0, 255, 0, 255}}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.file);
+        const std::string path = sdltest::scratchDir() + save.file;
+        ASSERT_TRUE(r().saveTargetJpeg(save.target, path));
+        EXPECT_TRUE(colourNear(sdltest::loadImage(path).at(8, 8), save.expected, 12));
+    }
+    r().destroyTarget(never);
+    r().destroyTarget(drawn);
+    EXPECT_EQ(sdlRenderer.targetsWithPixels(), withPixels);
 }
 
 // A target's top row is the top of what was drawn in it (y up inside the target too).

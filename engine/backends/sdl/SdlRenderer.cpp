@@ -28,13 +28,6 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
-struct Target : RenderTarget {
-    SDL_Texture* texture;
-    int w, h;
-    Target(SDL_Texture* t, int w_, int h_) : texture(t), w(w_), h(h_) {}
-    int widthPx() const override { return w; }
-    int heightPx() const override { return h; }
-};
 
 // Opaque texels at full opacity replace what is below: blending them would change nothing and
 // costs the software rasteriser a read of every pixel.
@@ -73,6 +66,16 @@ bool saveRgba(const std::vector<uint8_t>& rgba, int w, int h, const std::string&
     return rc == 0;
 }
 }  // namespace
+
+// Its texture is made at the first draw into it or save of it: a target begun and ended with
+// nothing drawn (a game may open one every frame and never draw into it) holds no pixels at all.
+struct SdlRenderer::Target : RenderTarget {
+    SDL_Texture* texture = nullptr;
+    int w, h;
+    Target(int w_, int h_) : w(w_), h(h_) {}
+    int widthPx() const override { return w; }
+    int heightPx() const override { return h; }
+};
 
 // -- Construction and frames ----------------------------------------------------------------------
 
@@ -124,7 +127,7 @@ void SdlRenderer::contextLost() {
     pool_.clear();
     for (RenderTarget* target : targets_) {
         auto* t = static_cast<Target*>(target);
-        SDL_DestroyTexture(t->texture);
+        if (t->texture != nullptr) SDL_DestroyTexture(t->texture);
         t->texture = nullptr;
     }
     pendingClears_.clear();
@@ -144,14 +147,7 @@ void SdlRenderer::attach(SDL_Renderer* renderer) {
 
 void SdlRenderer::restoreContext() {
     if (renderer_ == nullptr) return;
-    probeContext();
-    for (RenderTarget* target : targets_) {
-        auto* t = static_cast<Target*>(target);
-        if (t->texture != nullptr) continue;
-        t->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t->w, t->h);
-        if (t->texture == nullptr) logError(kTag, "cannot make a %d x %d target again: %s", t->w, t->h, SDL_GetError());
-        else pendingClears_[t->texture] = {0, 0, 0, 0};
-    }
+    probeContext();  // the targets are made again, transparent, when next drawn into or saved
     dests_.clear();
     dests_.push_back(windowDestination());
     boundValid_ = false;
@@ -209,8 +205,22 @@ void SdlRenderer::finish() {
     SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, px, 4);
 }
 
-void SdlRenderer::bind() {
+bool SdlRenderer::makeTexture(Destination& d) {
+    if (d.kind != Kind::Target || d.texture != nullptr) return true;
+    Target* t = d.target;
+    t->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t->w, t->h);
+    if (t->texture == nullptr) {
+        logError(kTag, "cannot make a %d x %d target: %s", t->w, t->h, SDL_GetError());
+        return false;
+    }
+    for (Destination& other : dests_)
+        if (other.kind == Kind::Target && other.target == t) other.texture = t->texture;
+    return true;
+}
+
+bool SdlRenderer::bind() {
     Destination& d = top();
+    if (!makeTexture(d)) return false;  // nothing may land on the window instead
     if (!boundValid_ || bound_ != d.texture) {
         SDL_SetRenderTarget(renderer_, d.texture);
         bound_ = d.texture;
@@ -225,6 +235,7 @@ void SdlRenderer::bind() {
         SDL_RenderClear(renderer_);
         applyClip(d);
     }
+    return true;
 }
 
 // -- Triangles and clipping -----------------------------------------------------------------------
@@ -259,7 +270,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     SDL_Texture* tex = sdlTextureOf(texture);
     if (const auto* t = dynamic_cast<const SdlTexture*>(texture))
         tex = t->sampledFor(mapsTexelsOneToOne(sdlVertices_, count, t->texels().width, t->texels().height));
-    bind();
+    if (!bind()) return;
     top().drawn = true;
     SDL_BlendMode mode = coversOpaquely(texture, vertices, count, blend) ? SDL_BLENDMODE_NONE : sdlBlend(blend);
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, mode);
@@ -429,8 +440,7 @@ void SdlRenderer::popLayer() {
     Destination layer = top();
     dests_.pop_back();
     if (layer.texture == nullptr) return;
-    if (layer.drawn) {
-        bind();
+    if (layer.drawn && bind()) {
         top().drawn = true;
         SDL_SetTextureBlendMode(layer.texture, customBlend_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(layer.texture, 255, 255, 255);
@@ -444,24 +454,32 @@ void SdlRenderer::popLayer() {
 
 RenderTarget* SdlRenderer::createTarget(int widthPx, int heightPx) {
     if (widthPx <= 0 || heightPx <= 0) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, widthPx, heightPx);
-    if (t == nullptr) {
-        logError(kTag, "cannot create a %d x %d target: %s", widthPx, heightPx, SDL_GetError());
+    // Its texture is made later; a size the renderer can never make is refused now, as before.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
+        (widthPx > info.max_texture_width || heightPx > info.max_texture_height)) {
+        logError(kTag, "cannot create a %d x %d target: larger than %d x %d", widthPx, heightPx,
+                 info.max_texture_width, info.max_texture_height);
         return nullptr;
     }
-    auto* made = new Target(t, widthPx, heightPx);
+    auto* made = new Target(widthPx, heightPx);
     targets_.push_back(made);
     return made;
+}
+
+int SdlRenderer::targetsWithPixels() const {
+    return int(std::count_if(targets_.begin(), targets_.end(),
+                             [](RenderTarget* t) { return static_cast<Target*>(t)->texture != nullptr; }));
 }
 
 void SdlRenderer::destroyTarget(RenderTarget* target) {
     auto* t = static_cast<Target*>(target);
     if (t == nullptr) return;
     for (const auto& d : dests_)
-        if (d.kind == Kind::Target && d.texture == t->texture) logWarn(kTag, "a target was destroyed while drawing into it");
-    pendingClears_.erase(t->texture);
-    std::erase_if(dests_, [&](const Destination& d) { return d.kind == Kind::Target && d.texture == t->texture; });
-    if (bound_ == t->texture) boundValid_ = false;
+        if (d.kind == Kind::Target && d.target == t) logWarn(kTag, "a target was destroyed while drawing into it");
+    pendingClears_.erase(t);
+    std::erase_if(dests_, [&](const Destination& d) { return d.kind == Kind::Target && d.target == t; });
+    if (t->texture != nullptr && bound_ == t->texture) boundValid_ = false;
     std::erase(targets_, target);
     if (t->texture != nullptr) SDL_DestroyTexture(t->texture);
     delete t;
@@ -472,6 +490,7 @@ void SdlRenderer::beginTarget(RenderTarget* target, Color4B clear) {
     if (t == nullptr) return;
     Destination d;
     d.kind = Kind::Target;
+    d.target = t;
     d.texture = t->texture;
     d.widthPx = t->w;
     d.heightPx = t->h;
@@ -490,12 +509,12 @@ void SdlRenderer::endTarget() {
     Destination d = top();
     dests_.pop_back();
     // An untouched target still owes its clear; pay it now only if it is the one to be saved.
-    if (d.clearPending) pendingClears_[d.texture] = d.clear;
-    else pendingClears_.erase(d.texture);
+    if (d.clearPending) pendingClears_[d.target] = d.clear;
+    else pendingClears_.erase(d.target);
 }
 
 bool SdlRenderer::readTop(std::vector<uint8_t>& rgba, int& widthPx, int& heightPx) {
-    bind();
+    if (!bind()) return false;
     const Destination& d = top();
     widthPx = d.widthPx;
     heightPx = d.heightPx;
@@ -511,13 +530,13 @@ bool SdlRenderer::saveTargetJpeg(RenderTarget* target, const std::string& path) 
     auto* t = static_cast<Target*>(target);
     if (t == nullptr) return false;
     beginTarget(target, {0, 0, 0, 0});
-    auto pending = pendingClears_.find(t->texture);
+    auto pending = pendingClears_.find(t);
     if (pending != pendingClears_.end()) {
         top().clear = pending->second;
         pendingClears_.erase(pending);
-    } else {
+    } else if (t->texture != nullptr) {
         top().clearPending = false;  // keep what was drawn
-    }
+    }  // else never drawn into (or lost with the context): transparent
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     bool ok = readTop(rgba, w, h);

@@ -46,11 +46,14 @@ public:
     void finish();
     // Windowed only: keep the pixels of the next finished frame for readFrame.
     void requestFrameCapture() { captureNext_ = true; }
+    // Render targets whose pixels exist: one is made at its first draw or save, not at creation.
+    int targetsWithPixels() const;
 
     // A lost drawing context, in three steps. `contextLost` (before the SDL renderer goes) frees
     // what this renderer made and makes every texture of its context forget its SDL objects;
-    // `attach` takes the SDL renderer made in its place; `restoreContext` then makes the render
-    // targets again (their pixels are lost: they start transparent) and the state SDL keeps
+    // `attach` takes the SDL renderer made in its place; `restoreContext` then makes the state SDL
+    // keeps again (the render targets' pixels are lost: they are made again, transparent, when next
+    // drawn into or saved)
     // (SdlTextureSource::reloadTextures calls it before it makes its textures again).
     void contextLost();
     void attach(SDL_Renderer* renderer);
@@ -75,10 +78,12 @@ public:
     bool saveFramePng(const std::string& path) override;
 
 private:
+    struct Target;
     enum class Kind { Window, Target, Layer };
     struct Destination {
         Kind kind = Kind::Window;
-        SDL_Texture* texture = nullptr;  // null: the window
+        SDL_Texture* texture = nullptr;  // null: the window (or a target not made yet)
+        Target* target = nullptr;  // Kind::Target
         int widthPx = 0, heightPx = 0;
         float scale = 1;         // pixels per point
         float heightPoints = 0;  // for the y flip
@@ -99,7 +104,10 @@ private:
 
     Destination& top() { return dests_.back(); }
     Destination windowDestination() const;
-    void bind();  // makes the top destination SDL's target, with its clip and pending clear
+    // Makes the top destination SDL's target, with its clip and pending clear; false when its
+    // target's texture cannot be made (nothing is then drawn).
+    bool bind();
+    bool makeTexture(Destination& d);
     void applyClip(const Destination& d);
     bool clippedAway() const;
     void toSdlVertices(const Vertex* vertices, int count);
@@ -136,7 +144,7 @@ private:
 
     std::vector<PooledTexture> pool_;
     std::vector<RenderTarget*> targets_;  // every target made and not destroyed
-    std::unordered_map<SDL_Texture*, Color4B> pendingClears_;  // targets ended before their first draw
+    std::unordered_map<Target*, Color4B> pendingClears_;  // targets ended before their first draw
 };
 
 }  // namespace eng::sdl
