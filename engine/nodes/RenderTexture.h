@@ -3,7 +3,8 @@
 // renderer() to draw them into it. It is not itself shown in the scene.
 //
 // Its target is made on the first begin, through the director's renderer; a begin/end with
-// nothing drawn between costs the backend next to nothing (it defers the clear).
+// nothing drawn between costs the backend next to nothing (it defers the clear, and the SDL
+// backend makes the target's pixels only at the first draw into it or its save).
 #pragma once
 
 #include <string>

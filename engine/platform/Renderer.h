@@ -69,7 +69,7 @@ public:
     // Off-screen targets. Draws between beginTarget and endTarget go into the target; its
     // coordinates are points of a window of the target's size. A begin/end pair with no draw
     // between must cost next to nothing (the game opens one every frame and draws nothing): defer
-    // the clear until the first draw or save.
+    // the clear, and if it can the target's pixels, until the first draw or save.
     virtual RenderTarget* createTarget(int widthPx, int heightPx) = 0;
     virtual void destroyTarget(RenderTarget* target) = 0;
     virtual void beginTarget(RenderTarget* target, Color4B clear) = 0;
