@@ -170,6 +170,24 @@ TEST_F(SdlRendererTest, TargetIsMadeAtItsFirstDraw) {
     EXPECT_EQ(sdlRenderer.targetsWithPixels(), withPixels);
 }
 
+// Clips pushed and popped inside a target not made yet are the target's: the window keeps its own.
+TEST_F(SdlRendererTest, ClipsInsideAnUntouchedTargetLeaveTheWindowsClip) {
+    RenderTarget* target = r().createTarget(64, 64);
+    r().beginFrame({0, 0, 0, 255});
+    r().pushClipRect({0, 0, 100, 100});
+    fill({0, 0, 1, 1}, {0, 0, 0, 255});  // the window is SDL's target, with its clip
+    r().beginTarget(target, {0, 0, 0, 0});
+    r().pushClipRect({0, 0, 10, 10});
+    r().popClipRect();
+    r().endTarget();
+    fill({0, 0, 640, 1136}, {0, 255, 0, 255});
+    r().popClipRect();
+    sdltest::Image img = frame();
+    EXPECT_TRUE(colourNear(img.atPoint(50, 50), {0, 255, 0, 255}, 0));
+    EXPECT_TRUE(colourNear(img.atPoint(300, 300), {0, 0, 0, 255}, 0));
+    r().destroyTarget(target);
+}
+
 // A target's top row is the top of what was drawn in it (y up inside the target too).
 TEST_F(SdlRendererTest, TargetKeepsTheRightWayUp) {
     RenderTarget* target = r().createTarget(40, 40);

@@ -205,6 +205,11 @@ void SdlRenderer::finish() {
     SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, px, 4);
 }
 
+// A target not made yet has no texture, which is not the window's null.
+bool SdlRenderer::isBound(const Destination& d) const {
+    return boundValid_ && bound_ == d.texture && !(d.kind == Kind::Target && d.texture == nullptr);
+}
+
 bool SdlRenderer::makeTexture(Destination& d) {
     if (d.kind != Kind::Target || d.texture != nullptr) return true;
     Target* t = d.target;
@@ -291,7 +296,7 @@ void SdlRenderer::pushClipRect(Rect r) {
     SDL_Rect px{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_Rect whole{0, 0, d.widthPx, d.heightPx};
     d.clips.push_back(intersect(px, d.clips.empty() ? whole : d.clips.back()));
-    if (boundValid_ && bound_ == d.texture) applyClip(d);
+    if (isBound(d)) applyClip(d);
 }
 
 void SdlRenderer::popClipRect() {
@@ -301,7 +306,7 @@ void SdlRenderer::popClipRect() {
         return;
     }
     d.clips.pop_back();
-    if (boundValid_ && bound_ == d.texture) applyClip(d);
+    if (isBound(d)) applyClip(d);
 }
 
 // -- Stencil layers -------------------------------------------------------------------------------

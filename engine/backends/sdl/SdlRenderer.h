@@ -108,6 +108,7 @@ private:
     // target's texture cannot be made (nothing is then drawn).
     bool bind();
     bool makeTexture(Destination& d);
+    bool isBound(const Destination& d) const;  // SDL draws into it now
     void applyClip(const Destination& d);
     bool clippedAway() const;
     void toSdlVertices(const Vertex* vertices, int count);
