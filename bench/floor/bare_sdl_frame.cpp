@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/floor/open_renderer.h"
+
 namespace {
 
 struct Options {
@@ -33,19 +35,6 @@ bool parse(int argc, char** argv, Options& o) {
         if (*target < 0 || (target != &o.quads && target != &o.frames && *target == 0)) return false;
     }
     return true;
-}
-
-SDL_Renderer* openRenderer(SDL_Window* window) {
-    for (const char* name : {"opengles2", "opengl", "software"}) {
-        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-            SDL_RendererInfo info;
-            if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::strcmp(info.name, name) != 0) continue;
-            Uint32 flags = SDL_RENDERER_TARGETTEXTURE |
-                           (std::strcmp(name, "software") == 0 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
-            if (SDL_Renderer* r = SDL_CreateRenderer(window, i, flags)) return r;
-        }
-    }
-    return nullptr;
 }
 
 // A 200 x 200 picture with soft edges, made in memory (the floor decodes no file).

@@ -25,6 +25,8 @@
 #include <map>
 #include <string>
 
+#include "bench/floor/open_renderer.h"
+
 namespace {
 
 // What the title draws in its first frame, bottom first: each picture's centre on the screen (top
@@ -59,19 +61,6 @@ constexpr const char* kDefaultContent = KELPO_PLACEHOLDER_CONTENT_DIR;
 #else
 constexpr const char* kDefaultContent = "content";
 #endif
-
-SDL_Renderer* openRenderer(SDL_Window* window) {
-    for (const char* name : {"opengles2", "opengl", "software"}) {
-        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-            SDL_RendererInfo info;
-            if (SDL_GetRenderDriverInfo(i, &info) != 0 || std::strcmp(info.name, name) != 0) continue;
-            Uint32 flags = SDL_RENDERER_TARGETTEXTURE |
-                           (std::strcmp(name, "software") == 0 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
-            if (SDL_Renderer* r = SDL_CreateRenderer(window, i, flags)) return r;
-        }
-    }
-    return nullptr;
-}
 
 // The store the game opens at start: a file with its one table, in WAL mode.
 bool openStore(const std::string& path) {

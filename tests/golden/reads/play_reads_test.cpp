@@ -49,6 +49,13 @@ private:
     bool ok_ = false;
 };
 
+// The idle part of a minute of play: waits of five seconds, a script line each.
+std::string everyFiveSeconds(int times) {
+    std::string lines;
+    for (int i = 0; i < times; ++i) lines += "wait 5\n";
+    return lines;
+}
+
 // A player past the tutorial, with three creatures in the book, enters the aquarium from the title.
 const char* kIntoAquarium = R"(set TUTORIAL_MODE_FLG int 0
 set TUTORIAL_COMP_FLG int 1
@@ -68,7 +75,7 @@ wait 2
 
 // A minute of play, drawn every five seconds: every creature the timers bring, their arrows,
 // the bubbles; a tap and a slide catch what swims there.
-const char* kAquariumMinute = R"(wait 9
+const std::string kAquariumMinute = R"(wait 9
 tap-tag 20001
 down 127 619
 move 230 563
@@ -76,20 +83,10 @@ move 334.4 507.6
 move 433 602
 move 532.5 698
 up 532.5 698
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-)";
+)" + everyFiveSeconds(10);
 
 // A page back, a creature opened big, its neighbours slid and tapped to, then a minute on the book.
-const char* kBookMinute = R"(tap-tag 60033
+const std::string kBookMinute = R"(tap-tag 60033
 wait 0.5
 tap-tag 70000
 wait 0.5
@@ -99,18 +96,7 @@ up 320 600
 wait 0.5
 down 500 165
 up 500 165
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-wait 5
-)";
+)" + everyFiveSeconds(11);
 
 TEST(PlayReads, AquariumOpensNoPictureAfterItsSetup) {
     DriveRun run;
